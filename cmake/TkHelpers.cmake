@@ -1,0 +1,27 @@
+# tk_glob_sources(<target> <folder>): adds the .cpp/.h files of one folder to a target.
+# Each subsystem folder owns its files; nobody edits a shared list to add one.
+function(tk_glob_sources target folder)
+    file(GLOB _srcs CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    target_sources(${target} PRIVATE ${_srcs})
+endfunction()
+
+# tk_add_unit_test(<name> <folder>): one GoogleTest executable from every .cpp in a test folder.
+function(tk_add_unit_test name folder)
+    file(GLOB _srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT _srcs)
+        return()
+    endif()
+    add_executable(${name} ${_srcs})
+    target_link_libraries(${name} PRIVATE tk_core GTest::gtest_main tk_options)
+    target_compile_definitions(${name} PRIVATE TK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# tk_add_gui_test(<name> <source>...): a Qt Test executable run on the offscreen platform.
+function(tk_add_gui_test name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE tk_gui Qt6::Test tk_options)
+    target_compile_definitions(${name} PRIVATE TK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
+endfunction()

@@ -1,0 +1,65 @@
+// The program keeps its data as text in grids, as the windows show them. StringGrid is that
+// store: cells of text, RowCount/ColCount, fixed rows and columns, column widths (-1 hides a
+// column), the current cell. Cells outside the current size are kept and show again when the
+// grid grows back, as the windows always did.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tk {
+
+class StringGrid {
+  public:
+    static constexpr int kDefaultColWidth = 64;
+
+    StringGrid(int colCount = 5, int rowCount = 5, int fixedCols = 1, int fixedRows = 1);
+
+    int colCount() const { return colCount_; }
+    int rowCount() const { return rowCount_; }
+    void setColCount(int n);
+    void setRowCount(int n);
+    int fixedCols() const { return fixedCols_; }
+    int fixedRows() const { return fixedRows_; }
+    void setFixedCols(int n);
+    void setFixedRows(int n);
+
+    // Any position may be read; a cell never written reads empty.
+    const std::string& cell(int col, int row) const;
+    void setCell(int col, int row, std::string text);
+    // Blanks columns 0..colCount-1 of a row.
+    void clearRow(int row);
+    // Moves one row to another place; the rows between shift by one (a drag of a fixed cell).
+    void moveRow(int from, int to);
+
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+    bool colVisible(int col) const { return colWidth(col) > 0; }
+
+    // The current cell (the cursor). Setting it does not ask anyone; windows that react to
+    // a selection go through their own select routine.
+    int col() const { return col_; }
+    int row() const { return row_; }
+    void setCurrent(int col, int row);
+
+    // Called after every change, so a view can repaint. Batched changes: see ChangeBatch.
+    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+
+  private:
+    void changed();
+    std::vector<std::string>& rowStore(int row);
+
+    int colCount_;
+    int rowCount_;
+    int fixedCols_;
+    int fixedRows_;
+    int col_ = 0;
+    int row_ = 0;
+    std::vector<std::vector<std::string>> rows_; // rows_[row][col], grown on write
+    std::unordered_map<int, int> widths_;
+    std::function<void()> observer_;
+};
+
+} // namespace tk
