@@ -17,10 +17,12 @@ function(tk_add_unit_test name folder)
     add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
-# tk_add_gui_test(<name> <source>...): a Qt Test executable run on the offscreen platform.
-function(tk_add_gui_test name)
+# tk_add_gui_test(<name> <library> <source>...): a Qt Test executable run on the offscreen
+# platform, linked with the given Qt library of the program.
+function(tk_add_gui_test name library)
     add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE tk_gui Qt6::Test tk_options)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ${library} Qt6::Test tk_options)
     target_compile_definitions(${name} PRIVATE TK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
