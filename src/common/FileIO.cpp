@@ -67,10 +67,31 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// A target that is a device or a pipe is written in place: a rename would replace the
+// device node itself.
+static void writeInPlace(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        fail(path, errno);
+    if (!writeAll(fd, bytes)) {
+        const int err = errno;
+        ::close(fd);
+        fail(path, err);
+    }
+    if (::close(fd) != 0)
+        fail(path, errno);
+}
+
 void writeFileAtomic(const std::string& path, const std::string& bytes) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        fail(path, EISDIR);
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            fail(path, EISDIR);
+        if (!S_ISREG(st.st_mode)) {
+            writeInPlace(path, bytes);
+            return;
+        }
+    }
     std::string tmpl = folderOf(path) + ".tk-save-XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');

@@ -49,8 +49,13 @@ TEST(CaseTables, FixedPairsAndUnchangedCharacters) {
 
 TEST(CaseTables, FinnishLettersSortAfterZWhenLowered) {
     EXPECT_LT(compareBytes(lowerCase("Zetterberg"), lowerCase("\xC4rr\xE4")), 0);
-    EXPECT_LT(compareBytes(lowerCase("\xC4rr\xE4"), lowerCase("\xC5""berg")), 0);
-    EXPECT_LT(compareBytes(lowerCase("\xC5""berg"), lowerCase("\xD6hman")), 0);
+    EXPECT_LT(compareBytes(lowerCase("\xC4rr\xE4"), lowerCase("\xC5"
+                                                              "berg")),
+              0);
+    EXPECT_LT(compareBytes(lowerCase("\xC5"
+                                     "berg"),
+                           lowerCase("\xD6hman")),
+              0);
     EXPECT_LT(compareBytes("abc", "abcd"), 0);
     EXPECT_EQ(compareBytes("abc", "abc"), 0);
 }
