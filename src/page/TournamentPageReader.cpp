@@ -1,0 +1,141 @@
+#include "common/Text.h"
+#include "page/PageEscapes.h"
+#include "page/RoundItems.h"
+#include "page/TournamentPage.h"
+
+namespace tk {
+
+namespace {
+
+constexpr std::string_view kPartialMarker = "<!--vajaak-->";
+constexpr std::string_view kFullMarker = "<!--taysik-->";
+constexpr std::string_view kCountMarker = "<!--kierroksia";
+constexpr std::string_view kNewPeloTitle = ">uusi pelo<";
+constexpr std::string_view kDateMarker = "<!--date-->";
+constexpr std::string_view kTitleMarker = "<!--title-->";
+constexpr std::string_view kCellMarker = "<P ALIGN=LEFT>";
+constexpr auto npos = std::string::npos;
+
+struct PageReading {
+    TournamentPageData data;
+    int row = 0;
+    int col = 0;
+};
+
+// The round count is the text between "<!--KIERROKSIA" and the next "-->"; without that
+// end there is no count to select, which leaves the selector without selection.
+int roundCountIndex(const std::string& line, const std::vector<std::string>& items) {
+    const std::size_t start = findNoCase(line, kCountMarker) + kCountMarker.size();
+    const std::size_t end = line.find("-->", start);
+    if (end == npos)
+        return -1;
+    return roundItemIndex(items, unescapePageText(line.substr(start, end - start)));
+}
+
+void readRoundMarkers(const std::string& line, TournamentPageData& data) {
+    const bool hasCount = containsNoCase(line, kCountMarker);
+    if (containsNoCase(line, kPartialMarker)) {
+        if (hasCount)
+            data.partialRoundsIndex = roundCountIndex(line, partialRoundItems());
+        data.gameType = 1;
+        data.partialMarkerSeen = true;
+        data.fullMarkerSeen = false;
+    }
+    if (containsNoCase(line, kFullMarker)) {
+        if (hasCount)
+            data.fullRoundsIndex = roundCountIndex(line, fullRoundItems());
+        data.gameType = 2;
+        data.fullMarkerSeen = true;
+        data.partialMarkerSeen = false;
+    }
+    // Only a page that shows the new ratings is a rated ("Pikapeli") tournament.
+    if (containsNoCase(line, kNewPeloTitle))
+        data.gameType = 0;
+}
+
+// The text after `marker` up to the next "<" (the title and the date end at the markup that
+// follows them); empty when no "<" follows. Empty optional when the line lacks the marker.
+std::optional<std::string> textAfterMarker(const std::string& line, std::string_view marker) {
+    const std::size_t pos = findNoCase(line, marker);
+    if (pos == npos)
+        return std::nullopt;
+    const std::size_t start = pos + marker.size();
+    const std::size_t end = line.find('<', start);
+    if (end == npos)
+        return std::string();
+    return line.substr(start, end - start);
+}
+
+void readTitleAndDate(const std::string& line, TournamentPageData& data) {
+    if (auto date = textAfterMarker(line, kDateMarker))
+        data.date = unescapePageText(*date);
+    if (auto title = textAfterMarker(line, kTitleMarker)) {
+        // The writer puts one blank between the title and the date marker.
+        if (!title->empty() && title->back() == ' ')
+            title->pop_back();
+        data.title = unescapePageText(*title);
+    }
+}
+
+std::string removeFirstNoCase(std::string text, std::string_view what) {
+    const std::size_t pos = findNoCase(text, what);
+    if (pos != npos)
+        text.erase(pos, what.size());
+    return text;
+}
+
+// A cell whose text is a link keeps only the link text: the cut is made at the first ">"
+// of the cell, so a link that does not open the cell is not removed cleanly.
+void dropLink(std::string& rest) {
+    if (!containsNoCase(rest, "<a href"))
+        return;
+    const std::size_t gt = rest.find('>');
+    if (gt != npos)
+        rest.erase(0, gt + 1);
+    rest = removeFirstNoCase(std::move(rest), "</a>");
+}
+
+void storeCell(PageReading& reading, std::string content) {
+    StringGrid& scratch = reading.data.scratch;
+    if (reading.col >= scratch.colCount())
+        scratch.setColCount(reading.col + 1);
+    if (reading.row >= scratch.rowCount())
+        scratch.setRowCount(reading.row + 1);
+    scratch.setCell(reading.col, reading.row, std::move(content));
+    ++reading.col;
+}
+
+// Returns the line as cut by the cell rules, which the row end test then looks at.
+std::string readCell(std::string line, PageReading& reading) {
+    const std::size_t pos = findNoCase(line, kCellMarker);
+    if (pos == npos)
+        return line;
+    line.erase(0, pos + kCellMarker.size());
+    dropLink(line);
+    const std::size_t end = findNoCase(line, "</P>");
+    std::string content = end == npos ? std::string() : line.substr(0, end);
+    content = removeFirstNoCase(std::move(content), "<BR>");
+    storeCell(reading, unescapePageText(content));
+    return line;
+}
+
+void readLine(const std::string& line, PageReading& reading) {
+    readRoundMarkers(line, reading.data);
+    readTitleAndDate(line, reading.data);
+    const std::string rest = readCell(line, reading);
+    if (containsNoCase(rest, "</TR>")) {
+        reading.col = 0;
+        ++reading.row;
+    }
+}
+
+} // namespace
+
+TournamentPageData readTournamentPage(std::string_view bytes) {
+    PageReading reading;
+    for (const std::string& line : splitLines(bytes))
+        readLine(line, reading);
+    return std::move(reading.data);
+}
+
+} // namespace tk
