@@ -1,0 +1,34 @@
+// The points check: cleans the points column, sums it against the points that the round
+// robin distributes and decides whether "Laske pelot" can be pressed.
+#pragma once
+
+#include "common/StringGrid.h"
+#include "tournament/ColumnMap.h"
+
+#include <string>
+
+namespace tk {
+
+// Item indexes of the round controls (taysikierroksia, ComboBox2, vajaakierroksia);
+// -1 while no item is selected.
+struct RoundSettings {
+    int fullRoundsIndex = 0;
+    int roundModeIndex = 0;
+    int partialRoundsIndex = 0;
+};
+
+// One points cell as the check leaves it: "," and the one-half sign (byte 0xBD) become
+// ".5"-style decimals; a text that is not a number >= 0 that is whole or holds ".5" is blanked.
+std::string normalisePoints(std::string cell);
+
+// What the window shows after the check: the label psumma and the state of "Laske pelot".
+struct PointsCheck {
+    std::string label;     // the sum, then the expected total in parentheses: "9.5(10)"
+    bool labelRed = false; // the sum differs from the full round-robin total
+    bool laskeEnabled = false;
+};
+
+// Cleans every points cell of the data rows in place and reports the label and the button.
+PointsCheck tarkista(StringGrid& sg2, const ColumnMap& map, const RoundSettings& rounds);
+
+} // namespace tk
