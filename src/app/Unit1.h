@@ -1,0 +1,183 @@
+// The main window: top bar, the player lists, the results table and the buttons. It owns all
+// tournament and register state as text in its grids and edits. Its layout is made in
+// app/Unit1.cpp; the handlers live in the ui/ folder of the subsystem they serve.
+#pragma once
+
+#include "common/StringGrid.h"
+#include "tournament/ColumnMap.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <array>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class QTimer;
+
+namespace tk {
+
+class GridView;
+class XiButton;
+class XiPanel;
+class TForm5;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `dataDir` is the folder of the register files and the default folder of pages; it ends
+    // with "/". Tests give each window its own temporary folder.
+    explicit TForm1(const std::string& dataDir, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void setSeriesWindow(TForm5* form5) { form5_ = form5; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    // ---- state (fields of the window) ----
+    ColumnMap cols;
+    std::string playerListPath;
+    bool PlayerListSaved = false;
+    bool TableSaved = false;
+    std::array<int, 7> shownWidths{}; // colNewPelo, colClub, colOldPelo, colChange,
+                                      // colComparison, colGroup, colPlace
+    int listClubWidth = 0;
+    int listsFullWidth = 0;
+    int playerPanelMode = 0;
+    std::string typedPrefix;
+
+    // ---- grids (the data) ----
+    StringGrid sg1Data{3, 2, 0, 1};
+    StringGrid sg2Data{kResultsColumns, 2, 1, 1};
+    StringGrid sg3Data{3, 2, 0, 1};
+
+    // ---- controls (object names as in the form) ----
+    XiPanel* XiPanel1 = nullptr;
+    XiPanel* XiPanel2 = nullptr;
+    QComboBox* Pelityyppi = nullptr;
+    QLineEdit* otsikko = nullptr;
+    QLineEdit* paivays = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* taysikierroksia = nullptr;
+    QComboBox* vajaakierroksia = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    GridView* sg1 = nullptr;
+    GridView* sg2 = nullptr;
+    GridView* sg3 = nullptr;
+    XiButton* XiButton1 = nullptr; // "Uusi pelaaja"
+    XiButton* XiButton3 = nullptr; // "Muokkaa"
+    XiButton* XiButton4 = nullptr; // "Passiiviseksi"
+    XiButton* XiButton5 = nullptr; // "Aktiiviseksi"
+    XiButton* XiButton6 = nullptr; // "Poista"
+    QLabel* psumma = nullptr;
+    XiButton* XiButton9 = nullptr; // "Avaa html"
+    XiButton* XiButton8 = nullptr; // "Tallenna html"
+    XiButton* laske = nullptr;     // "Laske pelot"
+    XiButton* ppelot = nullptr;    // "Päivitä pelot"
+    XiButton* XiButton2 = nullptr; // "Siirry kokonaiskilpailuun"
+    QAction* lopeta1 = nullptr;
+    QAction* Yleisetasetukset1 = nullptr;
+    QAction* Versio1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Poista1 = nullptr;
+    // new/edit player panel
+    XiPanel* uusipelaaja = nullptr;
+    QLabel* uusipelaajaotsikko = nullptr;
+    QLineEdit* Uudenpelaajannimi = nullptr;
+    QLineEdit* Uudenpelaajanpelo = nullptr;
+    QLineEdit* Uudenpelaajanseura = nullptr;
+    XiButton* Luouusipelaaja = nullptr;
+    XiButton* XiButton10 = nullptr;
+    // display settings panel
+    XiPanel* asetukset = nullptr;
+    QCheckBox* cbnaytaseura = nullptr;
+    QLineEdit* pelopolku = nullptr;
+    QCheckBox* cbryhma = nullptr;
+    QCheckBox* cbseura = nullptr;
+    QCheckBox* cbvanhapelo = nullptr;
+    QCheckBox* cbuusipelo = nullptr;
+    QCheckBox* cbmuutos = nullptr;
+    QCheckBox* cbvertailu = nullptr;
+    QCheckBox* cbsija = nullptr;
+    XiButton* XiButton11 = nullptr;
+    QTimer* taydennys = nullptr;
+
+    // ---- app/ : start, show, close, menus ----
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void lopeta1Click();
+    void Versio1Click();
+    void XiButton2Click();
+
+    // ---- tournament/ui : results table, points check, date, calculation ----
+    void sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current);
+    bool sg2SelectCell(int col, int row);
+    void sg2Exit();
+    void sg2KeyDown(QKeyEvent* key, bool* handled);
+    void Poista1Click();
+    void Yleisetasetukset1Click();
+    void cbuusipeloClick();
+    void cbnaytaseuraClick();
+    void XiButton11Click();
+    void tarkista();
+    void taysikierroksiaChange();
+    void ComboBox2Change();
+    bool dateIsValid() const;
+    void paivaysExit();
+    void laskeClick();
+    // Moves the table's cursor column as a user would (the select routine runs).
+    void setTableCursorColumn(int col);
+
+    // ---- register/ui : lists, new-player panel, picking, rating update, game types ----
+    void lataa_pelaajalista(const std::string& path);
+    void savePlayerList();
+    void PageControl1Change();
+    void XiButton1Click();
+    void XiButton3Click();
+    void XiButton10Click();
+    void LuouusipelaajaClick();
+    void XiButton4Click();
+    void XiButton5Click();
+    void XiButton6Click();
+    void sg1DblClick();
+    void gridKeyPress(GridView* sender, QChar key);
+    void taydennysTimer();
+    void sg1DrawCell(GridView* grid, QPainter& p, int col, int row, const QRect& rect,
+                     bool current);
+    void ppelotClick();
+    void PelityyppiChange();
+
+    // ---- page/ui : tournament page ----
+    // True when the page was written.
+    bool XiButton8Click();
+    void XiButton9Click();
+    void readTournamentPage(const std::string& path);
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void buildTopBar();
+    void buildMiddle();
+    void buildBottom();
+    void buildMenus();
+    void buildSettingsPanel();
+    void buildPlayerPanel();
+    void layoutMiddle();
+    void connectTournamentUi();
+    void connectRegisterUi();
+    void connectPageUi();
+
+    std::string dataDir_;
+    TForm5* form5_ = nullptr;
+    bool shownOnce_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,70 @@
+// The points check, the round controls, the date check and "Laske pelot" on the main window.
+#include "app/Unit1.h"
+#include "dialogs/MessDlgs.h"
+#include "tournament/PointsCheck.h"
+#include "tournament/Rating.h"
+#include "tournament/Standings.h"
+#include "tournament/TournamentDate.h"
+#include "widgets/GridView.h"
+#include "widgets/QtText.h"
+#include "widgets/XiButton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tk {
+
+void TForm1::tarkista() {
+    ppelot->setEnabled(false);
+    const RoundSettings rounds{taysikierroksia->currentIndex(), ComboBox2->currentIndex(),
+                               vajaakierroksia->currentIndex()};
+    const PointsCheck check = tk::tarkista(sg2Data, cols, rounds);
+    psumma->setText(toQ(check.label));
+    psumma->adjustSize();
+    QPalette pal = psumma->palette();
+    pal.setColor(QPalette::WindowText, check.labelRed ? Qt::red : Qt::black);
+    psumma->setPalette(pal);
+    laske->setEnabled(check.laskeEnabled);
+    // The cell being left is cleaned as well; an open editor shows the cleaned text.
+    sg2->refresh();
+}
+
+void TForm1::taysikierroksiaChange() {
+    tarkista();
+}
+
+void TForm1::ComboBox2Change() {
+    const int mode = ComboBox2->currentIndex();
+    if (mode == 0 || mode == 1) {
+        taysikierroksia->setVisible(mode == 0);
+        vajaakierroksia->setVisible(mode == 1);
+    }
+    tarkista();
+}
+
+bool TForm1::dateIsValid() const {
+    return tk::dateIsValid(fromQ(paivays->text()));
+}
+
+void TForm1::paivaysExit() {
+    if (!dateIsValid())
+        MsgShow(kDateMessage);
+}
+
+void TForm1::laskeClick() {
+    if (!dateIsValid()) {
+        paivaysExit();
+        return;
+    }
+    sg2->finishEditing();
+    calculateRatings(sg2Data, cols, taysikierroksia->currentIndex());
+    assignPlaces(sg2Data, cols, taysikierroksia->currentIndex());
+    assignGroups(sg2Data, cols);
+    sortRowsByColumn(sg2Data, cols.colPoints);
+    TableSaved = false;
+    sg2->refresh();
+    ppelot->setEnabled(true);
+}
+
+} // namespace tk

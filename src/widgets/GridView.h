@@ -1,0 +1,113 @@
+// A string-grid control over tk::StringGrid: the window's own drawing rule paints every cell,
+// the cell cursor moves by mouse and keyboard and asks the window first, in-place editing is
+// switched on and off by the window per column, and data rows move by dragging their fixed
+// cell. Only a vertical scroll bar; hidden columns (width <= 0) take no room.
+#pragma once
+
+#include "common/StringGrid.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <functional>
+
+class QLineEdit;
+#include <QMenu>
+
+namespace tk {
+
+class GridView : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    // Paints one cell; `current` is true for the cell under the cursor.
+    using DrawCell = std::function<void(QPainter&, int col, int row, const QRect&, bool current)>;
+    // Runs before the cursor moves to (col, row); false keeps the cursor where it is.
+    using SelectCell = std::function<bool(int col, int row)>;
+
+    explicit GridView(StringGrid& grid, QWidget* parent = nullptr);
+    ~GridView() override;
+
+    StringGrid& grid() { return grid_; }
+    void setDrawCell(DrawCell draw) { draw_ = std::move(draw); }
+    void setSelectCell(SelectCell select) { select_ = std::move(select); }
+    void setDefaultRowHeight(int h);
+    int defaultRowHeight() const { return rowHeight_; }
+    // Whole-row selection: the cursor column stays at the first column (player lists).
+    void setRowSelect(bool on) { rowSelect_ = on; }
+    void setRowMoving(bool on) { rowMoving_ = on; }
+    void setGridLines(bool on) { gridLines_ = on; }
+    void setPopupMenu(QMenu* menu) { popup_ = menu; }
+
+    // In-place editing, switched by the window's select routine.
+    void setEditingEnabled(bool on);
+    bool editingEnabled() const { return editingEnabled_; }
+    bool isEditing() const;
+    void startEditing(const QString* firstChar = nullptr);
+    void finishEditing();
+    QLineEdit* editor() const { return editor_; }
+
+    // Moves the cursor the way a user does: the select routine runs first.
+    bool selectCell(int col, int row);
+    // The cell under a point of the viewport, or false when there is none.
+    bool cellAt(const QPoint& viewportPos, int& col, int& row) const;
+    QRect cellRect(int col, int row) const;
+    int topRow() const { return topRow_; }
+    void scrollToRow(int row);
+    void refresh();
+
+    // Paints with the default look (background, left-aligned text) for tests and simple grids.
+    static void drawCellText(QPainter& p, const QRect& rect, const QColor& background,
+                             const std::string& text);
+
+  signals:
+    void doubleClicked();
+    void exited();                                        // the grid lost the input focus
+    void mousePressed(int col, int row, Qt::MouseButton); // any press, fixed cells included
+    // A key before the grid handles it; set *handled to stop the grid's own handling.
+    void keyPressed(QKeyEvent* event, bool* handled);
+    // A typed character (after keyPressed), as the window's key-press handler sees it.
+    void charTyped(QChar ch);
+    void rowMoved(int from, int to);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QSize sizeHint() const override;
+
+  private:
+    int colLeft(int col) const;
+    int colSpan(int col) const;
+    int visibleDataRows() const;
+    void updateScrollBar();
+    void ensureVisible(int row);
+    bool moveCursor(int dCol, int dRow);
+    int nextVisibleCol(int from, int step) const;
+    void placeEditor();
+    void editorTextEdited(const QString& text);
+    void onGridChanged();
+
+    StringGrid& grid_;
+    DrawCell draw_;
+    SelectCell select_;
+    int rowHeight_ = 16;
+    int topRow_ = 1;
+    bool rowSelect_ = false;
+    bool rowMoving_ = false;
+    bool gridLines_ = true;
+    bool editingEnabled_ = false;
+    bool refreshPending_ = false;
+    QPointer<QMenu> popup_;
+    QLineEdit* editor_ = nullptr;
+    std::string editOriginal_;
+    int dragFrom_ = -1;
+};
+
+} // namespace tk

@@ -1,0 +1,58 @@
+#include "support/WindowFixture.h"
+
+#include "app/AppSettings.h"
+#include "app/Unit1.h"
+#include "common/FileIO.h"
+#include "dialogs/MessDlgs.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace tk {
+
+TempDataDir::TempDataDir() {
+    dir_.setAutoRemove(true);
+}
+
+std::string TempDataDir::path() const {
+    return QDir(dir_.path()).absolutePath().toStdString() + "/";
+}
+
+void TempDataDir::write(const std::string& name, const std::string& bytes) const {
+    writeFileAtomic(file(name), bytes);
+}
+
+std::string TempDataDir::read(const std::string& name) const {
+    return readFileWhole(file(name));
+}
+
+bool TempDataDir::exists(const std::string& name) const {
+    return fileExists(file(name));
+}
+
+std::unique_ptr<TForm1> openMainWindow(const TempDataDir& data, bool show) {
+    static bool styled = false;
+    if (!styled) {
+        MsgSetProgramStyle();
+        installFontSubstitutes();
+        styled = true;
+    }
+    auto w = std::make_unique<TForm1>(data.path());
+    if (show) {
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qWarning("main window not exposed");
+        QCoreApplication::processEvents();
+    }
+    return w;
+}
+
+void saveShot(QWidget* widget, const std::string& name) {
+    const QByteArray dir = qgetenv("TK_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    widget->grab().save(QString::fromLocal8Bit(dir) + "/" + QString::fromStdString(name) + ".png");
+}
+
+} // namespace tk
