@@ -1,0 +1,31 @@
+// The history log of a game type: per player a header line "*name:[stamp, old]" and one
+// point line ",[stamp, new]" per rating update, beside the register file as ".log".
+#pragma once
+
+#include "common/StringGrid.h"
+#include "tournament/ColumnMap.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+// The tournament day's midnight in milliseconds since 1.1.1970 as decimal text, from six
+// characters ddmmyy (year 2000 + yy). Throws ConvertError ("'31.02.2010' is not a valid
+// date") when the pieces are not a calendar date.
+std::string historyStamp(std::string_view ddmmyy);
+// The stamp of a date field "pp.kk.vvvv": its characters 1-2, 4-5 and 9-10.
+std::string historyStampOfDate(std::string_view paivays);
+
+// The register path with its extension replaced by ".log" ("pikapeli.dat" -> "pikapeli.log").
+std::string historyLogPath(const std::string& playerListPath);
+
+// Adds every named row of the results table, in table order, to the log lines: a new block
+// (header and point line) at the end for a name with no header yet, otherwise a point line
+// at the end of that name's block, after an empty line when the block is the last one.
+// Each row sees the log as the rows before it left it.
+void lataahistoria(std::vector<std::string>& logLines, const StringGrid& sg2, const ColumnMap& cols,
+                   const std::string& stamp);
+
+} // namespace tk

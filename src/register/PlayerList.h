@@ -1,0 +1,52 @@
+// The register of one game type in memory and on disk: the active list sg1 and the passive
+// list sg3 (name, club, rating; one title row), and the player list file of "A:"/"P:" lines.
+#pragma once
+
+#include "common/StringGrid.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+constexpr int kListName = 0;
+constexpr int kListClub = 1;
+constexpr int kListRating = 2;
+constexpr int kListColumns = 3;
+
+// An empty list: 3 columns, the title row "Pelaaja" / "Seura" / "Pelo" and one blank row.
+StringGrid makePlayerList();
+void setPlayerListTitles(StringGrid& list);
+
+struct PlayerLine {
+    bool active = true;
+    std::string name, club, rating;
+};
+
+// One line of the file, or nothing when it lacks the marker "A:" or "P:" (case-sensitive).
+// The rating is at most four characters; a line without commas gives an empty name.
+std::optional<PlayerLine> parsePlayerLine(std::string_view line);
+
+// Loads the file into both lists and sorts the active list. Returns false, with both lists
+// untouched, when no file exists at the path; throws FileError when it cannot be read (the
+// lists are then untouched too, as the whole file is read before anything changes).
+bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg3);
+
+// The file's bytes: active rows then passive rows, rows with an empty name left out.
+std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
+// Writes the file atomically; throws FileError and leaves the old file when that fails.
+void savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);
+
+// A row is free when its name is empty. The entry goes into the first free data row, or a
+// new last row when none is free. Names shorter than three characters (only a hand-edited
+// file has them) therefore keep their rows.
+void addPlayerRow(StringGrid& list, const std::string& name, const std::string& club,
+                  const std::string& rating);
+
+// Sorts the data rows by name, lower-cased by the fixed case table and compared byte by byte;
+// equal names keep their order, and a row with an empty name stays put with no row passing it.
+void SortGrid(StringGrid& list);
+
+} // namespace tk

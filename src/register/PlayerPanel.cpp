@@ -1,0 +1,76 @@
+#include "register/PlayerPanel.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "register/PlayerList.h"
+
+namespace tk {
+
+namespace {
+
+bool listHasName(const StringGrid& list, const std::string& loweredName) {
+    for (int r = 1; r < list.rowCount(); ++r)
+        if (lowerCase(list.cell(kListName, r)) == loweredName)
+            return true;
+    return false;
+}
+
+} // namespace
+
+PanelCheck checkPlayerPanel(int mode, const std::string& name, const std::string& rating,
+                            const std::string& club, const StringGrid& sg1, const StringGrid& sg3) {
+    PanelCheck check{replaceAll(name, ",", "."), replaceAll(club, ",", "."), PanelVerdict::Ok};
+    if (check.name.size() < 5) {
+        check.verdict = PanelVerdict::BadName;
+        return check;
+    }
+    const auto value = kokonaisluvuksi(rating);
+    if (value < 1000 || value > 3500) {
+        check.verdict = PanelVerdict::BadRating;
+        return check;
+    }
+    if (mode == kPanelNewPlayer) {
+        const std::string lowered = lowerCase(check.name);
+        if (listHasName(sg1, lowered))
+            check.verdict = PanelVerdict::InActiveList;
+        else if (listHasName(sg3, lowered))
+            check.verdict = PanelVerdict::InPassiveList;
+    }
+    return check;
+}
+
+std::string panelMessage(PanelVerdict verdict) {
+    switch (verdict) {
+    case PanelVerdict::BadName:
+        return "Virheellinen pelaajan nimi!";
+    case PanelVerdict::BadRating:
+        return "Virheellinen peloluku!";
+    case PanelVerdict::InActiveList:
+        return "Pelaaja on jo aktiivisten listassa!";
+    case PanelVerdict::InPassiveList:
+        return "Pelaaja on jo passiivisten listassa!";
+    case PanelVerdict::Ok:
+        break;
+    }
+    return "";
+}
+
+bool applyPlayerPanel(int mode, int selectedRow, const std::string& name, const std::string& club,
+                      const std::string& rating, StringGrid& sg1) {
+    if (mode == kPanelNewPlayer) {
+        addPlayerRow(sg1, name, club, rating);
+    } else if (mode == kPanelEditPlayer) {
+        // The title row is no player; writing there would overwrite the list's titles.
+        if (selectedRow < 1 || selectedRow >= sg1.rowCount())
+            return false;
+        sg1.setCell(kListName, selectedRow, name);
+        sg1.setCell(kListClub, selectedRow, club);
+        sg1.setCell(kListRating, selectedRow, rating);
+    } else {
+        return false;
+    }
+    SortGrid(sg1);
+    return true;
+}
+
+} // namespace tk

@@ -1,0 +1,45 @@
+#include "register/RatingUpdate.h"
+
+#include "common/FileIO.h"
+#include "common/Text.h"
+#include "register/History.h"
+#include "register/PlayerList.h"
+
+#include <unordered_map>
+
+namespace tk {
+
+void updateActiveRatings(StringGrid& sg1, const StringGrid& sg2, const ColumnMap& cols) {
+    std::unordered_map<std::string, std::string> newRating;
+    for (int r = 1; r < sg2.rowCount(); ++r)
+        newRating[sg2.cell(cols.colPlayer, r)] = sg2.cell(cols.colNewPelo, r);
+    for (int a = 1; a < sg1.rowCount(); ++a) {
+        const auto it = newRating.find(sg1.cell(kListName, a));
+        if (it != newRating.end())
+            sg1.setCell(kListRating, a, it->second);
+    }
+}
+
+void paivitaPelot(const std::string& paivays, const std::string& playerListPath, StringGrid& sg1,
+                  const StringGrid& sg3, const StringGrid& sg2, const ColumnMap& cols,
+                  bool& playerListSaved) {
+    const std::string stamp = historyStampOfDate(paivays);
+    const std::string logPath = historyLogPath(playerListPath);
+    std::vector<std::string> log;
+    if (fileExists(logPath))
+        log = splitLines(readFileWhole(logPath));
+    lataahistoria(log, sg2, cols, stamp);
+
+    StringGrid updated = sg1;
+    updated.setObserver(nullptr);
+    updateActiveRatings(updated, sg2, cols);
+    const std::string registerBytes = playerListBytes(updated, sg3);
+
+    writeFileAtomic(logPath, joinLinesCrLf(log));
+    updateActiveRatings(sg1, sg2, cols);
+    playerListSaved = false;
+    writeFileAtomic(playerListPath, registerBytes);
+    playerListSaved = true;
+}
+
+} // namespace tk

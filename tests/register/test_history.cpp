@@ -1,0 +1,215 @@
+#include "RegisterTestSupport.h"
+
+#include "common/Errors.h"
+#include "common/Text.h"
+#include "register/History.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tk;
+using namespace tktest;
+
+namespace {
+
+const std::string kStamp1 = "1263513600000"; // 15.01.2010
+const std::string kStamp2 = "1266192000000"; // 15.02.2010
+
+// The rule applied line by line, one table row at a time, as the log is described.
+void addRowsOneByOne(std::vector<std::string>& log, const StringGrid& sg2, const ColumnMap& cols,
+                     const std::string& stamp) {
+    for (int r = 1; r < sg2.rowCount(); ++r) {
+        const std::string& name = sg2.cell(cols.colPlayer, r);
+        if (name.empty())
+            continue;
+        const std::string point = ",[" + stamp + ", " + sg2.cell(cols.colNewPelo, r) + "]";
+        const std::string key = "*" + name + ":[";
+        std::size_t header = 0;
+        while (header < log.size() && !log[header].starts_with(key))
+            ++header;
+        if (header == log.size()) {
+            log.push_back(key + stamp + ", " + sg2.cell(cols.colOldPelo, r) + "]");
+            log.push_back(point);
+            continue;
+        }
+        std::size_t next = header + 1;
+        while (next < log.size() && !log[next].starts_with('*'))
+            ++next;
+        if (next < log.size()) {
+            log.insert(log.begin() + static_cast<std::ptrdiff_t>(next), point);
+        } else {
+            log.emplace_back();
+            log.push_back(point);
+        }
+    }
+}
+
+std::vector<std::string> fixtureLines(const std::string& name) {
+    return splitLines(readBytes(fixture(name)));
+}
+
+} // namespace
+
+TEST(HistoryStamp, CalendarDaysInMilliseconds) {
+    struct Case {
+        std::string ddmmyy, stamp;
+    };
+    for (const auto& c : {Case{"150110", "1263513600000"}, Case{"311240", "2240524800000"},
+                          Case{"010100", "946684800000"}, Case{"200138", "2147558400000"},
+                          Case{"290212", "1330473600000"}, Case{"150210", "1266192000000"}})
+        EXPECT_EQ(historyStamp(c.ddmmyy), c.stamp) << c.ddmmyy;
+}
+
+TEST(HistoryStamp, NotACalendarDateIsAConversionError) {
+    struct Case {
+        std::string ddmmyy, message;
+    };
+    for (const auto& c : {Case{"310210", "'31.02.2010' is not a valid date"},
+                          Case{"290213", "'29.02.2013' is not a valid date"},
+                          Case{"000110", "'00.01.2010' is not a valid date"},
+                          Case{"011310", "'01.13.2010' is not a valid date"},
+                          Case{"ab0110", "'ab.01.2010' is not a valid date"},
+                          Case{"0101", "'0101' is not a valid date"}}) {
+        try {
+            historyStamp(c.ddmmyy);
+            ADD_FAILURE() << c.ddmmyy << " gave a stamp";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(HistoryStamp, FromTheDateFieldTakesDayMonthAndYearDigits) {
+    EXPECT_EQ(historyStampOfDate("15.01.2010"), kStamp1);
+    EXPECT_EQ(historyStampOfDate("15-02/2010"), kStamp2);
+    EXPECT_EQ(historyStampOfDate("31.12.2040"), "2240524800000");
+    EXPECT_THROW(historyStampOfDate("31.02.2010"), ConvertError);
+    EXPECT_THROW(historyStampOfDate("15.01.10"), ConvertError);
+    EXPECT_THROW(historyStampOfDate(""), ConvertError);
+}
+
+TEST(HistoryLog, PathBesideTheRegister) {
+    EXPECT_EQ(historyLogPath("/opt/tk/pikapeli.dat"), "/opt/tk/pikapeli.log");
+    EXPECT_EQ(historyLogPath("/opt/tk/muukilpailu.dat"), "/opt/tk/muukilpailu.log");
+    EXPECT_EQ(historyLogPath("C:\\tk\\pikapeli.dat"), "C:\\tk\\pikapeli.log");
+    EXPECT_EQ(historyLogPath("/opt/tk.1/pikapeli"), "/opt/tk.1/pikapeli.log");
+}
+
+TEST(HistoryLog, FirstUpdateOneBlockPerPlayerInTableOrder) {
+    const ColumnMap cols;
+    const StringGrid sg2 = tableOf({{"Aino Esimerkki", "", "1525", "1541"},
+                                    {"Aapo Esimerkki", "", "1700", "1690"},
+                                    {"Aino", "", "1500", "1510"}});
+    std::vector<std::string> log;
+    lataahistoria(log, sg2, cols, kStamp1);
+    EXPECT_EQ(joinLinesCrLf(log), readBytes(fixture("history_first.log")));
+}
+
+TEST(HistoryLog, SecondUpdateLastBlockAfterAnEmptyLineOthersBeforeTheNextHeader) {
+    const ColumnMap cols;
+    const StringGrid sg2 = tableOf({{"Aapo Esimerkki", "", "1690", "1700"},
+                                    {"Aino", "", "1510", "1520"},
+                                    {"Aino Esimerkki", "", "1541", "1553"},
+                                    {"\xD6hman Pekka", "", "1600", "1610"}});
+    std::vector<std::string> log = fixtureLines("history_first.log");
+    lataahistoria(log, sg2, cols, kStamp2);
+    EXPECT_EQ(joinLinesCrLf(log), readBytes(fixture("history_second.log")));
+}
+
+TEST(HistoryLog, OnePlayerTwoTournaments) {
+    const ColumnMap cols;
+    std::vector<std::string> log;
+    lataahistoria(log, tableOf({{"Aino Esimerkki", "", "1525", "1541"}}), cols, kStamp1);
+    lataahistoria(log, tableOf({{"Aino Esimerkki", "", "1541", "1553"}}), cols, kStamp2);
+    EXPECT_EQ(joinLinesCrLf(log), readBytes(fixture("history_one_player.log")));
+}
+
+TEST(HistoryLog, PrefixNameGetsItsOwnBlockAndLeavesTheLongerOne) {
+    const ColumnMap cols;
+    std::vector<std::string> log = {"*Aino Esimerkki:[1, 1500]", ",[1, 1510]", "*Bertta:[1, 1600]",
+                                    ",[1, 1590]"};
+    lataahistoria(log, tableOf({{"Aino", "", "1400", "1420"}}), cols, kStamp1);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "*Aino Esimerkki:[1, 1500]", ",[1, 1510]", "*Bertta:[1, 1600]", ",[1, 1590]",
+                       "*Aino:[" + kStamp1 + ", 1400]", ",[" + kStamp1 + ", 1420]"}));
+}
+
+TEST(HistoryLog, NameTwiceInTheTableGetsAHeaderAndTwoPointLines) {
+    const ColumnMap cols;
+    std::vector<std::string> log;
+    lataahistoria(log,
+                  tableOf({{"Aino Esimerkki", "", "1525", "1541"},
+                           {"", "", "9", "9"},
+                           {"Aino Esimerkki", "", "1525", "1530"}}),
+                  cols, kStamp1);
+    EXPECT_EQ(log, (std::vector<std::string>{"*Aino Esimerkki:[" + kStamp1 + ", 1525]",
+                                             ",[" + kStamp1 + ", 1541]", "",
+                                             ",[" + kStamp1 + ", 1530]"}));
+}
+
+TEST(HistoryLog, SameTableTwiceAddsTwoIdenticalPointLines) {
+    const ColumnMap cols;
+    const StringGrid sg2 =
+        tableOf({{"Aino Esimerkki", "", "1525", "1541"}, {"Bertta", "", "1600", "1590"}});
+    std::vector<std::string> log;
+    lataahistoria(log, sg2, cols, kStamp1);
+    lataahistoria(log, sg2, cols, kStamp2);
+    lataahistoria(log, sg2, cols, kStamp2);
+    const std::string p1 = ",[" + kStamp2 + ", 1541]", p2 = ",[" + kStamp2 + ", 1590]";
+    EXPECT_EQ(log, (std::vector<std::string>{"*Aino Esimerkki:[" + kStamp1 + ", 1525]",
+                                             ",[" + kStamp1 + ", 1541]", p1, p1,
+                                             "*Bertta:[" + kStamp1 + ", 1600]",
+                                             ",[" + kStamp1 + ", 1590]", "", p2, "", p2}));
+}
+
+TEST(HistoryLog, LinesBeforeTheFirstHeaderAndOddLinesStay) {
+    const ColumnMap cols;
+    std::vector<std::string> log = {"", "vapaa teksti", "*Aino:[1, 1500]", "huomio", "", "*:[x]"};
+    lataahistoria(log, tableOf({{"Aino", "", "1500", "1510"}}), cols, "7");
+    EXPECT_EQ(log, (std::vector<std::string>{"", "vapaa teksti", "*Aino:[1, 1500]", "huomio", "",
+                                             ",[7, 1510]", "*:[x]"}));
+    std::vector<std::string> empty;
+    lataahistoria(empty, tableOf({}), cols, "7");
+    EXPECT_TRUE(empty.empty());
+}
+
+// The planned update must give what the one-row-at-a-time rule gives, on logs with prefix
+// names, names holding ":[", odd lines, duplicate and empty names in the table.
+TEST(HistoryLog, SameAsApplyingTheRuleRowByRow) {
+    const ColumnMap cols;
+    std::mt19937 rng(3);
+    const std::vector<std::string> names = {"A",    "Ab",   "A b", "A:[B", "A:[",
+                                            "Aino", "aino", "*",   "B",    "A:[B:[C"};
+    const auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::string> log;
+        const int lines = static_cast<int>(rng() % 10);
+        for (int i = 0; i < lines; ++i) {
+            switch (rng() % 5) {
+            case 0:
+            case 1:
+                log.push_back("*" + pick(names) + ":[" + std::to_string(rng() % 9) + ", 1500]");
+                break;
+            case 2:
+                log.push_back(",[" + std::to_string(rng() % 9) + ", 1510]");
+                break;
+            case 3:
+                log.emplace_back();
+                break;
+            default:
+                log.push_back(pick({"*", "*A", "x:[", "*A:[B"}));
+            }
+        }
+        std::vector<TableRow> rows;
+        const int players = static_cast<int>(rng() % 6);
+        for (int i = 0; i < players; ++i)
+            rows.push_back(
+                {rng() % 6 ? pick(names) : "", "", std::to_string(i), std::to_string(100 + i)});
+        const StringGrid sg2 = tableOf(rows);
+        std::vector<std::string> want = log;
+        addRowsOneByOne(want, sg2, cols, "5");
+        lataahistoria(log, sg2, cols, "5");
+        ASSERT_EQ(log, want) << "round " << round;
+    }
+}

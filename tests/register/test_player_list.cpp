@@ -1,0 +1,234 @@
+#include "RegisterTestSupport.h"
+
+#include "common/Errors.h"
+#include "register/PlayerList.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tk;
+using namespace tktest;
+
+TEST(PlayerLine, PositionRules) {
+    struct Case {
+        std::string line;
+        bool marked, active;
+        Row entry;
+    };
+    const Case cases[] = {
+        {"A:Aino Esimerkki,QSK,1525", true, true, {"Aino Esimerkki", "QSK", "1525"}},
+        {"P:Bertta,QSK,1600", true, false, {"Bertta", "QSK", "1600"}},
+        {"A:Pekka,QSK,12345", true, true, {"Pekka", "QSK", "1234"}},
+        {"A:Pekka,,1525 extra", true, true, {"Pekka", "", "1525"}},
+        {"A:Pekka,QSK", true, true, {"Pekka", "", "QSK"}},
+        {"A:Pekka,", true, true, {"Pekka", "", ""}},
+        {"A:,QSK,1500", true, true, {"", "QSK", "1500"}},
+        {"A:Nimi", true, true, {"", "", "A:Ni"}},
+        {"P:", true, false, {"", "", "P:"}},
+        {"A:Pekka,Q,S,K", true, true, {"Pekka", "Q", "S,K"}},
+        {"a:Nimi Esimerkki,QSK,1525", false, false, {}},
+        {"p:Nimi Esimerkki,QSK,1525", false, false, {}},
+        {" A:Nimi,QSK,1525", false, false, {}},
+        {"", false, false, {}},
+        {"A", false, false, {}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parsePlayerLine(c.line);
+        ASSERT_EQ(parsed.has_value(), c.marked) << c.line;
+        if (!parsed)
+            continue;
+        EXPECT_EQ(parsed->active, c.active) << c.line;
+        EXPECT_EQ((Row{parsed->name, parsed->club, parsed->rating}), c.entry) << c.line;
+    }
+}
+
+TEST(LoadPlayerList, ExampleSortsActiveIgnoringCaseAndKeepsEmptyClub) {
+    StringGrid sg1 = makePlayerList(), sg3 = makePlayerList();
+    ASSERT_TRUE(lataa_pelaajalista(fixture("load_example.dat"), sg1, sg3));
+    EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Aapo Esimerkki", "ABC", "1700"},
+                                             {"aino esimerkki", "", "1525"}}));
+    EXPECT_EQ(rowsOf(sg3), (std::vector<Row>{{"Bertta Esimerkki", "QSK", "1600"}}));
+    EXPECT_EQ(sg1.rowCount(), 3);
+    EXPECT_EQ(sg3.rowCount(), 2);
+    EXPECT_EQ(sg1.cell(kListName, 0), "Pelaaja");
+    EXPECT_EQ(sg1.cell(kListRating, 0), "Pelo");
+}
+
+TEST(LoadPlayerList, SkipsUnmarkedLinesAndCutsRatingsToFourCharacters) {
+    StringGrid sg1 = makePlayerList(), sg3 = makePlayerList();
+    ASSERT_TRUE(lataa_pelaajalista(fixture("mixed.dat"), sg1, sg3));
+    EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Zetterberg Erik", "JyS", "1650"},
+                                             {"\xC4rr\xE4 Olli", "QSK", "1700"},
+                                             {"\xC5"
+                                              "berg Anna",
+                                              "", "1800"},
+                                             {"\xD6hman Pekka", "QSK", "1234"}}));
+    EXPECT_EQ(rowsOf(sg3), (std::vector<Row>{{"Z\xE4ta Testi", "\xC4SK", "1490"},
+                                             {"Aapo Passiivi", "QSK", "1400"}}));
+}
+
+TEST(LoadPlayerList, MissingFileLeavesBothListsAsTheyWere) {
+    TempFolder tmp;
+    StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}, {"Bertta Esimerkki", "", "1600"}});
+    StringGrid sg3 = listOf({{"Cecilia Esimerkki", "ABC", "1400"}});
+    EXPECT_FALSE(lataa_pelaajalista(tmp.file("pikapeli.dat"), sg1, sg3));
+    EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Aino Esimerkki", "QSK", "1525"},
+                                             {"Bertta Esimerkki", "", "1600"}}));
+    EXPECT_EQ(rowsOf(sg3), (std::vector<Row>{{"Cecilia Esimerkki", "ABC", "1400"}}));
+}
+
+TEST(LoadPlayerList, ReplacesWhatTheListsHeldBefore) {
+    StringGrid sg1 = listOf({{"Vanha Yksi", "", "1500"},
+                             {"Vanha Kaksi", "", "1500"},
+                             {"Vanha Kolme", "", "1500"},
+                             {"Vanha Nelj\xE4", "", "1500"}});
+    StringGrid sg3 = listOf({{"Vanha Passiivi", "", "1500"}, {"Toinen Passiivi", "", "1500"}});
+    ASSERT_TRUE(lataa_pelaajalista(fixture("load_example.dat"), sg1, sg3));
+    EXPECT_EQ(namesOf(sg1), (std::vector<std::string>{"Aapo Esimerkki", "aino esimerkki"}));
+    EXPECT_EQ(namesOf(sg3), (std::vector<std::string>{"Bertta Esimerkki"}));
+    // Growing the lists again shows blank rows, not the players of the old register.
+    sg1.setRowCount(5);
+    EXPECT_EQ(sg1.cell(kListName, 3), "");
+    EXPECT_EQ(sg1.cell(kListName, 4), "");
+}
+
+TEST(LoadPlayerList, EmptyFileGivesEmptyLists) {
+    TempFolder tmp;
+    writeBytes(tmp.file("pikapeli.dat"), "");
+    StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
+    StringGrid sg3 = listOf({{"Bertta Esimerkki", "QSK", "1600"}});
+    ASSERT_TRUE(lataa_pelaajalista(tmp.file("pikapeli.dat"), sg1, sg3));
+    EXPECT_EQ(sg1.rowCount(), 2);
+    EXPECT_EQ(sg3.rowCount(), 2);
+    EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"", "", ""}}));
+    EXPECT_EQ(rowsOf(sg3), (std::vector<Row>{{"", "", ""}}));
+}
+
+TEST(LoadPlayerList, ReadErrorThrowsAndLeavesListsUntouched) {
+    // Reading this regular file fails with an I/O error at its first byte.
+    const std::string unreadable = "/proc/self/mem";
+    StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
+    StringGrid sg3 = makePlayerList();
+    EXPECT_THROW(lataa_pelaajalista(unreadable, sg1, sg3), FileError);
+    EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Aino Esimerkki", "QSK", "1525"}}));
+}
+
+TEST(LoadPlayerList, MarkedLineWithoutCommasIsAFreeRowTakenByTheNextEntry) {
+    TempFolder tmp;
+    writeBytes(tmp.file("a.dat"),
+               "A:Aapo Esimerkki,QSK,1700\r\nA:Rikki\r\nA:Bertta Esimerkki,,1600\r\n"
+               "P:Rikki\r\n");
+    StringGrid sg1 = makePlayerList(), sg3 = makePlayerList();
+    ASSERT_TRUE(lataa_pelaajalista(tmp.file("a.dat"), sg1, sg3));
+    EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Aapo Esimerkki", "QSK", "1700"},
+                                             {"Bertta Esimerkki", "", "1600"}}));
+    // The passive list keeps the free row (its rating holds the first characters of the line),
+    // but nothing of it is written back.
+    EXPECT_EQ(rowsOf(sg3), (std::vector<Row>{{"", "", "P:Ri"}}));
+    EXPECT_EQ(playerListBytes(sg1, sg3),
+              "A:Aapo Esimerkki,QSK,1700\r\nA:Bertta Esimerkki,,1600\r\n");
+    addPlayerRow(sg3, "Cecilia Esimerkki", "ABC", "1500");
+    EXPECT_EQ(rowsOf(sg3), (std::vector<Row>{{"Cecilia Esimerkki", "ABC", "1500"}}));
+}
+
+TEST(LoadPlayerList, ShortHandEditedNamesKeepTheirRows) {
+    TempFolder tmp;
+    writeBytes(tmp.file("a.dat"), "P:Al,QSK,1500\r\nP:B,,1400\r\nP:Cecilia Esimerkki,QSK,1600\r\n");
+    StringGrid sg1 = makePlayerList(), sg3 = makePlayerList();
+    ASSERT_TRUE(lataa_pelaajalista(tmp.file("a.dat"), sg1, sg3));
+    EXPECT_EQ(namesOf(sg3), (std::vector<std::string>{"Al", "B", "Cecilia Esimerkki"}));
+    addPlayerRow(sg3, "Daavid Esimerkki", "", "1500");
+    EXPECT_EQ(namesOf(sg3),
+              (std::vector<std::string>{"Al", "B", "Cecilia Esimerkki", "Daavid Esimerkki"}));
+    EXPECT_EQ(playerListBytes(sg1, sg3), "P:Al,QSK,1500\r\nP:B,,1400\r\nP:Cecilia Esimerkki,QSK,"
+                                         "1600\r\nP:Daavid Esimerkki,,1500\r\n");
+}
+
+// Loading puts the entries in place in one go; it must leave exactly what adding them one by
+// one with addPlayerRow (and sorting the active list) leaves.
+TEST(LoadPlayerList, SameAsAddingEveryEntryInTurn) {
+    std::mt19937 rng(7);
+    const std::vector<std::string> lines = {"A:Aino Esimerkki,QSK,1525",
+                                            "A:aino esimerkki,,1500",
+                                            "P:Bertta,QSK,1600",
+                                            "A:Nimet\xF6n",
+                                            "P:Nimet\xF6n",
+                                            "A:Al,QSK,1400",
+                                            "P:B,,1300",
+                                            "a:Pieni,QSK,1200",
+                                            "",
+                                            "A:,QSK,1000",
+                                            "A:\xC4rr\xE4,QSK,1700",
+                                            "P:Zeta,ABC,12345"};
+    TempFolder tmp;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> file;
+        const int count = static_cast<int>(rng() % 9);
+        for (int i = 0; i < count; ++i)
+            file.push_back(lines[rng() % lines.size()]);
+        std::string bytes;
+        for (const auto& l : file)
+            bytes += l + "\r\n";
+        writeBytes(tmp.file("r.dat"), bytes);
+
+        StringGrid sg1 = listOf({{"Vanha", "", "1"}}), sg3 = makePlayerList();
+        ASSERT_TRUE(lataa_pelaajalista(tmp.file("r.dat"), sg1, sg3));
+
+        StringGrid want1 = makePlayerList(), want3 = makePlayerList();
+        for (const auto& l : file)
+            if (auto e = parsePlayerLine(l))
+                addPlayerRow(e->active ? want1 : want3, e->name, e->club, e->rating);
+        SortGrid(want1);
+        EXPECT_EQ(rowsOf(sg1), rowsOf(want1)) << bytes;
+        EXPECT_EQ(rowsOf(sg3), rowsOf(want3)) << bytes;
+    }
+}
+
+TEST(SavePlayerList, AfterLoadWritesSortedActiveThenPassiveInFileOrder) {
+    TempFolder tmp;
+    for (const std::string name : {"load_example", "mixed"}) {
+        StringGrid sg1 = makePlayerList(), sg3 = makePlayerList();
+        ASSERT_TRUE(lataa_pelaajalista(fixture(name + ".dat"), sg1, sg3));
+        savePlayerList(tmp.file("out.dat"), sg1, sg3);
+        EXPECT_EQ(readBytes(tmp.file("out.dat")), readBytes(fixture(name + "_saved.dat"))) << name;
+    }
+}
+
+TEST(SavePlayerList, EmptyListsWriteNothing) {
+    TempFolder tmp;
+    const StringGrid empty = makePlayerList();
+    const StringGrid one = listOf({{"Aino Esimerkki", "QSK", "1525"}});
+    EXPECT_EQ(playerListBytes(empty, empty), "");
+    EXPECT_EQ(playerListBytes(one, empty), "A:Aino Esimerkki,QSK,1525\r\n");
+    EXPECT_EQ(playerListBytes(empty, one), "P:Aino Esimerkki,QSK,1525\r\n");
+    writeBytes(tmp.file("pikapeli.dat"), "A:Vanha Pelaaja,QSK,1500\r\n");
+    savePlayerList(tmp.file("pikapeli.dat"), empty, empty);
+    EXPECT_TRUE(std::filesystem::exists(tmp.file("pikapeli.dat")));
+    EXPECT_EQ(readBytes(tmp.file("pikapeli.dat")), "");
+}
+
+TEST(SavePlayerList, FailureThrowsAndLeavesNoTrace) {
+    TempFolder tmp;
+    const StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
+    const StringGrid sg3 = makePlayerList();
+    EXPECT_THROW(savePlayerList(tmp.file("no-such-folder/pikapeli.dat"), sg1, sg3), FileError);
+    std::filesystem::create_directory(tmp.file("pikapeli.dat"));
+    EXPECT_THROW(savePlayerList(tmp.file("pikapeli.dat"), sg1, sg3), FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.file("pikapeli.dat")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.file("")),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary file left behind
+}
+
+TEST(AddPlayerRow, FillsTheBlankRowThenGrows) {
+    StringGrid list = makePlayerList();
+    addPlayerRow(list, "Aino Esimerkki", "QSK", "1525");
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(rowsOf(list), (std::vector<Row>{{"Aino Esimerkki", "QSK", "1525"}}));
+    addPlayerRow(list, "Bertta Esimerkki", "", "1600");
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(rowsOf(list), (std::vector<Row>{{"Aino Esimerkki", "QSK", "1525"},
+                                              {"Bertta Esimerkki", "", "1600"}}));
+    EXPECT_EQ(list.cell(kListName, 0), "Pelaaja");
+}
