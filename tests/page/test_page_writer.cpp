@@ -106,6 +106,29 @@ TEST(PageWriter, ZeroWidthAndTheLastColumnAreNeverWritten) {
     EXPECT_NE(page.find("Sija"), std::string::npos);
 }
 
+TEST(PageWriter, TitleRowIsWrittenAsTheGridHoldsIt) {
+    StringGrid sg2 = narrowTable(2);
+    sg2.setColWidth(kCols.colComparison, 45);
+    sg2.setCell(kCols.colComparison, 0, "");
+    sg2.setCell(kCols.colPlace, 0, " ");
+    sg2.setColWidth(kCols.colPlace, 35);
+    sg2.setCell(kCols.colClub, 0, "Seura & <Kerho>");
+    sg2.setColWidth(kCols.colClub, 50);
+    const std::vector<std::string> lines =
+        splitLines(writeTournamentPage("T", "01.01.2026", kOneFullRound, sg2));
+    const std::vector<std::string> titleRow(lines.begin() + 9, lines.begin() + 16);
+    EXPECT_EQ(titleRow, (std::vector<std::string>{
+                            "<TR>",
+                            "<TD><P ALIGN=LEFT>Nr</P></TD>",
+                            "<TD><P ALIGN=LEFT>Pelaaja</P></TD>",
+                            "<TD><P ALIGN=LEFT>Seura &amp; &lt;Kerho&gt;</P></TD>",
+                            "<TD><P ALIGN=LEFT>Pisteet</P></TD>",
+                            "<TD><P ALIGN=LEFT></P></TD>",
+                            "<TD><P ALIGN=LEFT> </P></TD>",
+                        }));
+    EXPECT_EQ(lines.at(16), "</TR>");
+}
+
 TEST(PageWriter, RunningNumbersFollowTheRowsAfterAMove) {
     StringGrid sg2 = narrowTable(4);
     setRow(sg2, 1, {{0, "9"}, {1, "Aho"}, {4, "2"}});
