@@ -4,6 +4,7 @@
 #include "common/Text.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tk {
 
@@ -59,29 +60,33 @@ void appendLines(std::string& out, const StringGrid& list, std::string_view mark
     }
 }
 
-// Stable sort of the rows [first, last) by the lower-cased name.
+// Stable sort of the rows [first, last) by the lower-cased name. std::string compares as
+// unsigned bytes with a prefix first, which is the order of compareBytes.
 void sortSegment(StringGrid& list, int first, int last) {
-    if (last - first < 2)
+    const int count = last - first;
+    if (count < 2)
         return;
-    struct Keyed {
-        std::string key;
-        std::vector<std::string> cells;
-    };
-    std::vector<Keyed> rows;
-    rows.reserve(static_cast<std::size_t>(last - first));
-    for (int r = first; r < last; ++r) {
-        Keyed k{lowerCase(list.cell(kListName, r)), {}};
-        for (int c = 0; c < list.colCount(); ++c)
-            k.cells.push_back(list.cell(c, r));
-        rows.push_back(std::move(k));
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Keyed& a, const Keyed& b) { return compareBytes(a.key, b.key) < 0; });
-    for (int r = first; r < last; ++r) {
-        auto& cells = rows[static_cast<std::size_t>(r - first)].cells;
-        for (int c = 0; c < list.colCount(); ++c)
-            if (list.cell(c, r) != cells[static_cast<std::size_t>(c)])
-                list.setCell(c, r, std::move(cells[static_cast<std::size_t>(c)]));
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<std::size_t>(count));
+    for (int r = first; r < last; ++r)
+        keys.push_back(lowerCase(list.cell(kListName, r)));
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    });
+    const int cols = list.colCount();
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(count * cols));
+    for (int r = first; r < last; ++r)
+        for (int c = 0; c < cols; ++c)
+            cells.push_back(list.cell(c, r));
+    for (int i = 0; i < count; ++i) {
+        const int from = order[static_cast<std::size_t>(i)];
+        if (from == i)
+            continue;
+        for (int c = 0; c < cols; ++c)
+            list.setCell(c, first + i, std::move(cells[static_cast<std::size_t>(from * cols + c)]));
     }
 }
 
