@@ -48,6 +48,9 @@ QComboBox* comboBox(QWidget* parent, const char* name, std::initializer_list<con
     c->setCurrentIndex(0);
     guardCp1252(c->lineEdit());
     c->setGeometry(x, y, w, 21);
+    // The old drop-downs were narrow: a slim arrow button leaves room for "Täysikierros".
+    c->setStyleSheet("QComboBox { padding: 0px 0px 0px 1px; } "
+                     "QComboBox::drop-down { width: 13px; }");
     return c;
 }
 
@@ -382,9 +385,8 @@ void TForm1::XiButton2Click() {
 // message, a cancelled file dialog, an I/O error), the window stays open with its work.
 bool TForm1::FormCloseQuery() {
     if (!PlayerListSaved) {
-        const int answer =
-            MsgDialog("Pelaajalistaa ei ole tallennettu!\r\rTallennetaanko?", mtConfirmation,
-                      mbYesNoCancel, 0);
+        const int answer = MsgDialog("Pelaajalistaa ei ole tallennettu!\r\rTallennetaanko?",
+                                     mtConfirmation, mbYesNoCancel, 0);
         if (answer == mrCancel)
             return false;
         if (answer == mrYes) {
@@ -398,9 +400,8 @@ bool TForm1::FormCloseQuery() {
         }
     }
     if (!TableSaved) {
-        const int answer =
-            MsgDialog("Taulukkoa ei ole tallennettu!\r\rTallennetaanko?", mtConfirmation,
-                      mbYesNoCancel, 0);
+        const int answer = MsgDialog("Taulukkoa ei ole tallennettu!\r\rTallennetaanko?",
+                                     mtConfirmation, mbYesNoCancel, 0);
         if (answer == mrCancel)
             return false;
         if (answer == mrYes) {

@@ -1,9 +1,8 @@
 // The points check, the round controls, the date check and "Laske pelot" on the main window.
 #include "app/Unit1.h"
 #include "dialogs/MessDlgs.h"
+#include "tournament/LaskePelot.h"
 #include "tournament/PointsCheck.h"
-#include "tournament/Rating.h"
-#include "tournament/Standings.h"
 #include "tournament/TournamentDate.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
@@ -58,10 +57,7 @@ void TForm1::laskeClick() {
         return;
     }
     sg2->finishEditing();
-    calculateRatings(sg2Data, cols, taysikierroksia->currentIndex());
-    assignPlaces(sg2Data, cols, taysikierroksia->currentIndex());
-    assignGroups(sg2Data, cols);
-    sortRowsByColumn(sg2Data, cols.colPoints);
+    laskePelot(sg2Data, cols, taysikierroksia->currentIndex());
     TableSaved = false;
     sg2->refresh();
     ppelot->setEnabled(true);
