@@ -1,0 +1,195 @@
+#include "series/LegImport.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "page/PageEscapes.h"
+#include "series/Standings.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+constexpr int kLegCol0 = 8;
+constexpr int kWinnerPoints = 12;
+
+using Column = std::vector<std::string>; // texts by scratch row
+
+// The page body between its body tags (the round marker, the heading and the table), ending
+// with CR LF, as the series page shows it under the leg's marker.
+std::string keptBody(const std::string& page) {
+    auto from = findNoCase(page, "<body>");
+    std::string body = page.substr(from == std::string::npos ? 0 : from);
+    const auto end = findNoCase(body, "</body>");
+    if (end != std::string::npos)
+        body.resize(end);
+    else if (body.size() >= 2 && body.compare(body.size() - 2, 2, "\r\n") == 0)
+        body.resize(body.size() - 2);
+    for (std::string_view tag : {"<body>\r\n", "<body>"}) {
+        const auto pos = findNoCase(body, tag);
+        if (pos != std::string::npos)
+            body.erase(pos, tag.size());
+    }
+    return body + "\r\n";
+}
+
+// 12 for the first place, one less for each following row, never below 0; rows with the same
+// place text share the points of the places they hold (so ties must stand on adjacent rows).
+Column pointsByPlace(const Column& places) {
+    Column points(places.size());
+    std::unordered_map<std::string, int> holders;
+    for (std::size_t r = 1; r < places.size(); ++r)
+        ++holders[places[r]];
+    std::unordered_set<std::string> seen;
+    int next = kWinnerPoints;
+    for (std::size_t r = 1; r < places.size(); ++r) {
+        if (!seen.insert(places[r]).second) {
+            points[r] = points[r - 1];
+        } else {
+            const int shared = holders[places[r]];
+            long double sum = 0;
+            for (int j = 0; j < shared; ++j)
+                sum += std::max(next - j, 0);
+            points[r] = formatNumber(sum / shared);
+        }
+        next = std::max(next - 1, 0);
+    }
+    return points;
+}
+
+struct LegColumns {
+    Column points, names, oldPelo, newPelo, clubs;
+};
+
+Column columnTexts(const StringGrid& scratch, int col) {
+    Column texts(scratch.rowCount());
+    for (int r = 1; r < scratch.rowCount(); ++r)
+        texts[r] = unescapePageText(scratch.cell(col, r));
+    return texts;
+}
+
+LegColumns readLegColumns(const StringGrid& scratch, int kind) {
+    LegColumns legs;
+    for (int c = 0; c < scratch.colCount(); ++c) {
+        const std::string title = lowerCase(unescapePageText(scratch.cell(c, 0)));
+        if (title == "sija" && kind == kKindLiiga)
+            legs.points = pointsByPlace(columnTexts(scratch, c));
+        else if (title == "pisteet" && kind == kKindKetju)
+            legs.points = columnTexts(scratch, c);
+        else if (title == "pelaaja")
+            legs.names = columnTexts(scratch, c);
+        else if (title == "vanha pelo")
+            legs.oldPelo = columnTexts(scratch, c);
+        else if (title == "uusi pelo")
+            legs.newPelo = columnTexts(scratch, c);
+        else if (title == "seura")
+            legs.clubs = columnTexts(scratch, c);
+    }
+    return legs;
+}
+
+const std::string& at(const Column& column, int r) {
+    static const std::string empty;
+    return r < static_cast<int>(column.size()) ? column[r] : empty;
+}
+
+int findPlayerRow(const StringGrid& sg5, int playerCol, const std::string& name) {
+    for (int r = 1; r < sg5.rowCount(); ++r)
+        if (sg5.cell(playerCol, r) == name)
+            return r;
+    return 0;
+}
+
+int freeRow(StringGrid& sg5, int playerCol) {
+    for (int r = 1; r < sg5.rowCount(); ++r) {
+        const std::string& name = sg5.cell(playerCol, r);
+        if (name.empty() || name == " ")
+            return r;
+    }
+    const int added = sg5.rowCount();
+    sg5.setRowCount(added + 1);
+    sg5.clearRow(added);
+    return added;
+}
+
+void enterPlayers(SeriesState& s, const LegColumns& legs, int rows, int n) {
+    StringGrid& g = s.sg5;
+    const int legCol = kLegCol0 + n;
+    for (int r = 1; r < rows; ++r) {
+        int row = findPlayerRow(g, s.seriesColPlayer, at(legs.names, r));
+        if (row > 0) {
+            g.setCell(legCol, row, at(legs.points, r));
+            if (n == 1)
+                g.setCell(s.seriesColOldPelo, row, at(legs.oldPelo, r));
+        } else {
+            // A new player: club and rating before the series come from the first leg played.
+            row = freeRow(g, s.seriesColPlayer);
+            g.setCell(legCol, row, at(legs.points, r));
+            g.setCell(s.seriesColPlayer, row, at(legs.names, r));
+            g.setCell(s.seriesColOldPelo, row, at(legs.oldPelo, r));
+            g.setCell(s.seriesColClub, row, at(legs.clubs, r));
+        }
+        if (n == s.legCount)
+            g.setCell(s.seriesColNewPelo, row, at(legs.newPelo, r));
+    }
+}
+
+void setKind(SeriesState& s, int kind) {
+    s.kind = kind;
+    applyKindWidths(s);
+}
+
+} // namespace
+
+std::string legNumberPrompt(int n) {
+    return "Anna osakilpailun numero 1-" + std::to_string(n) + "?";
+}
+
+LegNumberCheck checkLegNumber(const SeriesState& s, std::string_view answer, int& leg) {
+    if (answer.empty())
+        return LegNumberCheck::Cancel;
+    leg = strToInt(answer);
+    if (leg < 1 || leg > s.legCount)
+        return LegNumberCheck::Refused;
+    return LegNumberCheck::Ok;
+}
+
+void importLeg(SeriesState& s, std::string_view pageBytes, int n) {
+    if (n < 1 || n > s.legCount)
+        throw std::out_of_range("leg number outside the series");
+    applyKindWidths(s);
+    // Re-entering a leg drops the kept pages of the later legs; their points stay in the table.
+    s.legPages.resize(n + 1);
+    std::string& page = s.legPages[n];
+    page.clear();
+
+    PageScratch scratch;
+    for (const std::string& line : splitLines(pageBytes)) {
+        page += line;
+        page += "\r\n";
+        if (containsNoCase(line, "<!--vajaak-->"))
+            setKind(s, kKindKetju);
+        if (containsNoCase(line, "<!--taysik-->"))
+            setKind(s, kKindLiiga);
+        scratch.readLine(line);
+    }
+    page = keptBody(page);
+
+    const StringGrid& table = scratch.table();
+    const LegColumns legs = readLegColumns(table, s.kind);
+    if (s.sg5.rowCount() < table.rowCount()) {
+        const int old = s.sg5.rowCount();
+        s.sg5.setRowCount(table.rowCount());
+        for (int r = old; r < table.rowCount(); ++r)
+            s.sg5.clearRow(r);
+    }
+    enterPlayers(s, legs, table.rowCount(), n);
+    recomputeStandings(s);
+}
+
+} // namespace tk

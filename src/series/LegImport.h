@@ -1,0 +1,29 @@
+// "Lisää osakilpailu": a saved tournament page taken in as leg n of the series. Every
+// player of the page gets leg points in the leg's column (from places in the league, from
+// points scored in the chain competition), new players get rows, the page's body is kept for
+// the series page, and the standings are recomputed.
+#pragma once
+
+#include "series/PageCells.h"
+#include "series/SeriesState.h"
+
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+inline constexpr const char* kAddLegCaption = "Lis\xE4\xE4 osakilpailu";
+// The refusal of a leg number outside 1..N (with no series every number is refused).
+inline constexpr const char* kOpenOrCreateFirst = "Avaa tai luo ensin kokonaiskilpailu!";
+
+std::string legNumberPrompt(int n);
+
+enum class LegNumberCheck { Cancel, Refused, Ok };
+// The answer to the leg-number query: empty cancels; a text that is not an integer throws
+// ConvertError; a number outside 1..N is refused with kOpenOrCreateFirst.
+LegNumberCheck checkLegNumber(const SeriesState& s, std::string_view answer, int& leg);
+
+// Takes the tournament page (file bytes) in as leg n (1..N) of the series.
+void importLeg(SeriesState& s, std::string_view pageBytes, int n);
+
+} // namespace tk

@@ -1,0 +1,235 @@
+#include "series/SeriesPage.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "page/PageEscapes.h"
+#include "series/PageCells.h"
+#include "series/Standings.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+constexpr int kLegCol0 = 8;
+constexpr int kLegSlots = 100; // legs 1 to 99 at least
+
+// What a series page holds, read without touching the window's state.
+struct SeriesPageData {
+    std::optional<std::string> title;
+    std::optional<int> kind;
+    PageScratch scratch;
+    int legHeaders = 0;
+    bool hasLegBlocks = false;
+    std::map<int, std::string> legs;
+    std::optional<std::string> footer;
+};
+
+class Lines {
+  public:
+    explicit Lines(std::string_view bytes) : lines_(splitLines(bytes)) {}
+    bool atEnd() const { return next_ >= lines_.size(); }
+    // Past the end a read gives an empty line.
+    std::string read() { return atEnd() ? std::string() : lines_[next_++]; }
+    const std::string& peek() const { return lines_[next_]; }
+
+  private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+void readTableLine(SeriesPageData& page, const std::string& line) {
+    if (const auto from = findNoCase(line, "<!--title-->"); from != std::string::npos) {
+        const auto start = from + 12;
+        const auto end = findNoCase(line, "<!--/title-->", start);
+        page.title = end == std::string::npos ? std::string()
+                                              : unescapePageText(line.substr(start, end - start));
+    }
+    page.scratch.readLine(line);
+    if (containsNoCase(line, "<!--K-->"))
+        ++page.legHeaders;
+    if (containsNoCase(line, "<!--VAJAAKIERROS-->"))
+        page.kind = kKindKetju;
+    if (containsNoCase(line, "<!--TAYSIKIERROS-->"))
+        page.kind = kKindLiiga;
+}
+
+int legNumber(const std::string& marker) {
+    const auto from = findNoCase(marker, "<!--osakilpailu") + 15;
+    const auto end = marker.find("-->", from);
+    return strToInt(marker.substr(from, end == std::string::npos ? end : end - from));
+}
+
+// Leg blocks follow the table: a marker line with the leg number, the kept body, an end line.
+// Returns the line read last.
+std::string readLegBlocks(SeriesPageData& page, Lines& lines, std::string last) {
+    page.hasLegBlocks = true;
+    const int maxLeg = std::max(kLegSlots - 1, page.legHeaders);
+    int leg = legNumber(last);
+    std::string collected;
+    while (!lines.atEnd() && !containsNoCase(last, "<!--footer")) {
+        std::string line = lines.read();
+        if (containsNoCase(line, "<!--osakilpailu")) {
+            leg = legNumber(line);
+            line = lines.read();
+        }
+        last = line;
+        if (containsNoCase(line, "<!--loppu-->")) {
+            if (leg >= 1 && leg <= maxLeg)
+                page.legs[leg] = std::move(collected);
+            collected.clear();
+        } else {
+            collected += line;
+            collected += "\r\n";
+        }
+    }
+    return last;
+}
+
+void readFooter(SeriesPageData& page, Lines& lines) {
+    std::string footer;
+    while (!lines.atEnd()) {
+        const std::string line = lines.read();
+        if (containsNoCase(line, "<!--loppu-->"))
+            break;
+        footer += line;
+        footer += "\r\n";
+    }
+    page.footer = std::move(footer);
+}
+
+SeriesPageData parseSeriesPage(std::string_view bytes) {
+    SeriesPageData page;
+    Lines lines(bytes);
+    while (!lines.atEnd() && !containsNoCase(lines.peek(), "<!--osakilpailu") &&
+           !containsNoCase(lines.peek(), "<!--footer"))
+        readTableLine(page, lines.read());
+    if (lines.atEnd())
+        return page;
+    std::string last = lines.read();
+    if (containsNoCase(last, "<!--osakilpailu"))
+        last = readLegBlocks(page, lines, std::move(last));
+    if (containsNoCase(last, "<!--footer-->"))
+        readFooter(page, lines);
+    return page;
+}
+
+// K stands in the two characters after the 11-character marker that opens the header cell.
+std::string countedText(const StringGrid& scratch) {
+    std::string text;
+    for (int c = 0; c < scratch.colCount(); ++c) {
+        const std::string& header = scratch.cell(c, 0);
+        if (containsNoCase(header, "<!--best-->"))
+            text = replaceAll(header.size() > 11 ? header.substr(11, 2) : "", " ", "");
+    }
+    return text;
+}
+
+std::optional<std::string> refusal(int n, const std::string& kText, int& k) {
+    if (n == 0)
+        return "Kokonaiskilpailun sivulta puuttuvat osakilpailujen sarakkeet.";
+    const auto parsed = parseInteger(kText);
+    if (!parsed || *parsed < 0)
+        return "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (" + kText +
+               ") ei ole kelvollinen luku.";
+    if (*parsed > n)
+        return "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (" + kText +
+               ") on suurempi kuin osakilpailujen m\xE4\xE4r\xE4 (" + std::to_string(n) + ").";
+    k = *parsed;
+    return std::nullopt;
+}
+
+void takeLegs(SeriesState& s, const SeriesPageData& page) {
+    if (!page.hasLegBlocks)
+        return;
+    int size = std::max(static_cast<int>(s.legPages.size()), kLegSlots);
+    if (!page.legs.empty())
+        size = std::max(size, page.legs.rbegin()->first + 1);
+    s.legPages.resize(size);
+    for (const auto& [leg, body] : page.legs)
+        s.legPages[leg] = body;
+}
+
+void takeTitleKindLegsFooter(SeriesState& s, const SeriesPageData& page) {
+    if (page.title)
+        s.title = *page.title;
+    if (page.kind)
+        s.kind = *page.kind;
+    takeLegs(s, page);
+    if (page.footer)
+        s.footer = *page.footer;
+    applyKindWidths(s);
+}
+
+void copyColumn(StringGrid& g, int to, const StringGrid& scratch, int from, int firstRow) {
+    for (int r = firstRow; r < scratch.rowCount(); ++r)
+        g.setCell(to, r, unescapePageText(scratch.cell(from, r)));
+}
+
+// A marked header column: the header without its marker, then the data rows.
+void copyMarked(StringGrid& g, int to, const StringGrid& scratch, int from, std::string_view mark) {
+    g.setCell(to, 0, unescapePageText(replaceFirst(scratch.cell(from, 0), mark, "")));
+    copyColumn(g, to, scratch, from, 1);
+}
+
+void placeColumns(SeriesState& s, const StringGrid& scratch) {
+    StringGrid& g = s.sg5;
+    g.setRowCount(scratch.rowCount());
+    for (int r = 2; r < g.rowCount(); ++r)
+        g.clearRow(r);
+    int nextLeg = kLegCol0 + 1;
+    for (int sc = 0; sc < scratch.colCount(); ++sc) {
+        const std::string& header = scratch.cell(sc, 0);
+        const std::string title = unescapePageText(header);
+        for (int j = 1; j < g.colCount(); ++j)
+            if (g.cell(j, 0) == title)
+                copyColumn(g, j, scratch, sc, 0);
+        // Every such header stood on a line of its own that counted towards N, so the legs
+        // never run past the last leg column.
+        if (header.find("<!--K-->") != std::string::npos)
+            copyMarked(g, nextLeg++, scratch, sc, "<!--K-->");
+        if (header.find("<!--VP-->") != std::string::npos)
+            copyMarked(g, s.seriesColOldPelo, scratch, sc, "<!--VP-->");
+        if (header.find("<!--UP-->") != std::string::npos)
+            copyMarked(g, s.seriesColNewPelo, scratch, sc, "<!--UP-->");
+        if (header.find("<!--Best-->") != std::string::npos)
+            copyMarked(g, s.seriesColBest, scratch, sc, "<!--Best-->");
+    }
+}
+
+} // namespace
+
+std::optional<std::string> readSeriesPage(SeriesState& s, std::string_view bytes) {
+    const SeriesPageData page = parseSeriesPage(bytes);
+    const StringGrid& scratch = page.scratch.table();
+    const std::string kText = countedText(scratch);
+    if (kText.empty()) {
+        // No standings table on the page: the series table, N and K stay as they are.
+        takeTitleKindLegsFooter(s, page);
+        return std::nullopt;
+    }
+    const int n = page.legHeaders;
+    int k = 0;
+    if (auto why = refusal(n, kText, k))
+        return why;
+    // The legs of the series shown until now are no part of the one opened.
+    s.legPages.clear();
+    takeTitleKindLegsFooter(s, page);
+    s.edit1Text = std::to_string(n);
+    s.edit2Text = kText;
+    resetSeriesTable(s, n, k);
+    placeColumns(s, scratch);
+    return std::nullopt;
+}
+
+std::optional<std::string> openSeriesPage(SeriesState& s, std::string_view bytes) {
+    auto why = readSeriesPage(s, bytes);
+    if (!why)
+        recomputeStandings(s);
+    return why;
+}
+
+} // namespace tk

@@ -1,0 +1,107 @@
+#include "series/Standings.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "series/SeriesState.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+constexpr int kLegCol0 = 8;
+
+bool isBlank(const std::string& text) {
+    return text.empty() || text == " ";
+}
+
+long double legValue(const std::string& cell) {
+    std::string text = isBlank(cell) ? std::string("0") : cell;
+    text = replaceFirst(std::move(text), ",", ".");
+    return strToFloat(replaceAll(std::move(text), "*", ""));
+}
+
+struct Leg {
+    int number;
+    long double value;
+};
+
+} // namespace
+
+std::string bestLegsTotal(StringGrid& grid, int row, int n, int k) {
+    std::vector<Leg> legs;
+    legs.reserve(n > 0 ? n : 0);
+    for (int i = 1; i <= n; ++i)
+        legs.push_back({i, legValue(grid.cell(kLegCol0 + i, row))});
+    // Equal values keep leg order, so at the edge of the best K the later leg drops out.
+    std::stable_sort(legs.begin(), legs.end(),
+                     [](const Leg& a, const Leg& b) { return a.value > b.value; });
+
+    const int counted = std::clamp(k, 0, static_cast<int>(legs.size()));
+    long double total = 0;
+    for (int p = 0; p < counted; ++p)
+        total += legs[p].value;
+
+    for (int p = 0; p < static_cast<int>(legs.size()); ++p) {
+        const int col = kLegCol0 + legs[p].number;
+        const std::string& cell = grid.cell(col, row);
+        if (p < counted)
+            grid.setCell(col, row, replaceAll(cell, "*", ""));
+        else if (!isBlank(cell))
+            grid.setCell(col, row, "*" + replaceAll(cell, "*", ""));
+    }
+    return formatNumber(total);
+}
+
+void sortSeriesRows(StringGrid& grid, int column) {
+    const int rows = grid.rowCount();
+    std::vector<int> order(rows > 1 ? rows - 1 : 0);
+    std::iota(order.begin(), order.end(), 1);
+    std::vector<long double> value(rows, 0);
+
+    // Runs of non-empty keys between empty ones are sorted on their own: an empty key is a
+    // barrier that nothing crosses. A lone key is never compared, so it is never read.
+    std::vector<std::pair<int, int>> runs; // [first, last) as indexes into `order`
+    for (int i = 0; i < static_cast<int>(order.size());) {
+        if (grid.cell(column, order[i]).empty()) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < static_cast<int>(order.size()) && !grid.cell(column, order[end]).empty())
+            ++end;
+        if (end - i > 1) {
+            for (int j = i; j < end; ++j)
+                value[order[j]] = strToFloat(grid.cell(column, order[j]));
+            runs.emplace_back(i, end);
+        }
+        i = end;
+    }
+    for (const auto& [first, last] : runs)
+        std::stable_sort(order.begin() + first, order.begin() + last,
+                         [&](int a, int b) { return value[a] > value[b]; });
+
+    const int cols = grid.colCount();
+    std::vector<std::vector<std::string>> copy(order.size(), std::vector<std::string>(cols));
+    for (int i = 0; i < static_cast<int>(order.size()); ++i)
+        for (int c = 0; c < cols; ++c)
+            copy[i][c] = grid.cell(c, order[i]);
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+        for (int c = 1; c < cols; ++c)
+            grid.setCell(c, i + 1, std::move(copy[i][c]));
+        grid.setCell(0, i + 1, "");
+    }
+}
+
+void recomputeStandings(SeriesState& s) {
+    if (!s.laidOut())
+        return;
+    for (int r = 1; r < s.sg5.rowCount(); ++r)
+        s.sg5.setCell(s.seriesColBest, r, bestLegsTotal(s.sg5, r, s.legCount, s.countedLegs));
+    sortSeriesRows(s.sg5, s.seriesColBest);
+}
+
+} // namespace tk

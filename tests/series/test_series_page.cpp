@@ -1,0 +1,488 @@
+#include "SeriesTestSupport.h"
+#include "common/Errors.h"
+#include "common/Text.h"
+#include "series/LegImport.h"
+#include "series/RulesTexts.h"
+#include "series/SeriesPage.h"
+#include "series/Standings.h"
+
+#include <gtest/gtest.h>
+
+using namespace tk;
+using namespace tk::test;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+const std::string kPrefix = "../pelot/pelo.php?nimi=";
+
+std::string crlf(std::initializer_list<const char*> lines) {
+    std::string out;
+    for (const char* l : lines)
+        out += std::string(l) + "\r\n";
+    return out;
+}
+
+const char* const kHead[] = {
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">",
+    "<HTML>",
+    "<HEAD>",
+    "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=windows-1252\">",
+};
+
+std::string head() {
+    std::string out;
+    for (const char* l : kHead)
+        out += std::string(l) + "\r\n";
+    return out;
+}
+
+// A league series of 8 legs (K = 4) built the way the director builds one: legs imported from
+// tournament pages, dates and places typed, the rules in the footer.
+SeriesState liigaSeries() {
+    SeriesState s = newSeries(8, 4);
+    s.title = "Pikashakkiliiga 2026";
+    putRulesInFooter(s);
+    importLeg(s, fixturePage("leg_abc.html"), 1);
+    importLeg(s, fixturePage("leg_four_tied.html"), 2);
+    importLeg(s, fixturePage("leg_late_player.html"), 3);
+    importLeg(s, fixturePage("leg_abc.html"), 4);
+    importLeg(s, fixturePage("leg_abc.html"), 5);
+    s.sg5.setCell(9, 0, "14.12.");
+    s.sg5.setCell(10, 0, "11.1.");
+    s.sg5.setCell(s.seriesColPlace, 1, "1.");
+    s.sg5.setCell(s.seriesColPlace, 2, "2.");
+    return s;
+}
+
+SeriesState ketjuSeries() {
+    SeriesState s = newSeries(6, 4, kKindKetju);
+    s.title = "Ketju";
+    putRulesInFooter(s);
+    importLeg(s, fixturePage("leg_chain.html"), 1);
+    importLeg(s, fixturePage("leg_chain.html"), 3);
+    s.sg5.setCell(9, 0, "3.3.");
+    return s;
+}
+
+SeriesState reopened(const std::string& page) {
+    SeriesState s;
+    EXPECT_FALSE(openSeriesPage(s, page).has_value());
+    return s;
+}
+
+} // namespace
+
+TEST(EncodeLinkName, KeptBytesBlankAndPercentCodes) {
+    EXPECT_EQ(encodeLinkName("M\xE4ki Pekka"), "M%E4ki+Pekka");
+    EXPECT_EQ(encodeLinkName("AZaz09!$'()*-.@_"), "AZaz09!$'()*-.@_");
+    EXPECT_EQ(encodeLinkName("a&b=c/d%\"#?"), "a%26b%3Dc%2Fd%25%22%23%3F");
+    EXPECT_EQ(encodeLinkName(std::string("\x01\x7F\x80\xFF\xC5\xF6", 6)), "%01%7F%80%FF%C5%F6");
+    EXPECT_EQ(encodeLinkName(""), "");
+}
+
+TEST(WriteSeriesPage, LeagueGoldenBytes) {
+    SeriesState s = newSeries(4, 3);
+    s.title = "Liiga & co";
+    s.sg5.setCell(9, 0, "1.9.");
+    s.sg5.setCell(11, 0, "<3>");
+    s.sg5.setRowCount(3);
+    const char* row1[][2] = {{"1", "M\xE4ki Pekka"}, {"4", "1500"}, {"9", "12"},    {"11", "*9"},
+                             {"12", "11"},           {"13", "23"},  {"14", "1510"}, {"17", "1."},
+                             {"2", "Seura"},         {"3", "A"}};
+    for (const auto& [col, text] : row1)
+        s.sg5.setCell(std::stoi(col), 1, text);
+    s.sg5.setCell(1, 2, "B");
+    s.sg5.setCell(13, 2, "0");
+    s.sg5.setCell(17, 2, " ");
+    s.legPages = {"", "", "<!--TAYSIK-->\r\n<TABLE>\r\n"};
+    s.footer = "<p>Loppu</p>";
+
+    const std::string expected =
+        head() +
+        crlf({"<TITLE>Liiga &amp; co</TITLE>",
+              "</HEAD>",
+              "<BODY><!--TAYSIKIERROS-->",
+              "<P><U><FONT SIZE=5><B><!--title-->Liiga &amp; co<!--/title--></B></U></FONT></P>",
+              "<TABLE BORDER=1 CELLPADDING=2 CELLSPACING=3>",
+              "<TR>",
+              "<TD><P ALIGN=LEFT>Nr</P></TD>",
+              "<TD><P ALIGN=LEFT>Pelaaja</P></TD>",
+              "<TD><P ALIGN=LEFT><!--VP-->Vanha pelo</P></TD>",
+              "<TD><P ALIGN=LEFT><!--K-->1.9.</P></TD>",
+              "<TD><P ALIGN=LEFT><!--K--><BR></P></TD>",
+              "<TD><P ALIGN=LEFT><!--K-->&lt;3&gt;</P></TD>",
+              "<TD><P ALIGN=LEFT><!--K--><BR></P></TD>",
+              "<TD><P ALIGN=LEFT><!--Best-->3 Parasta</P></TD>",
+              "<TD><P ALIGN=LEFT><!--UP-->Uusi pelo</P></TD>",
+              "<TD><P ALIGN=LEFT>Sija</P></TD>",
+              "</TR>",
+              "<TR>",
+              "<TD><P ALIGN=LEFT>1.</P></TD>",
+              "<TD><P ALIGN=LEFT><a href=\"../pelot/pelo.php?nimi=M%E4ki+Pekka\">M\xE4ki "
+              "Pekka</a></P></TD>",
+              "<TD><P ALIGN=LEFT>1500</P></TD>",
+              "<TD><P ALIGN=LEFT>12</P></TD>",
+              "<TD><P ALIGN=LEFT><BR></P></TD>",
+              "<TD BGCOLOR=\"#CCCCCC\"><P ALIGN=LEFT>9</P></TD>",
+              "<TD><P ALIGN=LEFT>11</P></TD>",
+              "<TD><P ALIGN=LEFT>23</P></TD>",
+              "<TD><P ALIGN=LEFT>1510</P></TD>",
+              "<TD><P ALIGN=LEFT>1.</P></TD>",
+              "</TR>",
+              "<TR>",
+              "<TD><P ALIGN=LEFT>2.</P></TD>",
+              "<TD><P ALIGN=LEFT><a href=\"../pelot/pelo.php?nimi=B\">B</a></P></TD>",
+              "<TD><P ALIGN=LEFT><BR></P></TD>",
+              "<TD><P ALIGN=LEFT><BR></P></TD>",
+              "<TD><P ALIGN=LEFT><BR></P></TD>",
+              "<TD><P ALIGN=LEFT><BR></P></TD>",
+              "<TD><P ALIGN=LEFT><BR></P></TD>",
+              "<TD><P ALIGN=LEFT>0</P></TD>",
+              "<TD><P ALIGN=LEFT><BR></P></TD>",
+              "<TD><P ALIGN=LEFT><BR></P></TD>",
+              "</TR>",
+              "</TABLE>",
+              "<!--Osakilpailu02-->",
+              "<!--TAYSIK-->",
+              "<TABLE>",
+              "<!--Loppu-->",
+              "<!--Footer-->",
+              "<p>Loppu</p>",
+              "<!--Loppu-->",
+              "</BODY></HTML>"});
+    EXPECT_EQ(writeSeriesPage(s, kPrefix), expected);
+}
+
+TEST(WriteSeriesPage, ChainGoldenBytes) {
+    SeriesState s = newSeries(4, 3, kKindKetju);
+    s.sg5.setCell(1, 1, "Virtanen");
+    s.sg5.setCell(2, 1, "Oy & Ab");
+    s.sg5.setCell(4, 1, "1500");
+    s.sg5.setCell(9, 1, "3.5");
+    s.sg5.setCell(10, 1, "*1");
+    s.sg5.setCell(12, 1, "2");
+    s.sg5.setCell(13, 1, "5.5");
+    const std::string expected =
+        head() + crlf({"<TITLE></TITLE>",
+                       "</HEAD>",
+                       "<BODY><!--VAJAAKIERROS-->",
+                       "<P><U><FONT SIZE=5><B><!--title--><!--/title--></B></U></FONT></P>",
+                       "<TABLE BORDER=1 CELLPADDING=2 CELLSPACING=3>",
+                       "<TR>",
+                       "<TD><P ALIGN=LEFT>Nr</P></TD>",
+                       "<TD><P ALIGN=LEFT>Pelaaja</P></TD>",
+                       "<TD><P ALIGN=LEFT>Seura</P></TD>",
+                       "<TD><P ALIGN=LEFT><!--K--><BR></P></TD>",
+                       "<TD><P ALIGN=LEFT><!--K--><BR></P></TD>",
+                       "<TD><P ALIGN=LEFT><!--K--><BR></P></TD>",
+                       "<TD><P ALIGN=LEFT><!--K--><BR></P></TD>",
+                       "<TD><P ALIGN=LEFT><!--Best-->3 Parasta</P></TD>",
+                       "<TD><P ALIGN=LEFT>Sija</P></TD>",
+                       "</TR>",
+                       "<TR>",
+                       "<TD><P ALIGN=LEFT>1.</P></TD>",
+                       "<TD><P ALIGN=LEFT>Virtanen</P></TD>",
+                       "<TD><P ALIGN=LEFT>Oy &amp; Ab</P></TD>",
+                       "<TD><P ALIGN=LEFT>3.5</P></TD>",
+                       "<TD BGCOLOR=\"#CCCCCC\"><P ALIGN=LEFT>1</P></TD>",
+                       "<TD><P ALIGN=LEFT><BR></P></TD>",
+                       "<TD><P ALIGN=LEFT>2</P></TD>",
+                       "<TD><P ALIGN=LEFT>5.5</P></TD>",
+                       "<TD><P ALIGN=LEFT><BR></P></TD>",
+                       "</TR>",
+                       "</TABLE>",
+                       "<!--Footer-->",
+                       "<!--Loppu-->",
+                       "</BODY></HTML>"});
+    EXPECT_EQ(writeSeriesPage(s, kPrefix), expected);
+}
+
+TEST(WriteSeriesPage, LinksOnlyInTheLeagueAndOnlyWithAPrefix) {
+    SeriesState s = newSeries(4, 3);
+    s.sg5.setCell(1, 1, "M\xE4ki Pekka");
+    const std::string link = "<TD><P ALIGN=LEFT><a href=\"../pelot/pelo.php?nimi=M%E4ki+Pekka\">"
+                             "M\xE4ki Pekka</a></P></TD>\r\n";
+    const std::string plain = "<TD><P ALIGN=LEFT>M\xE4ki Pekka</P></TD>\r\n";
+    EXPECT_NE(writeSeriesPage(s, kPrefix).find(link), std::string::npos);
+    EXPECT_NE(writeSeriesPage(s, "").find(plain), std::string::npos);
+    EXPECT_EQ(writeSeriesPage(s, "").find("<a href"), std::string::npos);
+    s.kind = kKindKetju;
+    EXPECT_NE(writeSeriesPage(s, kPrefix).find(plain), std::string::npos);
+    EXPECT_EQ(writeSeriesPage(s, kPrefix).find("<a href"), std::string::npos);
+}
+
+TEST(WriteSeriesPage, APrefixWithQuoteOrBracketStaysInsideTheLink) {
+    SeriesState s = newSeries(4, 3);
+    s.sg5.setCell(1, 1, "Koski");
+    const std::string page = writeSeriesPage(s, "x.php?a=\"1\">&n=");
+    EXPECT_NE(page.find("<a href=\"x.php?a=&quot;1&quot;&gt;&amp;n=Koski\">Koski</a>"),
+              std::string::npos);
+    EXPECT_EQ(reopened(page).sg5.cell(1, 1), "Koski");
+}
+
+TEST(WriteSeriesPage, TheFooterEndsOnALineOfItsOwn) {
+    SeriesState s = newSeries(4, 3);
+    s.footer = "<p>a</p>\r\n<p>b</p>";
+    EXPECT_NE(writeSeriesPage(s, kPrefix)
+                  .find("\r\n<!--Footer-->\r\n<p>a</p>\r\n<p>b</p>\r\n<!--Loppu-->\r\n</BODY>"),
+              std::string::npos);
+    EXPECT_EQ(reopened(writeSeriesPage(s, kPrefix)).footer, "<p>a</p>\r\n<p>b</p>\r\n");
+    s.footer = "<p>a</p>\r\n";
+    EXPECT_NE(writeSeriesPage(s, kPrefix).find("\r\n<!--Footer-->\r\n<p>a</p>\r\n<!--Loppu-->"),
+              std::string::npos);
+}
+
+TEST(WriteSeriesPage, BeforeAnySeriesColumnZeroCarriesNoMarker) {
+    SeriesState s;
+    s.title = "Uusi";
+    const std::string page = writeSeriesPage(s, kPrefix);
+    EXPECT_EQ(page.find("<!--Best-->"), std::string::npos);
+    EXPECT_EQ(page.find("<!--VP-->"), std::string::npos);
+    EXPECT_EQ(page.find("<a href"), std::string::npos);
+    EXPECT_NE(page.find("<TR>\r\n<TD><P ALIGN=LEFT><BR></P></TD>\r\n"), std::string::npos);
+    // Such a page is read as one without a table: the series open stays as it was.
+    SeriesState open = liigaSeries();
+    const Texts names = column(open, 1);
+    EXPECT_FALSE(openSeriesPage(open, page).has_value());
+    EXPECT_EQ(column(open, 1), names);
+    EXPECT_EQ(open.title, "Uusi");
+}
+
+TEST(SeriesPageRoundTrip, LeagueComesBackWhole) {
+    SeriesState s = liigaSeries();
+    s.sg5.setCell(s.seriesColClub, 2, "TuSK");
+    const std::string page = writeSeriesPage(s, kPrefix);
+    SeriesState back = reopened(page);
+    EXPECT_EQ(writeSeriesPage(back, kPrefix), page);
+    EXPECT_EQ(back.title, s.title);
+    EXPECT_EQ(back.kind, kKindLiiga);
+    EXPECT_EQ(back.legCount, 8);
+    EXPECT_EQ(back.countedLegs, 4);
+    EXPECT_EQ(back.footer, kLiigaRules);
+    EXPECT_EQ(back.edit1Text, "8");
+    EXPECT_EQ(back.edit2Text, "4");
+    EXPECT_EQ(back.sg5.rowCount(), s.sg5.rowCount());
+    for (int c = 1; c < s.sg5.colCount(); ++c) {
+        if (c == s.seriesColClub)
+            continue;
+        for (int r = 0; r < s.sg5.rowCount(); ++r)
+            EXPECT_EQ(back.sg5.cell(c, r), s.sg5.cell(c, r)) << c << "," << r;
+    }
+    // Hidden in the league, the club column is not on the page.
+    EXPECT_EQ(s.sg5.cell(s.seriesColClub, 2), "TuSK");
+    EXPECT_EQ(back.sg5.cell(s.seriesColClub, 2), "");
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(back.legPages[n], s.legPages[n]) << n;
+    EXPECT_EQ(back.legPages.size(), 100u);
+    EXPECT_EQ(column(s, 1), (Texts{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(column(s, s.seriesColBest), (Texts{"47", "43.5", "40.5", "22.5", "8"}));
+    EXPECT_EQ(back.sg5.cell(10, 1), "*10.5"); // written grey, marked again by the standings
+}
+
+TEST(SeriesPageRoundTrip, ChainComesBackWhole) {
+    const SeriesState s = ketjuSeries();
+    const std::string page = writeSeriesPage(s, kPrefix);
+    SeriesState back = reopened(page);
+    EXPECT_EQ(writeSeriesPage(back, kPrefix), page);
+    EXPECT_EQ(back.kind, kKindKetju);
+    EXPECT_EQ(back.legCount, 6);
+    EXPECT_EQ(back.footer, kKetjuRules);
+    EXPECT_EQ(column(back, 1), column(s, 1));
+    EXPECT_EQ(column(back, 2), (Texts{"TuSK", "Oy & Ab", ""}));
+    EXPECT_EQ(column(back, 11), column(s, 11));
+    EXPECT_EQ(back.sg5.cell(9, 0), "3.3.");
+    EXPECT_EQ(back.legPages[3], s.legPages[3]);
+}
+
+TEST(SeriesPageRoundTrip, TwelveLegsCarryTwoDigitLegMarkers) {
+    SeriesState s = newSeries(12, 6);
+    s.legPages.resize(13);
+    for (int n = 1; n <= 12; ++n)
+        s.legPages[n] = "<P>osakilpailu " + std::to_string(n) + "</P>\r\n";
+    s.legPages[7].clear();
+    recomputeStandings(s);
+    const std::string page = writeSeriesPage(s, kPrefix);
+    for (const char* marker :
+         {"\r\n<!--Osakilpailu09-->\r\n<P>osakilpailu 9</P>\r\n<!--Loppu-->\r\n",
+          "\r\n<!--Osakilpailu010-->\r\n", "\r\n<!--Osakilpailu011-->\r\n",
+          "\r\n<!--Osakilpailu012-->\r\n<P>osakilpailu 12</P>\r\n"})
+        EXPECT_NE(page.find(marker), std::string::npos) << marker;
+    EXPECT_EQ(page.find("Osakilpailu07"), std::string::npos);
+    const SeriesState back = reopened(page);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(back.legPages[n], s.legPages[n]) << n;
+    EXPECT_EQ(back.legCount, 12);
+    EXPECT_EQ(writeSeriesPage(back, kPrefix), page);
+}
+
+TEST(SeriesPageRoundTrip, ASeriesWithoutLegsKeepsItsDatesAndFooter) {
+    SeriesState s = newSeries(8, 4);
+    s.title = "Kev\xE4t";
+    s.sg5.setCell(9, 0, "1.2.");
+    s.sg5.setCell(16, 0, "8.9.");
+    s.footer = "<p>Tervetuloa!</p>\r\n";
+    const std::string page = writeSeriesPage(s, kPrefix);
+    EXPECT_EQ(page.find("<!--Osakilpailu"), std::string::npos);
+    const SeriesState back = reopened(page);
+    EXPECT_EQ(back.title, "Kev\xE4t");
+    EXPECT_EQ(back.legCount, 8);
+    EXPECT_EQ(back.countedLegs, 4);
+    EXPECT_EQ(back.sg5.cell(9, 0), "1.2.");
+    EXPECT_EQ(back.sg5.cell(16, 0), "8.9.");
+    EXPECT_EQ(back.footer, s.footer);
+    EXPECT_TRUE(back.legPages.empty());
+    EXPECT_EQ(column(back, 1), (Texts{""}));
+}
+
+TEST(SeriesPageRoundTrip, EscapedTextsComeBackAsTyped) {
+    SeriesState s = newSeries(4, 3);
+    s.title = "A & B <x> \"y\"";
+    s.sg5.setCell(9, 0, "<!--K-->");
+    s.sg5.setCell(10, 0, "&lt;");
+    s.sg5.setRowCount(3);
+    s.sg5.setCell(1, 1, "<b>Bold</b>");
+    s.sg5.setCell(1, 2, "</P>&amp;");
+    s.sg5.setCell(s.seriesColPlace, 1, "<!--footer-->");
+    const std::string page = writeSeriesPage(s, kPrefix);
+    EXPECT_NE(page.find("<!--title-->A &amp; B &lt;x&gt; \"y\"<!--/title-->"), std::string::npos);
+    SeriesState back;
+    ASSERT_FALSE(readSeriesPage(back, page).has_value());
+    EXPECT_EQ(back.title, s.title);
+    EXPECT_EQ(back.legCount, 4);
+    EXPECT_EQ(back.sg5.cell(9, 0), "<!--K-->");
+    EXPECT_EQ(back.sg5.cell(10, 0), "&lt;");
+    EXPECT_EQ(back.sg5.cell(1, 1), "<b>Bold</b>");
+    EXPECT_EQ(back.sg5.cell(1, 2), "</P>&amp;");
+    EXPECT_EQ(back.sg5.cell(s.seriesColPlace, 1), "<!--footer-->");
+}
+
+TEST(SeriesPageRoundTrip, EmptyAndBlankCellsComeBackEmpty) {
+    SeriesState s = newSeries(4, 3);
+    s.sg5.setRowCount(3);
+    s.sg5.setCell(1, 1, "Aho");
+    s.sg5.setCell(s.seriesColPlace, 1, " ");
+    s.sg5.setCell(1, 2, "Berg");
+    const std::string page = writeSeriesPage(s, "");
+    EXPECT_NE(page.find("<TD><P ALIGN=LEFT>Aho</P></TD>\r\n"), std::string::npos);
+    SeriesState back;
+    ASSERT_FALSE(readSeriesPage(back, page).has_value());
+    EXPECT_EQ(column(back, s.seriesColPlace), (Texts{"", ""}));
+    EXPECT_EQ(column(back, 9), (Texts{"", ""}));
+    EXPECT_EQ(back.sg5.cell(9, 0), "");
+}
+
+TEST(ReadSeriesPage, OpeningAPageForgetsTheLegsOfTheSeriesShownBefore) {
+    SeriesState s = liigaSeries();
+    SeriesState other = ketjuSeries();
+    other.legPages.resize(8);
+    other.legPages[5] = "<P>old</P>\r\n";
+    other.legPages[7] = "<P>old</P>\r\n";
+    other.seriesFile = "/somewhere/ketju.html";
+    ASSERT_FALSE(openSeriesPage(other, writeSeriesPage(s, kPrefix)).has_value());
+    EXPECT_EQ(other.legPages[5], s.legPages[5]);
+    EXPECT_EQ(other.legPages[6], "");
+    EXPECT_EQ(other.legPages[7], "");
+    EXPECT_EQ(other.legPages[3], s.legPages[3]);
+    EXPECT_EQ(other.seriesFile, "/somewhere/ketju.html");
+    EXPECT_EQ(other.kind, kKindLiiga);
+    EXPECT_EQ(other.sg5.colCount(), 27);
+}
+
+TEST(ReadSeriesPage, UnusableCountsChangeNothingAndSayWhy) {
+    const std::string page = writeSeriesPage(liigaSeries(), kPrefix);
+    struct Case {
+        std::string page;
+        std::string message;
+    };
+    const Case cases[] = {
+        {replaceFirst(page, "<!--Best-->4 Parasta", "<!--Best-->x Parasta"),
+         "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (x) ei ole "
+         "kelvollinen luku."},
+        {replaceFirst(page, "<!--Best-->4 Parasta", "<!--Best-->-1 Parasta"),
+         "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (-1) ei ole "
+         "kelvollinen luku."},
+        {replaceFirst(page, "<!--Best-->4 Parasta", "<!--Best-->9 Parasta"),
+         "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (9) on suurempi "
+         "kuin osakilpailujen m\xE4\xE4r\xE4 (8)."},
+        {replaceAll(page, "<!--K-->", ""),
+         "Kokonaiskilpailun sivulta puuttuvat osakilpailujen sarakkeet."},
+    };
+    for (const Case& c : cases) {
+        SeriesState s = ketjuSeries();
+        s.seriesFile = "/x/ketju.html";
+        s.sg5.setCell(9, 0, "muuttumaton");
+        const std::string before = snapshot(s);
+        const auto why = openSeriesPage(s, c.page);
+        ASSERT_TRUE(why.has_value()) << c.message;
+        EXPECT_EQ(*why, c.message);
+        EXPECT_EQ(snapshot(s), before) << c.message;
+    }
+}
+
+TEST(ReadSeriesPage, ATournamentPageTouchesOnlyTheTitle) {
+    SeriesState s = liigaSeries();
+    s.sg5.setCell(s.seriesColBest, 1, "999"); // recomputed by the opening
+    s.legPages.resize(8);
+    const std::vector<std::string> legs = s.legPages;
+    const std::string footer = s.footer;
+    SeriesState expected = liigaSeries();
+    ASSERT_FALSE(openSeriesPage(s, fixturePage("leg_abc.html")).has_value());
+    EXPECT_EQ(s.title, "");
+    EXPECT_EQ(s.kind, kKindLiiga);
+    EXPECT_EQ(s.legPages, legs);
+    EXPECT_EQ(s.footer, footer);
+    expected.title = "";
+    expected.legPages.resize(8);
+    EXPECT_EQ(snapshot(s), snapshot(expected));
+}
+
+TEST(ReadSeriesPage, APageWithoutBestHeaderGivesItsKindLegsAndFooter) {
+    SeriesState s = liigaSeries();
+    const Texts names = column(s, 1);
+    const std::string leg1 = s.legPages[1];
+    const std::string page =
+        head() +
+        crlf({"</HEAD>", "<BODY><!--VAJAAKIERROS-->", "<P><!--title-->Muu<!--/title--></P>",
+              "<!--Osakilpailu02-->", "<P>toinen</P>", "<!--Loppu-->", "<!--Footer-->",
+              "<p>uusi</p>", "<!--Loppu-->", "</BODY></HTML>"});
+    ASSERT_FALSE(openSeriesPage(s, page).has_value());
+    EXPECT_EQ(s.title, "Muu");
+    EXPECT_EQ(s.kind, kKindKetju);
+    EXPECT_EQ(s.sg5.colWidth(s.seriesColClub), 50);
+    EXPECT_EQ(s.legPages[1], leg1);
+    EXPECT_EQ(s.legPages[2], "<P>toinen</P>\r\n");
+    EXPECT_EQ(s.footer, "<p>uusi</p>\r\n");
+    EXPECT_EQ(column(s, 1), names);
+    EXPECT_EQ(s.legCount, 8);
+}
+
+TEST(ReadSeriesPage, ALegMarkerWithoutANumberThrowsWithNothingChanged) {
+    const std::string page = writeSeriesPage(liigaSeries(), kPrefix);
+    SeriesState s = ketjuSeries();
+    const std::string before = snapshot(s);
+    EXPECT_THROW(
+        readSeriesPage(s, replaceFirst(page, "<!--Osakilpailu03-->", "<!--Osakilpailu0x-->")),
+        ConvertError);
+    EXPECT_EQ(snapshot(s), before);
+}
+
+TEST(ReadSeriesPage, ALegNumberOutsideTheSlotsIsDropped) {
+    SeriesState src = liigaSeries();
+    const std::string page = replaceFirst(writeSeriesPage(src, kPrefix), "<!--Osakilpailu02-->",
+                                          "<!--Osakilpailu0100-->");
+    const SeriesState back = reopened(page);
+    EXPECT_EQ(back.legPages.size(), 100u);
+    EXPECT_EQ(back.legPages[2], "");
+    EXPECT_EQ(back.legPages[3], src.legPages[3]);
+}
+
+TEST(ReadSeriesPage, MarkersInOtherCaseAndLineFeeds) {
+    const std::string page = writeSeriesPage(liigaSeries(), kPrefix);
+    std::string lower = replaceAll(page, "<!--Footer-->", "<!--FOOTER-->");
+    lower = replaceAll(lower, "<!--Loppu-->", "<!--LOPPU-->");
+    lower = replaceAll(lower, "<!--Osakilpailu0", "<!--osakilpailu0");
+    lower = replaceAll(lower, "\r\n", "\n");
+    SeriesState back = reopened(lower);
+    EXPECT_EQ(writeSeriesPage(back, kPrefix), page);
+}
