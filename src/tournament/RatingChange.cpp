@@ -28,6 +28,20 @@ struct ExactDecimal {
 constexpr int kMaxDigits = 30;
 constexpr long kMaxExponent = 1000;
 
+// The exponent written after "e" from `i` on, while it stays within kMaxExponent.
+std::optional<long> exponentAt(std::string_view text, std::size_t i) {
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long e = 0;
+    for (; i < text.size(); ++i) {
+        e = e * 10 + (text[i] - '0');
+        if (e > kMaxExponent)
+            return std::nullopt;
+    }
+    return negative ? -e : e;
+}
+
 // Expects a text that the decimal parser has accepted.
 std::optional<ExactDecimal> exactDecimal(std::string_view text) {
     ExactDecimal d;
@@ -55,18 +69,11 @@ std::optional<ExactDecimal> exactDecimal(std::string_view text) {
         if (fraction)
             --d.exponent;
     }
-    if (i < text.size()) { // the exponent part
-        ++i;
-        bool expNegative = false;
-        if (text[i] == '+' || text[i] == '-')
-            expNegative = text[i++] == '-';
-        long e = 0;
-        for (; i < text.size(); ++i) {
-            e = e * 10 + (text[i] - '0');
-            if (e > kMaxExponent)
-                return std::nullopt;
-        }
-        d.exponent += expNegative ? -e : e;
+    if (i < text.size()) {
+        const auto exponent = exponentAt(text, i + 1);
+        if (!exponent)
+            return std::nullopt;
+        d.exponent += *exponent;
     }
     if (d.exponent > kMaxExponent || d.exponent < -kMaxExponent)
         return std::nullopt;
@@ -131,9 +138,9 @@ std::string approximateNewRating(std::int32_t oldRating, long double points, lon
     const long double x = (points - expectedSum / 100.0L) * k;
     const long double whole = std::trunc(x);
     const long double rating = oldRating + whole + (x - whole >= 0.5L ? 1 : 0);
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%.0Lf", rating);
-    return buf;
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.0Lf", rating)), ' ');
+    std::snprintf(text.data(), text.size() + 1, "%.0Lf", rating);
+    return text;
 }
 
 } // namespace

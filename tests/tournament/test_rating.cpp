@@ -104,6 +104,8 @@ TEST(NewRatingText, ChangeIsExactForDecimalPoints) {
         {1700, "0.5", 140, 40, "1664"},
         {1500, "1.5e1", 100, 45, "2130"}, // (15 - 1) * 45
         {1500, "0", 0, 45, "1500"},
+        {1500, "0.05", 0, 45, "1502"}, // 2.25: zeros after the point keep their place
+        {1500, "-0.5", 0, 45, "1478"}, // -22.5 toward zero
         // A number too long for the exact path still gives the rounded value.
         {1500, "1.5000000000000000000000000000000000001", 100, 45, "1523"},
     };
@@ -259,4 +261,12 @@ TEST(CalculateRatings, AbsurdPointsFailOnReadingTheNewRatingBack) {
     EXPECT_EQ(messageOf(grid, 0), "'" + written + "' is not a valid integer value");
     EXPECT_EQ(grid.cell(kMap.colNewPelo, 1), written);
     EXPECT_EQ(grid.cell(kMap.colChange, 1), "");
+}
+
+TEST(NewRatingText, PointsBeyondTheExactRangeGiveTheWholeNumber) {
+    // 1.5e400 * 45 = 6.75e401, computed in extended precision and written in full (402
+    // digits, no cut text), so reading it back as an integer fails with that number.
+    const std::string text = newRatingText(1500, "1.5e400", 0, 45);
+    EXPECT_EQ(text.size(), 402u);
+    EXPECT_NEAR(static_cast<double>(std::stold(text) / 6.75e401L), 1.0, 1e-15);
 }

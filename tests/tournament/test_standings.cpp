@@ -134,6 +134,15 @@ TEST(AssignGroups, MiddlePlayerGapsUseIntegerValues) {
     EXPECT_EQ(column(grid, kMap.colGroup), (Texts{"B", "B", "A", "B", "A", "A", "A"}));
 }
 
+TEST(AssignGroups, AnEqualRatingWrittenOtherwiseIsZeroBelow) {
+    // "x672" is 1650 in hexadecimal but ranks last by its text, so "1650" stays the middle
+    // player. Its gap below is 0 (the equal rating), above 30 (1680): "B". Skipping the
+    // equal rating would make the gap below 50 and the group "A".
+    StringGrid grid = withRatings({"1500", "1550", "1600", "1650", "x672", "1680", "1800"});
+    assignGroups(grid, kMap);
+    EXPECT_EQ(column(grid, kMap.colGroup), (Texts{"B", "B", "B", "B", "A", "A", "A"}));
+}
+
 TEST(AssignGroups, OldRatingThatIsNoIntegerThrows) {
     StringGrid grid = withRatings({"1500", "1550", "1600", "1650", "1700", "17x0"});
     EXPECT_THROW(assignGroups(grid, kMap), ConvertError);
