@@ -1,0 +1,144 @@
+// The program's one way to tell or ask the user something: the message dialog (text, kind,
+// buttons -> the button pressed) and the input dialog (caption, prompt, text -> edited text),
+// their module-wide style settings, and the measuring and gradient helpers they use.
+// Texts are windows-1252 bytes; the caption table (MsgTexts.h) is in each language's page.
+#pragma once
+
+#include "widgets/ColorScheme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace tk {
+
+class TMessageForm;
+
+// Dialog kinds.
+constexpr int mtWarning = 0;
+constexpr int mtError = 1;
+constexpr int mtInformation = 2;
+constexpr int mtConfirmation = 3;
+constexpr int mtCustom = 4;
+
+// Buttons: bit n of a button set is button n; they stand left to right in this order.
+constexpr int mbYes = 0;
+constexpr int mbNo = 1;
+constexpr int mbOK = 2;
+constexpr int mbCancel = 3;
+constexpr int mbAbort = 4;
+constexpr int mbRetry = 5;
+constexpr int mbIgnore = 6;
+constexpr int mbAll = 7;
+constexpr int mbNoToAll = 8;
+constexpr int mbYesToAll = 9;
+constexpr int mbHelp = 10;
+constexpr int kMsgButtonCount = 11;
+
+using MsgButtons = std::uint16_t;
+constexpr MsgButtons msgButton(int bit) {
+    return static_cast<MsgButtons>(1u << bit);
+}
+constexpr MsgButtons mbOKOnly = msgButton(mbOK);
+constexpr MsgButtons mbYesNo = msgButton(mbYes) | msgButton(mbNo);
+constexpr MsgButtons mbYesNoCancel = mbYesNo | msgButton(mbCancel);
+constexpr MsgButtons mbOKCancel = msgButton(mbOK) | msgButton(mbCancel);
+
+// Results: the button pressed. The close box gives mrCancel.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrAbort = 3;
+constexpr int mrRetry = 4;
+constexpr int mrIgnore = 5;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+constexpr int mrAll = 8;
+constexpr int mrNoToAll = 9;
+constexpr int mrYesToAll = 10;
+
+// The component name of button n ("Yes", "No", "OK", ...) and its result (mrNone for Help).
+const char* msgButtonName(int bit);
+int msgButtonResult(int bit);
+
+// The dialog font is kept as a description, since the settings are made before the
+// application (and so any QFont) exists.
+struct MsgFontSpec {
+    std::string name;
+    int pointSize = 10;
+    bool bold = false;
+};
+
+// Style settings. MsgSetModuleDefaults() gives them the module defaults (they start with
+// them); MsgSetProgramStyle() gives them the program's values and Finnish, once at start.
+extern int MsgLanguage;
+extern bool MsgGradient;    // paint the client area with a gradient (only without MsgXiPanel)
+extern bool MsgDialogFrame; // fixed dialog frame with caption bar; false: no frame at all
+extern bool MsgXiButtons;   // gradient buttons in MsgButtonScheme instead of push buttons
+extern Scheme MsgButtonScheme;
+extern Scheme MsgPanelScheme;
+extern bool MsgXiPanel;      // a gradient panel in MsgPanelScheme carries icon, text, buttons
+extern bool MsgCustomFont;   // the form uses MsgFont instead of the system's message font
+extern bool MsgRoundCorners; // rounded window outline (only without MsgXiPanel)
+extern int MsgCornerSize;
+extern std::uint32_t MsgGradientTop; // colour value: red in the low byte, then green, blue
+extern std::uint32_t MsgGradientBottom;
+extern MsgFontSpec MsgFont;
+
+void MsgSetModuleDefaults();
+void MsgSetProgramStyle();
+
+// The message dialog. Every variant ends in MsgDialogAt; x, y below 0 keep the form centred.
+int MsgDialog(const std::string& text, int kind, MsgButtons buttons, int helpContext);
+int MsgDialogLang(const std::string& text, int kind, MsgButtons buttons, int helpContext,
+                  int language);
+int MsgDialogAt(const std::string& text, int kind, MsgButtons buttons, int helpContext, int x,
+                int y, int language);
+// An information message with OK.
+int MsgShow(const std::string& text);
+// The message dialog built but not shown; the caller owns (and deletes) the form.
+TMessageForm* MsgBuildDialog(const std::string& text, int kind, MsgButtons buttons, int language);
+
+// The input dialog. MsgInputQuery sets value to defaultText first, so after a cancel value
+// holds the default text; MsgInputDialog leaves value unchanged on cancel.
+bool MsgInputQuery(const std::string& caption, const std::string& prompt,
+                   const std::string& defaultText, std::string& value);
+bool MsgInputQueryLang(const std::string& caption, const std::string& prompt,
+                       const std::string& defaultText, int language, std::string& value);
+bool MsgInputDialog(const std::string& caption, const std::string& prompt, std::string& value,
+                    int language);
+// The input dialog built but not shown; the caller owns (and deletes) the form.
+TMessageForm* MsgBuildInputDialog(const std::string& caption, const std::string& prompt,
+                                  const std::string& value, int language);
+
+// Average letter width (of "A".."Z" "a".."z", integer division by 52) and the line height.
+QSize MeasureAverageChar(const QFont& font);
+
+// a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0 or the
+// result does not fit an int.
+int MulDiv(int a, int b, int c);
+
+// A colour value (red in the low byte, then green, then blue) as a QColor.
+QColor colorFromColorValue(std::uint32_t value);
+
+// The failure of PaintGradient when it is given fewer than two colours.
+class MathError : public std::domain_error {
+  public:
+    using std::domain_error::domain_error;
+};
+
+// Fills `rect` line by line with a gradient through `colors` (at least two, else MathError
+// "Please specify at least two colors" and nothing is drawn), left to right when horizontal,
+// else top to bottom.
+void PaintGradient(QPainter& painter, const QRect& rect, bool horizontal,
+                   const std::vector<QColor>& colors);
+
+} // namespace tk
