@@ -1,18 +1,205 @@
+// The series window's controls, where they stand, how they are wired, and the copying of the
+// controls' texts to and from the series state around every handler.
 #include "series/ui/Unit5.h"
 
-#include "app/Unit1.h"
+#include "app/AppSettings.h"
+#include "dialogs/ErrorReport.h"
+#include "series/ui/FooterMemo.h"
+#include "widgets/GridView.h"
+#include "widgets/QtText.h"
+#include "widgets/XiButton.h"
+#include "widgets/XiPanel.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace tk {
 
-TForm5::TForm5(TForm1& form1, QWidget* parent) : QWidget(parent, Qt::Window), form1_(form1) {
+namespace {
+
+constexpr int kTopBarHeight = 65;
+constexpr int kBottomBarHeight = 94;
+
+QLabel* label(QWidget* parent, const char* cp1252Text, int x, int y, int pixels) {
+    auto* l = new QLabel(toQ(cp1252Text), parent);
+    QFont f = l->font();
+    f.setPixelSize(pixels);
+    l->setFont(f);
+    l->adjustSize();
+    l->move(x, y);
+    return l;
+}
+
+XiButton* button(QWidget* parent, const char* name, const char* caption, Scheme scheme, int x,
+                 int y, int w, int h) {
+    auto* b = new XiButton(parent, scheme);
+    b->setObjectName(name);
+    b->setText(toQ(caption));
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const char* text, int x, int y, int w) {
+    auto* e = new QLineEdit(toQ(text), parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, w, 21);
+    guardCp1252(e);
+    return e;
+}
+
+void showShellFile(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+}
+
+} // namespace
+
+TForm5::TForm5(TForm1& form1, QWidget* parent)
+    : QWidget(parent, Qt::Window), form1_(form1), openInShell_(showShellFile) {
     setObjectName("Form5");
     setWindowTitle("Kokonaiskilpailu");
+    setFont(windowFont());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    buildTopBar();
+    buildTable();
+    buildBottomBar();
+    column->addWidget(XiPanel1);
+    column->addWidget(sg5, 1);
+    column->addWidget(XiPanel2);
+    buildCreatePanel();
     resize(738, 550);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    connectSeriesUi();
+    showSeries();
 }
 
 TForm5::~TForm5() = default;
+
+void TForm5::buildTopBar() {
+    XiPanel1 = new XiPanel(this, Scheme::Desert);
+    XiPanel1->setObjectName("XiPanel1");
+    XiPanel1->setFixedHeight(kTopBarHeight);
+    label(XiPanel1, "Turnaus:", 8, 8, 16);
+    otsikko = edit(XiPanel1, "otsikko", "", 80, 8, 257);
+    ComboBox1 = new QComboBox(XiPanel1);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->addItem("Pikashakkiliiga");
+    ComboBox1->addItem("Ketjukilpailu");
+    ComboBox1->setCurrentIndex(kKindLiiga);
+    ComboBox1->setGeometry(344, 8, 121, 21);
+    XiButton2 =
+        button(XiPanel1, "XiButton2", "Avaa kokonaiskilpailu", Scheme::Desert, 8, 38, 129, 20);
+    XiButton4 =
+        button(XiPanel1, "XiButton4", "Lis\xE4\xE4 osakilpailu", Scheme::Desert, 152, 38, 129, 20);
+    XiButton3 = button(XiPanel1, "XiButton3", "Tallenna kokonaiskilpailu", Scheme::Desert, 296, 38,
+                       129, 20);
+    XiButton1 = button(XiPanel1, "XiButton1", "Luo uusi kokonaiskilpailu", Scheme::Desert, 440, 38,
+                       129, 20);
+    XiButton5 =
+        button(XiPanel1, "XiButton5", "N\xE4yt\xE4 selaimessa", Scheme::Desert, 584, 38, 129, 20);
+}
+
+void TForm5::buildTable() {
+    sg5 = new GridView(series.sg5, this);
+    sg5->setObjectName("sg5");
+    sg5->setDefaultRowHeight(16);
+    sg5->setGridLines(true);
+    sg5->setRowMoving(true);
+    sg5->setDrawCell([this](QPainter& p, int col, int row, const QRect& rect, bool current) {
+        sg5DrawCell(p, col, row, rect, current);
+    });
+    sg5->setSelectCell([this](int col, int row) { return sg5SelectCell(col, row); });
+}
+
+void TForm5::buildBottomBar() {
+    XiPanel2 = new XiPanel(this, Scheme::Desert);
+    XiPanel2->setObjectName("XiPanel2");
+    XiPanel2->setFixedHeight(kBottomBarHeight);
+    footer = new FooterMemo(XiPanel2);
+    footer->setObjectName("footer");
+    footer->setGeometry(16, 8, 673, 73);
+}
+
+void TForm5::buildCreatePanel() {
+    luouusi = new XiPanel(this, Scheme::Sky);
+    luouusi->setObjectName("luouusi");
+    luouusi->resize(273, 200);
+    label(luouusi, "Osakilpailujen m\xE4\xE4r\xE4", 32, 48, 13);
+    label(luouusi, "Montako lasketaan", 32, 88, 13);
+    Edit1 = edit(luouusi, "Edit1", series.edit1Text.c_str(), 168, 48, 49);
+    Edit2 = edit(luouusi, "Edit2", series.edit2Text.c_str(), 168, 88, 49);
+    XiButton6 = button(luouusi, "XiButton6", "OK", Scheme::Sky, 48, 144, 75, 25);
+    XiButton7 = button(luouusi, "XiButton7", "Peruuta", Scheme::Sky, 152, 144, 75, 25);
+    luouusi->hide();
+}
+
+template <class F> void TForm5::runHandler(F&& handler) {
+    readControls();
+    guarded(std::forward<F>(handler));
+    showSeries();
+}
+
+void TForm5::connectSeriesUi() {
+    const std::pair<XiButton*, void (TForm5::*)()> clicks[] = {
+        {XiButton1, &TForm5::XiButton1Click}, {XiButton2, &TForm5::XiButton2Click},
+        {XiButton3, &TForm5::XiButton3Click}, {XiButton4, &TForm5::XiButton4Click},
+        {XiButton5, &TForm5::XiButton5Click}, {XiButton6, &TForm5::XiButton6Click},
+        {XiButton7, &TForm5::XiButton7Click},
+    };
+    for (const auto& [b, handler] : clicks)
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+    // Only a choice of the user changes the widths; the program's own selections call the
+    // handler themselves.
+    connect(ComboBox1, &QComboBox::activated, this,
+            [this] { runHandler([this] { ComboBox1Change(); }); });
+    // A press anywhere in the table: only a leg header reacts, and the grid's own handling
+    // of the press (cursor, editor) must go on undisturbed, so no controls are copied here.
+    connect(sg5, &GridView::mousePressed, this, [this](int col, int row, Qt::MouseButton b) {
+        guarded([&] { sg5MouseDown(col, row, b); });
+        sg5->refresh();
+    });
+}
+
+void TForm5::readControls() {
+    sg5->finishEditing();
+    series.title = fromQ(otsikko->text());
+    series.kind = ComboBox1->currentIndex();
+    series.footer = footer->text();
+    series.edit1Text = fromQ(Edit1->text());
+    series.edit2Text = fromQ(Edit2->text());
+}
+
+void TForm5::showSeries() {
+    auto setText = [](QLineEdit* e, const std::string& text) {
+        if (fromQ(e->text()) != text)
+            e->setText(toQ(text));
+    };
+    setText(otsikko, series.title);
+    setText(Edit1, series.edit1Text);
+    setText(Edit2, series.edit2Text);
+    {
+        const QSignalBlocker quiet(ComboBox1);
+        ComboBox1->setCurrentIndex(series.kind);
+    }
+    footer->setText(series.footer);
+    sg5->refresh();
+}
+
+void TForm5::openInShell(const std::string& path) const {
+    if (openInShell_)
+        openInShell_(path);
+}
 
 // Closing the series window only hides it; the series stays until the program ends.
 void TForm5::closeEvent(QCloseEvent* e) {

@@ -1,12 +1,25 @@
 // The series window: one overall competition of N legs of which each player's K best count.
-// It is created hidden at start and only shown and hidden afterwards.
+// It is created hidden at start and only shown and hidden afterwards. The series itself lives
+// in `series`; the controls show it and every handler hands its work to the series core.
 #pragma once
 
+#include "series/SeriesState.h"
+
 #include <QWidget>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QPainter;
 
 namespace tk {
 
 class TForm1;
+class GridView;
+class FooterMemo;
+class XiButton;
+class XiPanel;
 
 class TForm5 : public QWidget {
     Q_OBJECT
@@ -14,11 +27,67 @@ class TForm5 : public QWidget {
     explicit TForm5(TForm1& form1, QWidget* parent = nullptr);
     ~TForm5() override;
 
+    // The whole series: table, kind, N, K, kept leg pages, last file, title, footer.
+    SeriesState series;
+
+    // Top bar.
+    XiPanel* XiPanel1 = nullptr;
+    QLineEdit* otsikko = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    XiButton* XiButton2 = nullptr; // "Avaa kokonaiskilpailu"
+    XiButton* XiButton4 = nullptr; // "Lisää osakilpailu"
+    XiButton* XiButton3 = nullptr; // "Tallenna kokonaiskilpailu"
+    XiButton* XiButton1 = nullptr; // "Luo uusi kokonaiskilpailu"
+    XiButton* XiButton5 = nullptr; // "Näytä selaimessa"
+    // The series table and the bottom bar with the page's footer.
+    GridView* sg5 = nullptr;
+    XiPanel* XiPanel2 = nullptr;
+    FooterMemo* footer = nullptr;
+    // The create panel.
+    XiPanel* luouusi = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    XiButton* XiButton6 = nullptr; // "OK"
+    XiButton* XiButton7 = nullptr; // "Peruuta"
+
+    // Handlers. Those that can fail throw; the connections run them through the error report.
+    void XiButton1Click();
+    void XiButton6Click();
+    void XiButton7Click();
+    void XiButton4Click();
+    void XiButton3Click();
+    void XiButton2Click();
+    void XiButton5Click();
+    void ComboBox1Change();
+    void sg5MouseDown(int col, int row, Qt::MouseButton button);
+    void sg5DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current);
+    bool sg5SelectCell(int col, int row);
+
+    // Shows a file in the desktop's default program for it (the web browser for a page).
+    using ShellOpener = std::function<void(const std::string& path)>;
+    void setShellOpener(ShellOpener opener) { openInShell_ = std::move(opener); }
+    void openInShell(const std::string& path) const;
+
+    // The controls' texts into `series`, and `series` back into the controls.
+    void readControls();
+    void showSeries();
+
   protected:
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    void buildTopBar();
+    void buildBottomBar();
+    void buildTable();
+    void buildCreatePanel();
+    void connectSeriesUi();
+    // Runs a handler between readControls and showSeries; an error is reported and the
+    // controls still show whatever the handler had changed.
+    template <class F> void runHandler(F&& handler);
+
     TForm1& form1_;
+    ShellOpener openInShell_;
+    std::string lastSaveName_; // the save dialog proposes the name it was given last
 };
 
 } // namespace tk

@@ -1,0 +1,87 @@
+// The series window's file commands: a saved tournament page taken in as a leg, the series
+// page saved and opened, and the saved page shown in the web browser.
+#include "app/Unit1.h"
+#include "common/FileIO.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/MessDlgs.h"
+#include "series/LegImport.h"
+#include "series/SeriesPage.h"
+#include "series/Standings.h"
+#include "series/ui/Unit5.h"
+#include "widgets/QtText.h"
+
+#include <QLineEdit>
+
+namespace tk {
+
+namespace {
+
+// The leg and series dialogs complete a typed name without a suffix as an .html file.
+constexpr const char* kHtmlExt = ".html";
+
+std::optional<std::string> askFile(const char* filter, bool save = false,
+                                   const std::string& startFolder = {},
+                                   const std::string& proposedName = {}) {
+    FileDialogRequest request;
+    request.save = save;
+    request.filter = filter;
+    request.defaultExt = kHtmlExt;
+    request.startFolder = startFolder;
+    request.proposedName = proposedName;
+    return runFileDialog(request);
+}
+
+} // namespace
+
+void TForm5::XiButton4Click() {
+    std::string answer;
+    MsgInputQuery(kAddLegCaption, legNumberPrompt(series.legCount), "", answer);
+    int leg = 0;
+    switch (checkLegNumber(series, answer, leg)) {
+    case LegNumberCheck::Cancel:
+        return;
+    case LegNumberCheck::Refused:
+        MsgShow(kOpenOrCreateFirst);
+        return;
+    case LegNumberCheck::Ok:
+        break;
+    }
+    const std::optional<std::string> path = askFile("html osakilpailu|*.html;*.htm");
+    if (!path)
+        return;
+    // Read whole before anything changes: a page that cannot be read leaves the series as it was.
+    const std::string page = readFileWhole(*path);
+    importLeg(series, page, leg);
+}
+
+void TForm5::XiButton3Click() {
+    const std::optional<std::string> path =
+        askFile("html-tiedosto|*.html;*.htm", true, form1_.dataDir(), lastSaveName_);
+    if (!path)
+        return;
+    lastSaveName_ = path->substr(folderOf(*path).size());
+    series.seriesFile = *path;
+    writeFileAtomic(*path, writeSeriesPage(series, fromQ(form1_.pelopolku->text())));
+}
+
+void TForm5::XiButton2Click() {
+    const std::optional<std::string> path = askFile("htm taulukko|*.html;*.htm");
+    if (!path)
+        return;
+    const std::string page = readFileWhole(*path);
+    // A refused page changes nothing, not even the file the window calls its own.
+    if (const std::optional<std::string> why = readSeriesPage(series, page)) {
+        MsgShow(*why);
+        return;
+    }
+    // The page is the window's now, even if a bad cell stops the standings below.
+    series.seriesFile = *path;
+    recomputeStandings(series);
+}
+
+void TForm5::XiButton5Click() {
+    if (fileExists(series.seriesFile))
+        openInShell(series.seriesFile);
+}
+
+} // namespace tk

@@ -1,0 +1,45 @@
+// The series table in the window: how its cells are drawn, which cells take typing, the
+// leg dates asked by a press on a leg header, and the kind box that picks the columns.
+#include "dialogs/MessDlgs.h"
+#include "series/SeriesCellLook.h"
+#include "series/ui/Unit5.h"
+#include "widgets/GridView.h"
+
+#include <QComboBox>
+#include <QPainter>
+
+namespace tk {
+
+namespace {
+
+constexpr int kLegCol0 = 8; // leg i stands in column i + 8
+
+} // namespace
+
+// The current cell is not marked: a cursor parked in a visible cell would look like a mark.
+void TForm5::sg5DrawCell(QPainter& p, int col, int row, const QRect& rect, bool) {
+    const SeriesCellLook look = seriesCellLook(series.sg5, col, row);
+    const QColor background(look.background.r, look.background.g, look.background.b);
+    GridView::drawCellText(p, rect, background, look.text);
+}
+
+bool TForm5::sg5SelectCell(int col, int row) {
+    sg5->setEditingEnabled(isEditableCell(series, col, row));
+    return true;
+}
+
+void TForm5::sg5MouseDown(int col, int row, Qt::MouseButton) {
+    if (row != 0 || !isLegHeaderColumn(series, col))
+        return;
+    std::string date;
+    if (MsgInputQuery(kLegDateCaption, legDatePrompt(col - kLegCol0), series.sg5.cell(col, 0),
+                      date))
+        series.sg5.setCell(col, 0, date);
+}
+
+void TForm5::ComboBox1Change() {
+    series.kind = ComboBox1->currentIndex();
+    applyKindWidths(series);
+}
+
+} // namespace tk
