@@ -44,7 +44,8 @@ class StringGrid {
     int row() const { return row_; }
     void setCurrent(int col, int row);
 
-    // Called after every change, so a view can repaint. Batched changes: see ChangeBatch.
+    // Called after every change, so a view can repaint; the view coalesces a burst of
+    // changes into one repaint.
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
   private:

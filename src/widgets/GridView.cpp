@@ -337,14 +337,6 @@ void GridView::keyPressEvent(QKeyEvent* e) {
         if (!rowSelect_)
             moveCursor(1, 0);
         return;
-    case Qt::Key_Tab:
-        if (!rowSelect_)
-            moveCursor(1, 0);
-        return;
-    case Qt::Key_Backtab:
-        if (!rowSelect_)
-            moveCursor(-1, 0);
-        return;
     case Qt::Key_PageUp:
         moveCursor(0, -visibleDataRows());
         return;
@@ -384,7 +376,12 @@ void GridView::keyPressEvent(QKeyEvent* e) {
 
 void GridView::focusOutEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusOutEvent(e);
-    // Focus that moves into the cell editor stays inside the grid.
+    noticeFocusLeaving();
+}
+
+// Focus that moves into the cell editor, or back from it, stays inside the grid; anything
+// else is leaving the grid. The check waits until the focus has settled.
+void GridView::noticeFocusLeaving() {
     QTimer::singleShot(0, this, [this] {
         QWidget* f = QApplication::focusWidget();
         if (f == this || f == editor_)
@@ -452,15 +449,8 @@ void GridView::editorTextEdited(const QString& text) {
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && event->type() == QEvent::FocusOut) {
-        QTimer::singleShot(0, this, [this] {
-            QWidget* f = QApplication::focusWidget();
-            if (f == this || f == editor_)
-                return;
-            finishEditing();
-            emit exited();
-        });
-    }
+    if (watched == editor_ && event->type() == QEvent::FocusOut)
+        noticeFocusLeaving();
     if (watched != editor_ || event->type() != QEvent::KeyPress)
         return QAbstractScrollArea::eventFilter(watched, event);
     auto* k = static_cast<QKeyEvent*>(event);
@@ -475,8 +465,6 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         finishEditing();

@@ -93,6 +93,7 @@ class GridView : public QAbstractScrollArea {
     void placeEditor();
     void editorTextEdited(const QString& text);
     void onGridChanged();
+    void noticeFocusLeaving();
 
     StringGrid& grid_;
     DrawCell draw_;
