@@ -151,6 +151,8 @@ class TForm1 : public QMainWindow {
                      bool current);
     void ppelotClick();
     void PelityyppiChange();
+    // The game type whose presets and register the window holds (typed text changes neither).
+    int gameTypeApplied = 0;
 
     // ---- page/ui : tournament page ----
     // True when the page was written.
@@ -174,6 +176,7 @@ class TForm1 : public QMainWindow {
     void connectTournamentUi();
     void connectRegisterUi();
     void connectPageUi();
+    void connectGameTypeUi(); // called from connectPageUi
 
     std::string dataDir_;
     TForm5* form5_ = nullptr;

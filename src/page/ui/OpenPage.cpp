@@ -1,0 +1,77 @@
+// "Avaa html": a saved page back into the results table, the top bar and the game type.
+#include "app/Unit1.h"
+#include "common/FileIO.h"
+#include "dialogs/FileDialogs.h"
+#include "page/TournamentPage.h"
+#include "widgets/GridView.h"
+#include "widgets/QtText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace tk {
+
+namespace {
+
+// The counts the page gave; a count that is no item leaves its selector without selection.
+void selectRoundCounts(TForm1& w, const TournamentPageData& page) {
+    if (page.partialRoundsIndex)
+        w.vajaakierroksia->setCurrentIndex(*page.partialRoundsIndex);
+    if (page.fullRoundsIndex)
+        w.taysikierroksia->setCurrentIndex(*page.fullRoundsIndex);
+}
+
+void switchGameType(TForm1& w, int type) {
+    {
+        const QSignalBlocker quiet(w.Pelityyppi);
+        w.Pelityyppi->setCurrentIndex(type);
+    }
+    w.PelityyppiChange();
+}
+
+// The game-type switch presets the rounds; the window then shows the page's own rounds where
+// the type leaves the round kind free, and its counts in any case.
+void showPageRounds(TForm1& w, const TournamentPageData& page) {
+    selectRoundCounts(w, page);
+    const bool kindGiven = page.partialMarkerSeen || page.fullMarkerSeen;
+    if (kindGiven && w.ComboBox2->isEnabled()) {
+        {
+            const QSignalBlocker quiet(w.ComboBox2);
+            w.ComboBox2->setCurrentIndex(page.partialMarkerSeen ? 1 : 0);
+        }
+        w.ComboBox2Change(); // shows the matching count control
+    }
+    w.tarkista();
+}
+
+} // namespace
+
+void TForm1::XiButton9Click() {
+    FileDialogRequest request;
+    request.filter = "htm taulukko|*.html";
+    request.defaultExt = ".html";
+    const std::optional<std::string> path = runFileDialog(request);
+    if (path && fileExists(*path))
+        readTournamentPage(*path);
+}
+
+// Throws FileError when the file cannot be read; the table is then as it was.
+void TForm1::readTournamentPage(const std::string& path) {
+    // Opening a page is a saved state: the switch at the end asks nothing about the table.
+    TableSaved = true;
+    const TournamentPageData page = tk::readTournamentPage(readFileWhole(path));
+    if (page.title)
+        otsikko->setText(toQ(*page.title));
+    if (page.date)
+        paivays->setText(toQ(*page.date));
+    selectRoundCounts(*this, page);
+    sg2->finishEditing();
+    placePageColumns(page.scratch, sg2Data);
+    sg2->refresh();
+    switchGameType(*this, page.gameType);
+    if (gameTypeApplied == page.gameType)
+        showPageRounds(*this, page);
+}
+
+} // namespace tk

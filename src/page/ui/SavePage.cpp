@@ -1,0 +1,55 @@
+// "Tallenna html": the results table with its title, date and rounds written as a page.
+#include "app/Unit1.h"
+#include "common/FileIO.h"
+#include "dialogs/ErrorReport.h"
+#include "dialogs/FileDialogs.h"
+#include "page/TournamentPage.h"
+#include "page/ui/PageNames.h"
+#include "widgets/QtText.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+namespace tk {
+
+namespace {
+
+// The dialog takes file names as the file system spells them, not as windows-1252 text.
+std::string proposedFileName(const std::string& title, const std::string& date) {
+    const std::string name = bareFileName(proposedPageName(title, date));
+    return QFile::encodeName(toQ(name)).toStdString();
+}
+
+RoundControls roundControls(const TForm1& w) {
+    return {w.ComboBox2->currentIndex(), fromQ(w.taysikierroksia->currentText()),
+            fromQ(w.vajaakierroksia->currentText())};
+}
+
+} // namespace
+
+bool TForm1::XiButton8Click() {
+    if (!dateIsValid()) {
+        paivaysExit();
+        return false;
+    }
+    const std::string title = fromQ(otsikko->text());
+    const std::string date = fromQ(paivays->text());
+    FileDialogRequest request;
+    request.save = true;
+    request.startFolder = dataDir();
+    request.proposedName = proposedFileName(title, date);
+    request.filter = "html tiedosto|*.html";
+    request.defaultExt = ".html";
+    const std::optional<std::string> path = runFileDialog(request);
+    if (!path)
+        return false;
+    const std::string page = writeTournamentPage(title, date, roundControls(*this), sg2Data);
+    // A failed write is reported and leaves the table marked as unsaved.
+    if (!guarded([&] { writeFileAtomic(*path, page); }))
+        return false;
+    TableSaved = true;
+    return true;
+}
+
+} // namespace tk

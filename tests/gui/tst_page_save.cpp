@@ -1,0 +1,214 @@
+// "Tallenna html" on the real window: the page written byte for byte, the date guard, the
+// save dialog's settings, a cancelled dialog and write failures.
+#include "app/Unit1.h"
+#include "dialogs/DialogResponder.h"
+#include "dialogs/FileDialogs.h"
+#include "support/PageUiHelpers.h"
+#include "support/WindowFixture.h"
+#include "widgets/QtText.h"
+#include "widgets/XiButton.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace tk;
+using namespace tk::pageui;
+
+namespace {
+
+const char* const kDateMessage =
+    "Aseta p\xE4iv\xE4m\xE4\xE4r\xE4 oikein (p\xE4iv\xE4.kuukausi.vuosi)";
+
+// The table of the golden page: Pikapeli columns, two full rounds, a cell that needs escaping,
+// empty cells and a place of a single blank, and junk in column 0 that the numbers ignore.
+void fillThreePlayers(TForm1& w) {
+    putResults(w, {{"\xC4ij\xE4l\xE4 Matti", "QSK", "A", "2", "1600", "1612", "+12", "7", "1."},
+                   {"\xD6hman Eero", "ABC", "A", "1.5", "1550", "1553", "+3", "", "2."},
+                   {"Bj\xF6rk & <Co>", "", "B", "", "1500", "", "", "", " "}});
+    w.sg2Data.setCell(0, 2, "x");
+    w.taysikierroksia->setCurrentIndex(1);
+}
+
+// Types text key by key; letters beyond ASCII go as key events that carry their text.
+void typeInto(QLineEdit* edit, const std::string& cp1252) {
+    edit->clear();
+    for (const QChar ch : toQ(cp1252)) {
+        const auto key = static_cast<Qt::Key>(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, edit, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class PageSaveTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void buttonWritesTheGoldenPage();
+    void proposedNameIsABareFileNameInTheFileSystemsSpelling();
+    void invalidDateShowsTheMessageAndNoDialog();
+    void cancelledDialogWritesNothing();
+    void writeFailureIsReportedAndTableStaysUnsaved();
+    void existingFileIsReplacedWithoutAQuestion();
+    void partialRoundsGoIntoTheBodyLine();
+};
+
+void PageSaveTest::buttonWritesTheGoldenPage() {
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    fillThreePlayers(*w);
+    typeInto(w->otsikko, "Kes\xE4turnaus");
+    typeInto(w->paivays, "14.12.2026");
+    w->TableSaved = false;
+
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    ScriptedFileDialogs files;
+    files.choose(data.file("kesa.html"));
+    QTest::mouseClick(w->XiButton8, Qt::LeftButton);
+
+    QCOMPARE(files.requests().size(), std::size_t(1));
+    const FileDialogRequest& r = files.requests().front();
+    QVERIFY(r.save);
+    QCOMPARE(r.startFolder, data.path());
+    QCOMPARE(r.filter, std::string("html tiedosto|*.html"));
+    QCOMPARE(r.defaultExt, std::string(".html"));
+    QCOMPARE(QString::fromStdString(r.proposedName),
+             QString::fromUtf8("Kes\u00e4turnaus14_12_2026"));
+    QVERIFY(dialogs.requests().empty());
+    QCOMPARE(data.read("kesa.html"), readPageFixture("saved_three_players.html"));
+    QVERIFY(w->TableSaved);
+    // The table itself is not changed by saving.
+    QCOMPARE(w->sg2Data.cell(0, 2), std::string("x"));
+    QCOMPARE(w->sg2Data.cell(w->cols.colPlace, 3), std::string(" "));
+}
+
+void PageSaveTest::proposedNameIsABareFileNameInTheFileSystemsSpelling() {
+    struct Case {
+        const char* title;
+        const char* date;
+        const char* utf8Name;
+    };
+    const Case cases[] = {
+        {"Syys.turnaus", "01.10.2025", "Syys_turnaus01_10_2025"},
+        {"", "01.10.2025", "01_10_2025"},
+        {"\xC5land \xD6", "02.02.2026", "\u00c5land \u00d602_02_2026"},
+        // A title read from somebody's page must not point the dialog at another folder.
+        {"../../.bashrc", "02.02.2026", "_______bashrc02_02_2026"},
+        {"a\\b/c", "02.02.2026", "a_b_c02_02_2026"},
+    };
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    for (const Case& c : cases) {
+        w->otsikko->setText(toQ(c.title));
+        w->paivays->setText(toQ(c.date));
+        ScriptedFileDialogs files;
+        files.cancel();
+        QTest::mouseClick(w->XiButton8, Qt::LeftButton);
+        QCOMPARE(files.requests().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(files.requests().front().proposedName),
+                 QString::fromUtf8(c.utf8Name));
+    }
+}
+
+void PageSaveTest::invalidDateShowsTheMessageAndNoDialog() {
+    const char* dates[] = {"", "5.3.2010", "32.01.2026", "01.13.2026", "01.01.1999", "01.01.2041"};
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    fillThreePlayers(*w);
+    for (const char* date : dates) {
+        w->paivays->setText(date);
+        w->TableSaved = false;
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrOk);
+        ScriptedFileDialogs files;
+        files.choose(data.file("never.html"));
+        QVERIFY(!w->XiButton8Click());
+        QCOMPARE(dialogs.requests().size(), std::size_t(1));
+        QCOMPARE(dialogs.last().text, std::string(kDateMessage));
+        QCOMPARE(dialogs.last().dlgType, mtInformation);
+        QCOMPARE(dialogs.last().buttons, mbOKOnly);
+        QVERIFY(files.requests().empty());
+        QVERIFY(!data.exists("never.html"));
+        QVERIFY(!w->TableSaved);
+    }
+}
+
+void PageSaveTest::cancelledDialogWritesNothing() {
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    fillThreePlayers(*w);
+    w->paivays->setText("14.12.2026");
+    w->TableSaved = false;
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    ScriptedFileDialogs files;
+    files.cancel();
+    QVERIFY(!w->XiButton8Click());
+    QCOMPARE(files.requests().size(), std::size_t(1));
+    QVERIFY(dialogs.requests().empty());
+    QVERIFY(!w->TableSaved);
+    QCOMPARE(QDir(QString::fromStdString(data.path())).entryList(QDir::Files).size(), 0);
+}
+
+void PageSaveTest::writeFailureIsReportedAndTableStaysUnsaved() {
+    TempDataDir data;
+    QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("folder.html"));
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {{data.file("missing/out.html"), "No such file or directory"},
+                          {data.file("folder.html"), "Is a directory"}};
+    auto w = openMainWindow(data);
+    fillThreePlayers(*w);
+    w->paivays->setText("14.12.2026");
+    for (const Case& c : cases) {
+        w->TableSaved = false;
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrOk);
+        ScriptedFileDialogs files;
+        files.choose(c.path);
+        QVERIFY(!w->XiButton8Click());
+        QCOMPARE(dialogs.requests().size(), std::size_t(1));
+        const DialogRequest& report = dialogs.last();
+        QCOMPARE(report.dlgType, mtError);
+        QVERIFY2(report.text.find(c.path) != std::string::npos, report.text.c_str());
+        QVERIFY2(report.text.find(c.reason) != std::string::npos, report.text.c_str());
+        QVERIFY(!w->TableSaved);
+    }
+}
+
+void PageSaveTest::existingFileIsReplacedWithoutAQuestion() {
+    TempDataDir data;
+    data.write("old.html", std::string(5000, 'z'));
+    auto w = openMainWindow(data);
+    fillThreePlayers(*w);
+    w->otsikko->setText(toQ("Kes\xE4turnaus"));
+    w->paivays->setText("14.12.2026");
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    ScriptedFileDialogs files;
+    files.choose(data.file("old.html"));
+    QVERIFY(w->XiButton8Click());
+    QVERIFY(dialogs.requests().empty());
+    QCOMPARE(data.read("old.html"), readPageFixture("saved_three_players.html"));
+}
+
+void PageSaveTest::partialRoundsGoIntoTheBodyLine() {
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    w->paivays->setText("14.12.2026");
+    w->ComboBox2->setEnabled(true);
+    w->ComboBox2->setCurrentIndex(1);
+    w->vajaakierroksia->setCurrentIndex(2);
+    ScriptedFileDialogs files;
+    files.choose(data.file("p.html"));
+    QVERIFY(w->XiButton8Click());
+    const std::string page = data.read("p.html");
+    QVERIFY(page.find("\r\n<BODY><!--VAJAAK--><!--KIERROKSIA7-->\r\n") != std::string::npos);
+    // The empty table: the title row and one row numbered 1. with empty cells.
+    QVERIFY(page.find("<TR>\r\n<TD><P ALIGN=LEFT>1.</P></TD>\r\n<TD><P ALIGN=LEFT><BR></P></TD>") !=
+            std::string::npos);
+}
+
+QTEST_MAIN(PageSaveTest)
+#include "tst_page_save.moc"
