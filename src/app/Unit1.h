@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/StringGrid.h"
+#include "register/TypeAhead.h"
 #include "tournament/ColumnMap.h"
 
 #include <QElapsedTimer>
@@ -48,7 +49,7 @@ class TForm1 : public QMainWindow {
     int listClubWidth = 0;
     int listsFullWidth = 0;
     int playerPanelMode = 0;
-    std::string typedPrefix;
+    TypeAhead typeAhead; // the type-ahead search of the lists; typedPrefix() is what was typed
 
     // ---- grids (the data) ----
     StringGrid sg1Data{3, 2, 0, 1};
