@@ -3,13 +3,17 @@
 #include "app/Unit1.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
+#include "page/TournamentPage.h"
 #include "support/PageUiHelpers.h"
 #include "support/WindowFixture.h"
+#include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -52,6 +56,7 @@ class PageSaveTest : public QObject {
     void writeFailureIsReportedAndTableStaysUnsaved();
     void existingFileIsReplacedWithoutAQuestion();
     void partialRoundsGoIntoTheBodyLine();
+    void calculatedTournamentPageHoldsTheTable();
 };
 
 void PageSaveTest::buttonWritesTheGoldenPage() {
@@ -208,6 +213,67 @@ void PageSaveTest::partialRoundsGoIntoTheBodyLine() {
     // The empty table: the title row and one row numbered 1. with empty cells.
     QVERIFY(page.find("<TR>\r\n<TD><P ALIGN=LEFT>1.</P></TD>\r\n<TD><P ALIGN=LEFT><BR></P></TD>") !=
             std::string::npos);
+}
+
+// Seven players picked from the register, points given, "Laske pelot", then the page: it
+// holds the calculated table as the window shows it. With $TK_SHOTS set the page is kept there
+// as page.html for a look in a browser.
+void PageSaveTest::calculatedTournamentPageHoldsTheTable() {
+    TempDataDir data;
+    data.write("pikapeli.dat", registerFile({"\xC4ij\xE4l\xE4 Matti,QSK,1650",
+                                             "\xD6hman Eero,ABC,1600", "Bj\xF6rk Leena,OSY,1580",
+                                             "Castr\xE9n Olli,QSK,1550", "\xC5kerman Nils,ABC,1520",
+                                             "Dahl Pia,OSY,1500", "Eskola Sami,QSK,1480"}));
+    auto w = openMainWindow(data);
+    for (int row = 1; row <= 7; ++row) {
+        w->sg1->selectCell(0, row);
+        QTest::mouseDClick(w->sg1->viewport(), Qt::LeftButton, {},
+                           w->sg1->cellRect(0, row).center());
+    }
+    QCOMPARE(w->sg2Data.rowCount(), 8);
+    // 21 points in a single round robin of seven.
+    const char* points[] = {"1.5", "4", "3", "0.5", "5", "2.5", "4.5"};
+    for (int row = 1; row <= 7; ++row)
+        w->sg2Data.setCell(w->cols.colPoints, row, points[row - 1]);
+    w->sg2->selectCell(w->cols.colPoints, 1);
+    QCOMPARE(w->psumma->text(), QString("21(21)"));
+    typeInto(w->otsikko, "Syysturnaus \xC4\xE4nekoski");
+    typeInto(w->paivays, "14.09.2026");
+    QVERIFY(w->laske->isEnabled());
+    QTest::mouseClick(w->laske, Qt::LeftButton);
+    QVERIFY(w->ppelot->isEnabled());
+    QCOMPARE(w->sg2Data.cell(w->cols.colPoints, 1), std::string("5"));
+    QCOMPARE(w->sg2Data.cell(w->cols.colPlace, 1), std::string("1."));
+
+    ScriptedFileDialogs files;
+    files.choose(data.file("syys.html"));
+    QTest::mouseClick(w->XiButton8, Qt::LeftButton);
+    QVERIFY(w->TableSaved);
+    const std::string bytes = data.read("syys.html");
+    const TournamentPageData page = readTournamentPage(bytes);
+    QCOMPARE(page.title, std::optional<std::string>("Syysturnaus \xC4\xE4nekoski"));
+    QCOMPARE(page.date, std::optional<std::string>("14.09.2026"));
+    QCOMPARE(page.gameType, 0);
+    // The page's columns are the table's shown ones, in order, with every row of the table.
+    std::vector<int> shown;
+    for (int col = 0; col < w->sg2Data.colCount() - 1; ++col)
+        if (w->sg2Data.colWidth(col) > 0)
+            shown.push_back(col);
+    QCOMPARE(page.scratch.colCount(), int(shown.size()));
+    QCOMPARE(page.scratch.rowCount(), 8);
+    for (int j = 0; j < int(shown.size()); ++j) {
+        for (int row = 0; row < 8; ++row) {
+            const std::string expected = shown[j] == 0 && row > 0 ? std::to_string(row) + "."
+                                                                  : w->sg2Data.cell(shown[j], row);
+            QCOMPARE(page.scratch.cell(j, row), expected);
+        }
+    }
+    const QByteArray shots = qgetenv("TK_SHOTS");
+    if (!shots.isEmpty()) {
+        QFile out(QString::fromLocal8Bit(shots) + "/page.html");
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), qint64(bytes.size()));
+    }
 }
 
 QTEST_MAIN(PageSaveTest)
