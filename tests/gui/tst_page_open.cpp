@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
+#include "register/PlayerList.h"
 #include "support/PageUiHelpers.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -52,6 +54,7 @@ class PageOpenTest : public QObject {
     void missingFileOrCancelChangesNothing();
     void unreadableFileIsReportedAndTableKept();
     void unsavedRegisterIsAskedAboutButNotTheTable();
+    void registerThatCannotBeWrittenKeepsTheTypeButTakesThePage();
     void savedPageComesBackTheSame();
 };
 
@@ -244,6 +247,31 @@ void PageOpenTest::unsavedRegisterIsAskedAboutButNotTheTable() {
     // Yes wrote the register of the type being left.
     QCOMPARE(data.read("pikapeli.dat"), registerFile({"Aho Ville,OSY,1600"}));
     QCOMPARE(w->Pelityyppi->currentIndex(), 1);
+}
+
+void PageOpenTest::registerThatCannotBeWrittenKeepsTheTypeButTakesThePage() {
+    TempDataDir data;
+    data.write("muukilpailu.dat", registerFile({"Ketjun Kalle,OSY,1500"}));
+    // A folder where the register should be: the list can be neither read nor replaced.
+    QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("pikapeli.dat"));
+    auto w = openMainWindow(data);
+    addPlayerRow(w->sg1Data, "Aapo Esimerkki", "ABC", "1700");
+    ScriptedDialogs dialogs;
+    dialogs.answer(mrYes).answer(mrOk);
+    openThroughButton(*w, pageFixture("ketju_partial7.html"));
+    QCOMPARE(dialogs.requests().size(), std::size_t(2));
+    QCOMPARE(dialogs.last().dlgType, mtError);
+    // The page is in the table; the window keeps the type and the register it holds.
+    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Aho Ville"));
+    QCOMPARE(w->otsikko->text(), QString("Ketjukilpailu"));
+    QCOMPARE(w->Pelityyppi->currentIndex(), 0);
+    QCOMPARE(w->ComboBox2->currentIndex(), 0);
+    QVERIFY(w->laske->isVisible());
+    QCOMPARE(w->playerListPath, data.file("pikapeli.dat"));
+    QCOMPARE(listNames(w->sg1Data), (Cells{"Aapo Esimerkki"}));
+    QVERIFY(!w->PlayerListSaved);
+    // The points label is that of the page's table under full rounds: 5 players, 10 points.
+    QCOMPARE(w->psumma->text(), QString("15(10)"));
 }
 
 void PageOpenTest::savedPageComesBackTheSame() {

@@ -42,7 +42,6 @@ void showPageRounds(TForm1& w, const TournamentPageData& page) {
         }
         w.ComboBox2Change(); // shows the matching count control
     }
-    w.tarkista();
 }
 
 } // namespace
@@ -70,8 +69,11 @@ void TForm1::readTournamentPage(const std::string& path) {
     placePageColumns(page.scratch, sg2Data);
     sg2->refresh();
     switchGameType(*this, page.gameType);
+    // A switch refused (the register could not be written) leaves the rounds of the type
+    // the window still holds.
     if (gameTypeApplied == page.gameType)
         showPageRounds(*this, page);
+    tarkista();
 }
 
 } // namespace tk
