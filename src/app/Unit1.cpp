@@ -93,7 +93,12 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The controls outlive the window's own fields while the base class tears them down; a
+// control that loses the focus then must not reach a handler of the half-gone window.
+TForm1::~TForm1() {
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void TForm1::buildMenus() {
     QMenu* tiedosto = menuBar()->addMenu("Tiedosto");
