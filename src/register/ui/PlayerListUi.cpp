@@ -2,6 +2,7 @@
 // with its buttons, and the drawing of both lists.
 #include "app/Unit1.h"
 #include "register/PlayerList.h"
+#include "widgets/GridColours.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
@@ -10,13 +11,6 @@
 #include <QTabWidget>
 
 namespace tk {
-
-namespace {
-const QColor kTitleColour(162, 179, 203);
-const QColor kOddRowColour(236, 244, 255);
-const QColor kEvenRowColour(254, 254, 254);
-const QColor kCurrentColour(166, 202, 240);
-} // namespace
 
 // A missing file loads nothing and leaves the lists and the flag as they were.
 void TForm1::lataa_pelaajalista(const std::string& path) {
@@ -44,9 +38,7 @@ void TForm1::PageControl1Change() {
 // cell turns sky blue.
 void TForm1::sg1DrawCell(GridView* grid, QPainter& p, int col, int row, const QRect& rect,
                          bool current) {
-    QColor background = row == 0 ? kTitleColour : (row % 2 ? kOddRowColour : kEvenRowColour);
-    if (current)
-        background = kCurrentColour;
+    const QColor background = rowBackground(row, current);
     GridView::drawCellText(p, rect, background, grid->grid().cell(col, row));
 }
 

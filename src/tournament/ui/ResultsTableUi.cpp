@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "common/GridRows.h"
 #include "dialogs/ErrorReport.h"
+#include "widgets/GridColours.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
@@ -16,13 +17,6 @@
 #include <QTabWidget>
 
 namespace tk {
-
-namespace {
-const QColor kHeaderColour(162, 179, 203);
-const QColor kOddRowColour(236, 244, 255);
-const QColor kEvenRowColour(254, 254, 254);
-const QColor kCurrentColour(166, 202, 240);
-} // namespace
 
 void TForm1::connectTournamentUi() {
     sg2->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool current) {
@@ -51,9 +45,7 @@ void TForm1::connectTournamentUi() {
 }
 
 void TForm1::sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current) {
-    QColor background = row == 0 ? kHeaderColour : (row % 2 ? kOddRowColour : kEvenRowColour);
-    if (current)
-        background = kCurrentColour;
+    const QColor background = rowBackground(row, current);
     p.fillRect(rect, background);
     p.setPen(Qt::black);
     const QRect textRect = rect.adjusted(2, 0, 0, 0);
