@@ -1,6 +1,7 @@
 // The main window as it starts: layout, the results table's rules, display settings, menus.
 #include "app/Unit1.h"
 #include "dialogs/DialogResponder.h"
+#include "dialogs/TMessageForm.h"
 #include "series/ui/Unit5.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
@@ -302,6 +303,15 @@ void MainWindowTest::pictures() {
     auto w = openMainWindow(data);
     saveShot(w.get(), "main-window");
     QVERIFY(w->isVisible());
+    // The version box as the program builds it, with the contact address.
+    ScriptedDialogs dialogs;
+    dialogs.answer(mrOk);
+    w->Versio1->trigger();
+    std::unique_ptr<TMessageForm> box(
+        MsgBuildDialog(dialogs.last().text, mtCustom, mbOKOnly, MsgLanguage));
+    box->show();
+    saveShot(box.get(), "version-box");
+    QVERIFY(box->findChild<QWidget*>("OK") != nullptr);
 }
 
 QTEST_MAIN(MainWindowTest)
