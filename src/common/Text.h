@@ -15,6 +15,9 @@ char32_t cp1252ToUnicode(unsigned char byte);
 // Unicode code point -> windows-1252 byte, or -1 when the code page cannot hold it.
 int unicodeToCp1252(char32_t cp);
 
+// Appends one code point of the Basic Multilingual Plane as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+
 // windows-1252 text <-> UTF-8 (used at the widget boundary only).
 std::string cp1252ToUtf8(std::string_view text);
 // False when some character has no windows-1252 byte; `out` then holds nothing useful.
