@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/AppSettings.h"
+#include "app/SaveQuestions.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "series/ui/Unit5.h"
@@ -390,8 +391,7 @@ void TForm1::XiButton2Click() {
 // message, a cancelled file dialog, an I/O error), the window stays open with its work.
 bool TForm1::FormCloseQuery() {
     if (!PlayerListSaved) {
-        const int answer = MsgDialog("Pelaajalistaa ei ole tallennettu!\r\rTallennetaanko?",
-                                     mtConfirmation, mbYesNoCancel, 0);
+        const int answer = MsgDialog(kListQuestion, mtConfirmation, mbYesNoCancel, 0);
         if (answer == mrCancel)
             return false;
         if (answer == mrYes) {
@@ -405,8 +405,7 @@ bool TForm1::FormCloseQuery() {
         }
     }
     if (!TableSaved) {
-        const int answer = MsgDialog("Taulukkoa ei ole tallennettu!\r\rTallennetaanko?",
-                                     mtConfirmation, mbYesNoCancel, 0);
+        const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
         if (answer == mrCancel)
             return false;
         if (answer == mrYes) {

@@ -1,5 +1,6 @@
 // The game-type box of the main window: a switch offers to save the work, fits the top bar,
 // the columns, the link prefix and the rating buttons to the new type and loads its register.
+#include "app/SaveQuestions.h"
 #include "app/Unit1.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
@@ -20,9 +21,6 @@
 namespace tk {
 
 namespace {
-
-constexpr const char* kListQuestion = "Pelaajalistaa ei ole tallennettu!\r\rTallennetaanko?";
-constexpr const char* kTableQuestion = "Taulukkoa ei ole tallennettu!\r\rTallennetaanko?";
 
 // The type the box shows: the item whose text stands in the box, or -1 for typed text.
 int shownGameType(const QComboBox& box) {
