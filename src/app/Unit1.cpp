@@ -91,6 +91,7 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     connectTournamentUi();
     connectRegisterUi();
     connectPageUi();
+    connectGameTypeUi();
     FormCreate();
 }
 

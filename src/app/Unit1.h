@@ -177,7 +177,7 @@ class TForm1 : public QMainWindow {
     void connectTournamentUi();
     void connectRegisterUi();
     void connectPageUi();
-    void connectGameTypeUi(); // called from connectPageUi
+    void connectGameTypeUi();
 
     std::string dataDir_;
     TForm5* form5_ = nullptr;

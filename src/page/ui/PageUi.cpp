@@ -1,5 +1,4 @@
-// The main window's two page buttons, "Avaa html" and "Tallenna html", and the game-type box
-// whose switch ends the opening of a page.
+// The main window's two page buttons, "Avaa html" and "Tallenna html".
 #include "app/Unit1.h"
 #include "dialogs/ErrorReport.h"
 #include "widgets/XiButton.h"
@@ -11,7 +10,6 @@ void TForm1::connectPageUi() {
             [this] { guarded([this] { XiButton8Click(); }); });
     connect(XiButton9, &QPushButton::clicked, this,
             [this] { guarded([this] { XiButton9Click(); }); });
-    connectGameTypeUi();
 }
 
 } // namespace tk
