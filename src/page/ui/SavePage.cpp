@@ -4,7 +4,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "page/TournamentPage.h"
-#include "page/ui/PageNames.h"
+#include "page/PageNames.h"
 #include "widgets/QtText.h"
 
 #include <QComboBox>

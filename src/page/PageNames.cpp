@@ -1,4 +1,4 @@
-#include "page/ui/PageNames.h"
+#include "page/PageNames.h"
 
 #include <algorithm>
 
