@@ -1,8 +1,20 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when some are missing.
+# One package a line, so that each addition says why it is there in its own commit.
 set -eu
-PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-libbenchmark-dev fonts-dejavu-core fonts-liberation"
+PACKAGES="
+cmake
+ninja-build
+g++
+ccache
+qt6-base-dev
+libgl-dev
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+fonts-dejavu-core
+fonts-liberation
+"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
