@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "common/Text.h"
+#include "register/Backups.h"
 
 #include <algorithm>
 #include <numeric>
@@ -156,6 +157,7 @@ std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {
 }
 
 void savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3) {
+    backupBeforeWrite(path, backupTimeNow());
     writeFileAtomic(path, playerListBytes(sg1, sg3));
 }
 

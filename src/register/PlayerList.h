@@ -36,7 +36,8 @@ bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg
 
 // The file's bytes: active rows then passive rows, rows with an empty name left out.
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
-// Writes the file atomically; throws FileError and leaves the old file when that fails.
+// Writes the file atomically after backing up the old one; throws BackupError or FileError
+// and leaves the old file when either fails.
 void savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);
 
 // A row is free when its name is empty. The entry goes into the first free data row, or a

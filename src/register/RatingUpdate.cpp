@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "common/Text.h"
+#include "register/Backups.h"
 #include "register/History.h"
 #include "register/PlayerList.h"
 
@@ -35,6 +36,10 @@ void paivitaPelot(const std::string& paivays, const std::string& playerListPath,
     updateActiveRatings(updated, sg2, cols);
     const std::string registerBytes = playerListBytes(updated, sg3);
 
+    // Both files are backed up before either is written: a failed copy changes nothing.
+    const BackupTime now = backupTimeNow();
+    backupBeforeWrite(logPath, now);
+    backupBeforeWrite(playerListPath, now);
     writeFileAtomic(logPath, joinLinesCrLf(log));
     updateActiveRatings(sg1, sg2, cols);
     playerListSaved = false;

@@ -1,0 +1,302 @@
+#include "RegisterTestSupport.h"
+
+#include "common/FileIO.h"
+#include "register/Backups.h"
+#include "register/PlayerList.h"
+#include "register/RatingUpdate.h"
+#include "register/RegisterCopies.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tk;
+using namespace tktest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr BackupTime kMorning{2026, 12, 16, 6, 30, 12};
+
+BackupTime minutesLater(BackupTime t, int minutes) {
+    t.minute += minutes % 60;
+    t.hour += minutes / 60;
+    return t;
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Root writes into read-only folders, so as root the body runs in a child process that has
+// first given up root; its failed expectations fail this test through its exit status.
+template <class F> void asOrdinaryUser(const std::string& folder, F body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    ::chmod(folder.c_str(), 0777);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        body();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks as an ordinary user failed (3: no setuid)";
+}
+
+// A read-only folder inside `tmp`, made writable again when the test ends so that the
+// temporary folder can be removed.
+struct ReadOnlyFolder {
+    std::string path;
+    explicit ReadOnlyFolder(std::string p) : path(std::move(p)) {
+        fs::create_directories(path);
+        ::chmod(path.c_str(), 0555);
+    }
+    ~ReadOnlyFolder() { ::chmod(path.c_str(), 0755); }
+};
+
+} // namespace
+
+TEST(Backups, CopyKeepsTheOldBytesUnderItsMoment) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    EXPECT_EQ(backupBeforeWrite(dat, kMorning), "") << "no file yet, nothing to keep";
+    EXPECT_FALSE(fs::exists(tmp.file("varmuuskopiot")));
+
+    writeBytes(dat, "A:Aino,QSK,1525\r\n");
+    const std::string copy = backupBeforeWrite(dat, kMorning);
+    EXPECT_EQ(copy, tmp.file("varmuuskopiot/pikapeli_2026-12-16_06-30-12.dat"));
+    EXPECT_EQ(readBytes(copy), "A:Aino,QSK,1525\r\n");
+    EXPECT_EQ(readBytes(dat), "A:Aino,QSK,1525\r\n");
+}
+
+TEST(Backups, CopiesOfOneSecondGetNumbersAndListNewestFirst) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    const std::string log = tmp.file("pikapeli.log");
+    writeBytes(log, "log\r\n");
+    for (const char* bytes : {"first", "second", "third"}) {
+        writeBytes(dat, bytes);
+        backupBeforeWrite(dat, kMorning);
+    }
+    writeBytes(dat, "later");
+    backupBeforeWrite(dat, minutesLater(kMorning, 1));
+    backupBeforeWrite(log, kMorning);
+
+    EXPECT_EQ(namesIn(tmp.file("varmuuskopiot")),
+              (std::vector<std::string>{
+                  "pikapeli_2026-12-16_06-30-12.dat", "pikapeli_2026-12-16_06-30-12.log",
+                  "pikapeli_2026-12-16_06-30-12_2.dat", "pikapeli_2026-12-16_06-30-12_3.dat",
+                  "pikapeli_2026-12-16_06-31-12.dat"}));
+
+    const std::vector<BackupCopy> copies = listBackups(tmp.file(""));
+    std::vector<std::string> seen;
+    for (const BackupCopy& c : copies)
+        seen.push_back(c.fileName + " " + backupTimeText(c.time) + " " + readBytes(c.path));
+    EXPECT_EQ(seen, (std::vector<std::string>{"pikapeli.dat 16.12.2026 06:31:12 later",
+                                              "pikapeli.dat 16.12.2026 06:30:12 third",
+                                              "pikapeli.dat 16.12.2026 06:30:12 second",
+                                              "pikapeli.dat 16.12.2026 06:30:12 first",
+                                              "pikapeli.log 16.12.2026 06:30:12 log\r\n"}));
+}
+
+TEST(Backups, ListingPassesOverOtherNames) {
+    TempFolder tmp;
+    fs::create_directory(tmp.file("varmuuskopiot"));
+    for (const char* name : {"muistiinpanot.txt", ".tk-save-ab12cd",
+                             "pikapeli_2026-1-16_06-30-12.dat", "pikapeli_2026-12-16_06-30.dat"})
+        writeBytes(tmp.file(std::string("varmuuskopiot/") + name), "x");
+    fs::create_directory(tmp.file("varmuuskopiot/muukilpailu_2026-12-16_06-30-12.dat"));
+    writeBytes(tmp.file("varmuuskopiot/muukilpailu_2025-01-02_03-04-05.dat"), "x");
+
+    const std::vector<BackupCopy> copies = listBackups(tmp.file(""));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].fileName, "muukilpailu.dat");
+    EXPECT_EQ(copies[0].time, (BackupTime{2025, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(listBackups(tmp.file("none/")).empty());
+}
+
+TEST(Backups, KeepsTheNewestThirtyOfEachFile) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    const std::string log = tmp.file("pikapeli.log");
+    writeBytes(log, "log");
+    backupBeforeWrite(log, kMorning);
+    for (int i = 0; i < 33; ++i) {
+        writeBytes(dat, "copy " + std::to_string(i));
+        backupBeforeWrite(dat, minutesLater(kMorning, i));
+    }
+    std::vector<std::string> kept;
+    for (const BackupCopy& c : listBackups(tmp.file("")))
+        if (c.fileName == "pikapeli.dat")
+            kept.push_back(readBytes(c.path));
+    ASSERT_EQ(kept.size(), 30u);
+    EXPECT_EQ(kept.front(), "copy 32");
+    EXPECT_EQ(kept.back(), "copy 3");
+    // The other file's copy is not counted against this one's.
+    EXPECT_TRUE(fs::exists(tmp.file("varmuuskopiot/pikapeli_2026-12-16_06-30-12.log")));
+}
+
+TEST(Backups, SavingTheRegisterBacksUpThePreviousFile) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    const StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
+    const StringGrid sg3 = listOf({});
+    savePlayerList(dat, sg1, sg3);
+    EXPECT_TRUE(namesIn(tmp.file("varmuuskopiot")).empty()) << "the first save has no old file";
+
+    savePlayerList(dat, listOf({{"Aino Esimerkki", "QSK", "1600"}}), sg3);
+    const std::vector<BackupCopy> copies = listBackups(tmp.file(""));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(copies[0].path), "A:Aino Esimerkki,QSK,1525\r\n");
+    EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1600\r\n");
+}
+
+TEST(Backups, RatingUpdateBacksUpLogAndRegister) {
+    TempFolder tmp;
+    const ColumnMap cols;
+    const std::string dat = tmp.file("pikapeli.dat");
+    const std::string oldRegister = "A:Aino Esimerkki,QSK,1525\r\n";
+    const std::string oldLog =
+        "*Aino Esimerkki:[1263513600000, 1500]\r\n,[1263513600000, 1525]\r\n";
+    writeBytes(dat, oldRegister);
+    writeBytes(tmp.file("pikapeli.log"), oldLog);
+    StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
+    bool saved = true;
+    paivitaPelot("15.02.2010", dat, sg1, listOf({}),
+                 tableOf({{"Aino Esimerkki", "QSK", "1525", "1541"}}), cols, saved);
+    std::vector<std::string> copies;
+    for (const BackupCopy& c : listBackups(tmp.file("")))
+        copies.push_back(c.fileName + ":" + readBytes(c.path));
+    std::sort(copies.begin(), copies.end());
+    EXPECT_EQ(copies,
+              (std::vector<std::string>{"pikapeli.dat:" + oldRegister, "pikapeli.log:" + oldLog}));
+}
+
+TEST(Backups, BackupFolderThatIsAFileStopsTheSave) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    writeBytes(tmp.file("varmuuskopiot"), "not a folder");
+    try {
+        savePlayerList(dat, listOf({{"Aino Esimerkki", "QSK", "1600"}}), listOf({}));
+        FAIL() << "the save went on without a copy";
+    } catch (const BackupError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("Varmuuskopiota ei voitu tehd\xE4"), std::string::npos) << text;
+        EXPECT_NE(text.find("pikapeli.dat j\xE4i ennalleen"), std::string::npos) << text;
+        EXPECT_NE(text.find("Not a directory"), std::string::npos) << text;
+    }
+    EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1525\r\n");
+}
+
+TEST(Backups, ReadOnlyBackupFolderStopsTheSaveAndChangesNothing) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    const std::string before = "A:Aino Esimerkki,QSK,1525\r\n";
+    writeBytes(dat, before);
+    ::chmod(dat.c_str(), 0666);
+    const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
+    asOrdinaryUser(tmp.file(""), [&] {
+        EXPECT_THROW(savePlayerList(dat, listOf({{"Aino Esimerkki", "QSK", "1600"}}), listOf({})),
+                     BackupError);
+        EXPECT_EQ(readBytes(dat), before);
+        EXPECT_TRUE(namesIn(tmp.file("varmuuskopiot")).empty());
+    });
+}
+
+TEST(Backups, ReadOnlyBackupFolderStopsTheRatingUpdateBeforeAnyWrite) {
+    TempFolder tmp;
+    const ColumnMap cols;
+    const std::string dat = tmp.file("pikapeli.dat");
+    const std::string log = tmp.file("pikapeli.log");
+    const std::string oldRegister = "A:Aino Esimerkki,QSK,1525\r\n";
+    const std::string oldLog =
+        "*Aino Esimerkki:[1263513600000, 1500]\r\n,[1263513600000, 1525]\r\n";
+    writeBytes(dat, oldRegister);
+    writeBytes(log, oldLog);
+    ::chmod(dat.c_str(), 0666);
+    ::chmod(log.c_str(), 0666);
+    const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
+    asOrdinaryUser(tmp.file(""), [&] {
+        StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
+        bool saved = true;
+        EXPECT_THROW(paivitaPelot("15.02.2010", dat, sg1, listOf({}),
+                                  tableOf({{"Aino Esimerkki", "QSK", "1525", "1541"}}), cols,
+                                  saved),
+                     BackupError);
+        EXPECT_EQ(readBytes(dat), oldRegister);
+        EXPECT_EQ(readBytes(log), oldLog);
+        EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Aino Esimerkki", "QSK", "1525"}}));
+        EXPECT_TRUE(saved);
+    });
+}
+
+TEST(RegisterCopies, ListGivesGameTypeAndPlayers) {
+    TempFolder tmp;
+    const std::string pika = tmp.file("pikapeli.dat");
+    const std::string muu = tmp.file("muukilpailu.dat");
+    writeBytes(pika, "A:Aino Esimerkki,QSK,1525\r\nA:Bertta,,1600\r\nP:Cecilia,,1300\r\n"
+                     "A:,,1500\r\nrubbish\r\n");
+    backupBeforeWrite(pika, kMorning);
+    writeBytes(muu, "A:Daavid,,1200\r\n");
+    backupBeforeWrite(muu, minutesLater(kMorning, 5));
+    writeBytes(tmp.file("pikapeli.log"), "*Aino Esimerkki:[1, 2]\r\n");
+    backupBeforeWrite(tmp.file("pikapeli.log"), minutesLater(kMorning, 9));
+
+    std::vector<std::string> rows;
+    for (const RegisterCopy& c : listRegisterCopies(tmp.file("")))
+        rows.push_back(c.gameType + " | " + backupTimeText(c.copy.time) + " | " +
+                       std::to_string(c.players));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"Ketjukilpailu / Muu kilpailu | 16.12.2026 06:35:12 | 1",
+                                        "Pikapeli | 16.12.2026 06:30:12 | 3"}));
+}
+
+TEST(RegisterCopies, RestoreBacksUpWhatItReplaces) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    backupBeforeWrite(dat, kMorning);
+    writeBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
+
+    const std::vector<RegisterCopy> before = listRegisterCopies(tmp.file(""));
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(restoreRegisterCopy(before[0].copy, tmp.file(""), minutesLater(kMorning, 1)), dat);
+    EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1525\r\n");
+
+    const std::vector<BackupCopy> after = listBackups(tmp.file(""));
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(readBytes(after[0].path), "A:Aino Esimerkki,QSK,1999\r\n");
+    EXPECT_EQ(readBytes(after[1].path), "A:Aino Esimerkki,QSK,1525\r\n");
+}
+
+TEST(RegisterCopies, RestoreIntoAReadOnlyBackupFolderLeavesTheRegister) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    backupBeforeWrite(dat, kMorning);
+    writeBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
+    ::chmod(dat.c_str(), 0666);
+    const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
+    const BackupCopy copy = listBackups(tmp.file(""))[0];
+    asOrdinaryUser(tmp.file(""), [&] {
+        EXPECT_THROW(restoreRegisterCopy(copy, tmp.file(""), minutesLater(kMorning, 1)),
+                     BackupError);
+        EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1999\r\n");
+    });
+}
