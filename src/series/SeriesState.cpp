@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "series/RulesTexts.h"
+#include "series/SeriesChanges.h"
 
 namespace tk {
 
@@ -124,6 +125,7 @@ CreateRefusal createSeries(SeriesState& s) {
         resetSeriesTable(s, n, k);
         // Bodies of the earlier series' legs would otherwise be published with the new one.
         s.legPages.clear();
+        markSeriesSaved(s);
     }
     return refusal;
 }

@@ -5,6 +5,7 @@
 
 #include "common/StringGrid.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct SeriesState {
     std::string edit1Text = "8";
     std::string edit2Text = "4";
 
+    // The series as it was last created, opened or saved (SeriesChanges.h); nothing before
+    // the first series.
+    std::optional<std::string> savedContent;
+
     bool laidOut() const { return seriesColPlayer != 0; }
 };
 
@@ -66,7 +71,8 @@ void applyKindWidths(SeriesState& s);
 // The create panel's check: N an integer in 4..20, then K an integer in 3..N.
 CreateRefusal checkCreate(std::string legsText, std::string countedText, int& n, int& k);
 // The create panel's "OK": on a refusal empties the offending edit text and changes nothing
-// else; otherwise lays out a new series and forgets the kept leg pages of the earlier one.
+// else; otherwise lays out a new series, forgets the kept leg pages of the earlier one and
+// takes the new series as its unchanged state.
 CreateRefusal createSeries(SeriesState& s);
 // "Luo uusi kokonaiskilpailu": the footer takes the rules text of the current kind.
 void putRulesInFooter(SeriesState& s);
