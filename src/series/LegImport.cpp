@@ -146,6 +146,23 @@ void setKind(SeriesState& s, int kind) {
 
 } // namespace
 
+std::string keptLegBody(std::string_view pageBytes) {
+    return keptBody(joinLinesCrLf(splitLines(pageBytes)));
+}
+
+int legWithSameBody(const SeriesState& s, std::string_view pageBytes, int n) {
+    const std::string body = keptLegBody(pageBytes);
+    for (std::size_t leg = 1; leg < s.legPages.size(); ++leg)
+        if (static_cast<int>(leg) != n && s.legPages[leg] == body)
+            return static_cast<int>(leg);
+    return 0;
+}
+
+std::string sameLegQuestion(int leg) {
+    return "Sama sivu on jo osakilpailu " + std::to_string(leg) +
+           ".\r\rLis\xE4t\xE4\xE4nk\xF6 silti?";
+}
+
 std::string legNumberPrompt(int n) {
     return "Anna osakilpailun numero 1-" + std::to_string(n) + "?";
 }
@@ -170,15 +187,13 @@ void importLeg(SeriesState& s, std::string_view pageBytes, int n) {
 
     PageScratch scratch;
     for (const std::string& line : splitLines(pageBytes)) {
-        page += line;
-        page += "\r\n";
         if (containsNoCase(line, "<!--vajaak-->"))
             setKind(s, kKindKetju);
         if (containsNoCase(line, "<!--taysik-->"))
             setKind(s, kKindLiiga);
         scratch.readLine(line);
     }
-    page = keptBody(page);
+    page = keptLegBody(pageBytes);
 
     const StringGrid& table = scratch.table();
     const LegColumns legs = readLegColumns(table, s.kind);

@@ -26,4 +26,14 @@ LegNumberCheck checkLegNumber(const SeriesState& s, std::string_view answer, int
 // Takes the tournament page (file bytes) in as leg n (1..N) of the series.
 void importLeg(SeriesState& s, std::string_view pageBytes, int n);
 
+// The body of a page as the import keeps it for the series page: what stands between the
+// body tags, every line ending in CR LF.
+std::string keptLegBody(std::string_view pageBytes);
+
+// The first leg other than n whose kept body equals the body of this page, or 0: the same
+// page taken in twice would count every player's points twice.
+int legWithSameBody(const SeriesState& s, std::string_view pageBytes, int n);
+// "Sama sivu on jo osakilpailu n.\r\rLisätäänkö silti?"
+std::string sameLegQuestion(int leg);
+
 } // namespace tk

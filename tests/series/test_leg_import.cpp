@@ -247,3 +247,37 @@ TEST(ImportLeg, ALegOutsideTheSeriesIsNotImported) {
     EXPECT_ANY_THROW(importLeg(s, fixturePage("leg_abc.html"), 0));
     EXPECT_EQ(snapshot(s), before);
 }
+
+TEST(SameLeg, TheSamePageAsAnotherLegIsNoticed) {
+    SeriesState s = newSeries(8, 4);
+    const std::string abc = fixturePage("leg_abc.html");
+    const std::string chain = fixturePage("leg_chain.html");
+    EXPECT_EQ(legWithSameBody(s, abc, 1), 0) << "an empty series holds no page";
+    importLeg(s, abc, 2);
+    importLeg(s, chain, 3);
+
+    struct Case {
+        std::string page;
+        int leg;
+        int same;
+    };
+    // The same body with other line ends, or another head, is still the same page; a page
+    // that differs in one cell is not.
+    std::string otherHead = abc;
+    otherHead.replace(0, abc.find("<BODY>"), "<HTML><HEAD><TITLE>toinen</TITLE></HEAD>\n");
+    std::string oneCell = abc;
+    oneCell.replace(oneCell.find(">B<"), 3, ">b<");
+    const Case cases[] = {
+        {abc, 5, 2},       {replaceAll(abc, "\r\n", "\n"), 5, 2},
+        {otherHead, 1, 2}, {abc, 2, 0}, // taking a leg in again under its own number asks nothing
+        {chain, 1, 3},     {oneCell, 5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(legWithSameBody(s, c.page, c.leg), c.same) << c.leg << "\n" << c.page;
+    EXPECT_EQ(keptLegBody(abc), s.legPages[2]);
+}
+
+TEST(SameLeg, Question) {
+    EXPECT_EQ(sameLegQuestion(3),
+              "Sama sivu on jo osakilpailu 3.\r\rLis\xE4t\xE4\xE4nk\xF6 silti?");
+}
