@@ -44,6 +44,10 @@ std::string readFileWhole(const std::string& path) {
     if (fd < 0)
         fail(path, errno);
     std::string bytes;
+    // A regular file's size is known: one allocation, no copies while a large log grows.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
