@@ -15,4 +15,18 @@ void removeGridRow(StringGrid& grid, int row) {
     grid.setRowCount(last);
 }
 
+ShownPart shownPart(const StringGrid& grid) {
+    ShownPart part;
+    for (int col = 0; col + 1 < grid.colCount(); ++col)
+        if (grid.colWidth(col) > 0)
+            part.columns.push_back(col);
+    for (int row = 1; row < grid.rowCount(); ++row)
+        for (const int col : part.columns)
+            if (col != 0 && !grid.cell(col, row).empty()) {
+                part.rows.push_back(row);
+                break;
+            }
+    return part;
+}
+
 } // namespace tk

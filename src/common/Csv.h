@@ -1,0 +1,63 @@
+// Spreadsheet text: fields between separators, in double quotes where they hold a separator,
+// a quote or a line break. Files go out as UTF-8 with a byte order mark and ";" between
+// fields, as spreadsheet programs with Finnish settings read them; files come in as UTF-8
+// (with or without the mark) or windows-1252, with ";", a tab or "," between fields.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+// ---- Writing ----
+
+// A windows-1252 cell as a field, UTF-8: quoted ("" for a quote) when it holds ";", a quote,
+// a line break or blanks at either end. A text that a spreadsheet would take for a formula
+// (it begins with "=", "+", "-" or "@" and is not a number) gets a "'" in front, which the
+// reader takes away again.
+std::string csvField(std::string_view cell);
+// "2.5" -> "2,5" for a whole decimal number (sign, digits, ".", digits); any other text as
+// it is. A spreadsheet with Finnish settings would read "2.5" as a date.
+std::string decimalCommaForSpreadsheet(const std::string& cell);
+
+// The whole file: byte order mark, then each row's fields joined by ";", each row ended by
+// CR LF.
+std::string csvDocument(const std::vector<std::vector<std::string>>& rows);
+
+// ---- Reading ----
+
+enum class CsvEncoding { Utf8WithMark, Utf8, Windows1252 };
+
+// The file's encoding: the mark says UTF-8; otherwise bytes that are valid UTF-8 are read
+// as UTF-8 (plain ASCII included) and anything else as windows-1252.
+CsvEncoding detectCsvEncoding(std::string_view bytes);
+// The bytes after the byte order mark, if any.
+std::string_view withoutByteOrderMark(std::string_view bytes);
+
+// The separator, looked for outside quotes: ";" when the text holds one, else a tab when it
+// holds one, else ",". A file of one column has none.
+char detectCsvSeparator(std::string_view text);
+
+struct CsvRecord {
+    std::size_t line = 0; // 1-based line of the file where the record begins
+    std::vector<std::string> fields;
+    bool unclosedQuote = false; // a quoted field ran to the end of the file
+};
+
+// Splits the text into records. Lines end with CR LF, LF or CR; a quoted field may hold
+// line breaks and "" for a quote. Blanks around a field are dropped, inside quotes kept.
+// Fields are returned in the file's own bytes, with the formula guard of csvField taken away.
+std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator);
+
+// A field's bytes in windows-1252. On failure `badChar` is the first character that
+// windows-1252 cannot hold, or 0 when the UTF-8 itself is broken.
+struct CsvText {
+    bool ok = true;
+    std::string text;
+    char32_t badChar = 0;
+};
+CsvText csvFieldToCp1252(std::string_view field, CsvEncoding encoding);
+
+} // namespace tk

@@ -1,0 +1,238 @@
+#include "register/PlayerListCsv.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "register/PlayerList.h"
+#include "register/PlayerPanel.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace tk {
+
+namespace {
+
+struct Columns {
+    int name = 0, club = 1, rating = 2; // -1: the file has no such column
+};
+
+enum class Title { None, Name, Club, Rating };
+
+Title titleOf(const std::string& field, CsvEncoding encoding) {
+    const CsvText text = csvFieldToCp1252(field, encoding);
+    const std::string t = lowerCase(text.text);
+    if (t == "nimi" || t == "pelaaja")
+        return Title::Name;
+    if (t == "seura")
+        return Title::Club;
+    if (t == "pelo" || t == "rating")
+        return Title::Rating;
+    return Title::None;
+}
+
+// The columns the header names, or nothing when the first record is no header.
+std::optional<Columns> headerColumns(const CsvRecord& record, CsvEncoding encoding) {
+    Columns c{-1, -1, -1};
+    bool any = false;
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+        int* slot = nullptr;
+        switch (titleOf(record.fields[i], encoding)) {
+        case Title::Name:
+            slot = &c.name;
+            break;
+        case Title::Club:
+            slot = &c.club;
+            break;
+        case Title::Rating:
+            slot = &c.rating;
+            break;
+        case Title::None:
+            continue;
+        }
+        any = true;
+        if (*slot < 0)
+            *slot = static_cast<int>(i);
+    }
+    if (!any)
+        return std::nullopt;
+    return c;
+}
+
+bool isEmptyRecord(const CsvRecord& record) {
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const std::string& f) { return f.empty(); });
+}
+
+bool hasControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 ||
+               c == 0x9D;
+    });
+}
+
+const std::string& fieldAt(const CsvRecord& record, int column) {
+    static const std::string kNone;
+    return column >= 0 && static_cast<std::size_t>(column) < record.fields.size()
+               ? record.fields[static_cast<std::size_t>(column)]
+               : kNone;
+}
+
+// Converts one field; false (and the row refused) when it cannot be held.
+bool takeField(const std::string& field, CsvEncoding encoding, std::string& out, ImportRow& row) {
+    const CsvText text = csvFieldToCp1252(field, encoding);
+    if (text.ok) {
+        out = text.text;
+        return true;
+    }
+    row.badChar = text.badChar;
+    row.reason = text.badChar ? "Merkki\xE4 ei voi tallentaa" : "Virheellinen UTF-8-merkki";
+    return false;
+}
+
+int activeRowOf(const StringGrid& sg1, const std::string& loweredName) {
+    for (int r = 1; r < sg1.rowCount(); ++r)
+        if (lowerCase(sg1.cell(kListName, r)) == loweredName)
+            return r;
+    return -1;
+}
+
+class RowJudge {
+  public:
+    RowJudge(CsvEncoding encoding, Columns columns, const StringGrid& sg1, const StringGrid& sg3)
+        : encoding_(encoding), columns_(columns), sg1_(sg1), sg3_(sg3) {}
+
+    ImportRow judge(const CsvRecord& record) {
+        ImportRow row;
+        row.line = record.line;
+        if (record.unclosedQuote) {
+            row.reason = "Lainausmerkki j\xE4i sulkematta";
+            return row;
+        }
+        std::string rating;
+        if (!takeField(fieldAt(record, columns_.name), encoding_, row.name, row) ||
+            !takeField(fieldAt(record, columns_.club), encoding_, row.club, row) ||
+            !takeField(fieldAt(record, columns_.rating), encoding_, rating, row))
+            return row;
+        row.rating = rating;
+        if (hasControl(row.name) || hasControl(row.club) || hasControl(rating)) {
+            row.reason = "Rivinvaihto tai ohjausmerkki kent\xE4ss\xE4";
+            return row;
+        }
+        judgeByPanelRules(row, rating);
+        return row;
+    }
+
+  private:
+    void judgeByPanelRules(ImportRow& row, const std::string& rating) {
+        const PanelCheck check =
+            checkPlayerPanel(kPanelNewPlayer, row.name, rating, row.club, sg1_, sg3_);
+        row.name = check.name;
+        row.club = check.club;
+        if (check.verdict == PanelVerdict::BadName || check.verdict == PanelVerdict::BadRating) {
+            row.reason = panelMessage(check.verdict);
+            return;
+        }
+        row.rating = std::to_string(kokonaisluvuksi(rating));
+        if (row.name.size() > kMaxNameLength) {
+            row.reason = "Nimi on yli " + std::to_string(kMaxNameLength) + " merkki\xE4";
+            return;
+        }
+        if (row.club.size() > kMaxClubLength) {
+            row.reason = "Seura on yli " + std::to_string(kMaxClubLength) + " merkki\xE4";
+            return;
+        }
+        const std::string lowered = lowerCase(row.name);
+        if (const auto earlier = seen_.find(lowered); earlier != seen_.end()) {
+            row.reason = "Nimi on jo rivill\xE4 " + std::to_string(earlier->second);
+            return;
+        }
+        if (check.verdict == PanelVerdict::InPassiveList) {
+            row.reason = panelMessage(check.verdict);
+            return;
+        }
+        seen_.emplace(lowered, row.line);
+        if (check.verdict == PanelVerdict::Ok) {
+            row.kind = ImportKind::Add;
+            return;
+        }
+        row.registerRating = sg1_.cell(kListRating, activeRowOf(sg1_, lowered));
+        row.kind = kokonaisluvuksi(row.registerRating) == kokonaisluvuksi(row.rating)
+                       ? ImportKind::Unchanged
+                       : ImportKind::Update;
+    }
+
+    CsvEncoding encoding_;
+    Columns columns_;
+    const StringGrid& sg1_;
+    const StringGrid& sg3_;
+    std::unordered_map<std::string, std::size_t> seen_; // lower-cased name -> its line
+};
+
+} // namespace
+
+PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1,
+                              const StringGrid& sg3) {
+    PlayerImport import;
+    import.encoding = detectCsvEncoding(bytes);
+    const std::string_view text = withoutByteOrderMark(bytes);
+    import.separator = detectCsvSeparator(text);
+    std::vector<CsvRecord> records = readCsvRecords(text, import.separator);
+    std::erase_if(records, isEmptyRecord);
+
+    Columns columns;
+    if (!records.empty()) {
+        if (const auto header = headerColumns(records.front(), import.encoding)) {
+            import.header = true;
+            columns = *header;
+            records.erase(records.begin());
+            if (columns.name < 0) {
+                import.error = "Otsikkorivilt\xE4 puuttuu sarake \"nimi\" tai \"pelaaja\".";
+                return import;
+            }
+            if (columns.rating < 0) {
+                import.error = "Otsikkorivilt\xE4 puuttuu sarake \"pelo\" tai \"rating\".";
+                return import;
+            }
+        }
+    }
+    if (records.empty()) {
+        import.error = "Tiedostossa ei ole pelaajia.";
+        return import;
+    }
+    RowJudge judge(import.encoding, columns, sg1, sg3);
+    for (const auto& record : records)
+        import.rows.push_back(judge.judge(record));
+    return import;
+}
+
+ImportResult applyPlayerImport(const PlayerImport& import, StringGrid& sg1) {
+    ImportResult result;
+    for (const auto& row : import.rows) {
+        if (row.kind == ImportKind::Add) {
+            addPlayerRow(sg1, row.name, row.club, row.rating);
+            ++result.added;
+        } else if (row.kind == ImportKind::Update && row.update) {
+            const std::string lowered = lowerCase(row.name);
+            for (int r = 1; r < sg1.rowCount(); ++r)
+                if (lowerCase(sg1.cell(kListName, r)) == lowered)
+                    sg1.setCell(kListRating, r, row.rating);
+            ++result.updated;
+        }
+    }
+    if (result.changed())
+        SortGrid(sg1);
+    return result;
+}
+
+std::string playerListCsv(const StringGrid& list) {
+    std::vector<std::vector<std::string>> rows = {{"Pelaaja", "Seura", "Pelo"}};
+    for (int r = 1; r < list.rowCount(); ++r)
+        if (!list.cell(kListName, r).empty())
+            rows.push_back(
+                {list.cell(kListName, r), list.cell(kListClub, r), list.cell(kListRating, r)});
+    return csvDocument(rows);
+}
+
+} // namespace tk

@@ -1,0 +1,74 @@
+// Players from a spreadsheet file into the active list, and a list out to one. Every row of
+// the file is judged as the new-player panel would judge it before anything changes, so the
+// window can show what an import will do and let the director choose.
+#pragma once
+
+#include "common/Csv.h"
+#include "common/StringGrid.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+// Longest name and club the panel's edits take.
+constexpr std::size_t kMaxNameLength = 50;
+constexpr std::size_t kMaxClubLength = 20;
+
+enum class ImportKind {
+    Add,       // a new active player
+    Update,    // in the active list with another rating: updated or kept, as chosen
+    Unchanged, // in the active list with the same rating
+    Refused,   // `reason` says why
+};
+
+struct ImportRow {
+    std::size_t line = 0; // 1-based line of the file
+    ImportKind kind = ImportKind::Refused;
+    // windows-1252 texts as they would be stored: commas made full stops, the rating as a
+    // plain number. After a refusal they hold what could be read.
+    std::string name, club, rating;
+    std::string registerRating; // Update, Unchanged: the active list's rating now
+    std::string reason;         // Refused
+    char32_t badChar = 0;       // Refused for a character windows-1252 cannot hold
+    bool update = true;         // Update: take the file's rating (true) or keep the list's
+};
+
+struct PlayerImport {
+    CsvEncoding encoding = CsvEncoding::Utf8;
+    char separator = ';';
+    bool header = false;
+    // When the whole file is refused (no name column, no rating column, no rows), the reason;
+    // `rows` is then empty.
+    std::string error;
+    std::vector<ImportRow> rows;
+};
+
+// Reads the file's bytes against the two lists. A first row that holds any of the titles
+// "nimi", "pelaaja", "seura", "pelo", "rating" (any case) is the header and finds the columns
+// by their titles; otherwise the columns are name, club, rating in that order. Rows whose
+// fields are all empty are left out. Each row is refused, in this order, for a broken quote,
+// a character windows-1252 cannot hold or broken UTF-8, a line break or other control
+// character, a name shorter than 5 or longer than 50 characters, a club longer than 20, a
+// rating that is no whole number from 1000 to 3500, a name an earlier row of the file already
+// gives, or a name of the passive list; a name of the active list (compared lower-cased) is
+// an update or unchanged.
+PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3);
+
+struct ImportResult {
+    int added = 0;
+    int updated = 0;
+    bool changed() const { return added > 0 || updated > 0; }
+};
+
+// Adds the Add rows to the active list, gives the file's rating to every active row named by
+// an Update row whose `update` is set, and sorts the list as the panel does.
+ImportResult applyPlayerImport(const PlayerImport& import, StringGrid& sg1);
+
+// A list as a spreadsheet file: the titles "Pelaaja", "Seura", "Pelo", then every row with a
+// name, in list order.
+std::string playerListCsv(const StringGrid& list);
+
+} // namespace tk
