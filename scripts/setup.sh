@@ -8,6 +8,9 @@ ninja-build
 g++
 ccache
 qt6-base-dev
+qt6-charts-dev
+qt6-svg-dev
+poppler-utils
 libgl-dev
 libgtest-dev
 libgmock-dev
