@@ -166,6 +166,8 @@ void TestRatingHistory::playerWithoutHistoryGetsASentence() {
     QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(empty));
     QCOMPARE(empty->text(), QString("Pelaajalla Cecilia Uusi ei ole pelohistoriaa."));
     QVERIFY(!control<XiButton>(&w, "historySaveImage")->isEnabled());
+    // Below, only what the page does not say already.
+    QCOMPARE(control<QLabel>(&w, "historyNote")->text(), QString("1 rivi ohitettiin"));
     QCOMPARE(tableOf(&w).size(), 0);
     saveShot(&w, "rating_history_no_history");
 

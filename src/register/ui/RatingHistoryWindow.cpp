@@ -126,6 +126,9 @@ void RatingHistoryWindow::buildControls() {
     empty_->setObjectName("historyEmpty");
     empty_->setAlignment(Qt::AlignCenter);
     empty_->setWordWrap(true);
+    empty_->setAutoFillBackground(true);
+    empty_->setBackgroundRole(QPalette::Base);
+    empty_->setFrameShape(QFrame::StyledPanel);
     QFont big = empty_->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
     empty_->setFont(big);
@@ -338,22 +341,26 @@ void RatingHistoryWindow::showNote() {
         empty_->setText(toQ("Kaaviossa ei ole pelaajia. Lis\xE4\xE4 pelaaja nimell\xE4."));
     else
         empty_->setText(sentences.join("\n"));
-    QStringList note = sentences;
-    if (history_->skippedCount() > 0) {
-        note.prepend(toQ(skippedLinesText(history_->skippedCount())));
-        QStringList lines;
-        for (const auto line : history_->skippedLines())
-            lines << QString::number(line);
-        QString tip = toQ("Lokitiedoston rivit, joita ei voitu lukea: ") + lines.join(", ");
-        if (history_->skippedCount() > history_->skippedLines().size())
-            tip += toQ(" \x85");
-        note_->setToolTip(tip);
-    } else {
-        note_->setToolTip({});
-    }
-    note_->setText(stack_->currentWidget() == empty_ && sentences.size() == note.size()
-                       ? QString()
-                       : note.join("  "));
+    // The sentences stand on the empty page when there is no chart; below the chart otherwise.
+    QStringList note;
+    if (history_->skippedCount() > 0)
+        note << toQ(skippedLinesText(history_->skippedCount()));
+    if (stack_->currentWidget() != empty_)
+        note << sentences;
+    note_->setText(note.join("  "));
+    note_->setToolTip(skippedLinesTip());
+}
+
+QString RatingHistoryWindow::skippedLinesTip() const {
+    if (history_->skippedCount() == 0)
+        return {};
+    QStringList lines;
+    for (const auto line : history_->skippedLines())
+        lines << QString::number(line);
+    QString tip = toQ("Lokitiedoston rivit, joita ei voitu lukea: ") + lines.join(", ");
+    if (history_->skippedCount() > history_->skippedLines().size())
+        tip += toQ(" \x85");
+    return tip;
 }
 
 void RatingHistoryWindow::pointHovered(std::size_t player, const QPointF& at, bool state) {

@@ -47,6 +47,7 @@ class RatingHistoryWindow : public QWidget {
     void showPlayers();
     void showTableOf(int index);
     void showNote();
+    QString skippedLinesTip() const;
     void pointHovered(std::size_t player, const QPointF& point, bool state);
     void saveImageClick();
     void saveHtmlClick();
