@@ -1,5 +1,7 @@
-// Starts the program: the dialog style, the main window, the hidden series window, the loop.
+// Starts the program: the command line, the dialog style, the main window, the hidden series
+// window, the loop.
 #include "app/AppSettings.h"
+#include "app/StartUp.h"
 #include "app/Unit1.h"
 #include "dialogs/MessDlgs.h"
 #include "series/ui/Unit5.h"
@@ -7,13 +9,22 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = tk::answerWithoutWindows(argc, argv))
+        return *status;
     // The dialogs' own defaults are in place before anything else; the program's values follow.
     tk::MsgSetProgramStyle();
     QApplication app(argc, argv);
+    const tk::StartOptions start = tk::readStartOptions(app);
+    if (start.exitStatus)
+        return *start.exitStatus;
+    tk::installQtFinnish(app);
+    tk::setDesktopIdentity();
     tk::installFontSubstitutes();
-    tk::TForm1 form1(tk::dataFolder());
+    tk::TForm1 form1(start.dataFolder);
     tk::TForm5 form5(form1);
     form1.setSeriesWindow(&form5);
     form1.show();
+    if (start.smokeTest)
+        tk::runSmokeTest(form1, start.dataFolder);
     return app.exec();
 }

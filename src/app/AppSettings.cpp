@@ -1,10 +1,6 @@
 #include "app/AppSettings.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <unistd.h>
+#include <QStringList>
 
 namespace tk {
 
@@ -18,18 +14,6 @@ QFont windowFont() {
     f.setStyleHint(QFont::SansSerif);
     f.setPointSize(8);
     return f;
-}
-
-std::string dataFolder() {
-    QString dir = QCoreApplication::applicationDirPath();
-    if (::access(QFile::encodeName(dir).constData(), W_OK) != 0) {
-        dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(dir);
-    }
-    std::string out = QFile::encodeName(QDir::cleanPath(dir)).toStdString();
-    if (out.empty() || out.back() != '/')
-        out += '/';
-    return out;
 }
 
 } // namespace tk

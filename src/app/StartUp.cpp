@@ -1,0 +1,123 @@
+#include "app/StartUp.h"
+
+#include "common/CommandLine.h"
+#include "common/DataFolder.h"
+#include "common/Errors.h"
+#include "common/FileIO.h"
+#include "common/ProgramInfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+std::string envOf(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool finnishLocale() {
+    return prefersFinnish(envOf);
+}
+
+std::string encoded(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+std::optional<int> answerWithoutWindows(int argc, char** argv) {
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.help) {
+        std::fputs(helpText(finnishLocale()).c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::fputs((versionLine() + "\n").c_str(), stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+StartOptions readStartOptions(const QCoreApplication& app) {
+    StartOptions start;
+    std::vector<std::string> args;
+    const QStringList all = app.arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        args.push_back(encoded(all[i]));
+    const CommandLine line = parseCommandLine(args);
+    if (!line.error.empty() || !line.unknown.empty()) {
+        std::fputs(commandLineErrorText(line, finnishLocale()).c_str(), stderr);
+        start.exitStatus = 2;
+        return start;
+    }
+    start.smokeTest = line.smokeTest;
+    const DataFolderInputs in{line.dataDir.value_or(""), encoded(QDir::currentPath()),
+                              encoded(QCoreApplication::applicationDirPath()),
+                              envOf("XDG_DATA_HOME"), encoded(QDir::homePath())};
+    start.dataFolder = chooseDataFolder(in, fileExists).path;
+    try {
+        ensureDataFolder(start.dataFolder);
+    } catch (const FileError& e) {
+        std::fprintf(stderr, "%s: %s\n",
+                     finnishLocale() ? "Tietokansiota ei voi luoda"
+                                     : "Cannot create the data folder",
+                     e.what());
+        start.exitStatus = 1;
+    }
+    return start;
+}
+
+bool installQtFinnish(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Finnish, QLocale::Finland), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+void setDesktopIdentity() {
+    QGuiApplication::setDesktopFileName(kDesktopId);
+    QIcon icon = QIcon::fromTheme(kDesktopId);
+    if (icon.isNull())
+        icon = QIcon(QStringLiteral(":/icons/fi.tasokirjuri.Tasokirjuri.png"));
+    QApplication::setWindowIcon(icon);
+}
+
+void runSmokeTest(QWidget& mainWindow, const std::string& dataFolder) {
+    auto* timer = new QTimer(&mainWindow);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, &mainWindow, [&mainWindow, dataFolder, clock, timer] {
+        const QWindow* window = mainWindow.windowHandle();
+        const bool up = mainWindow.isVisible() && window && window->isExposed();
+        if (!up && clock.elapsed() < 10000)
+            return;
+        timer->stop();
+        if (up)
+            std::printf("%s: smoke test passed, main window shown; data folder %s\n",
+                        versionLine().c_str(), dataFolder.c_str());
+        else
+            std::fprintf(stderr, "smoke test failed: the main window did not come up\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(up ? 0 : 1);
+    });
+    timer->start(20);
+}
+
+} // namespace tk

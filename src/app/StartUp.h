@@ -1,0 +1,39 @@
+// What the process does before and around its windows: the command line, Qt's own Finnish
+// texts, the icon and desktop identity, the data folder, and the smoke test.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QCoreApplication;
+class QWidget;
+
+namespace tk {
+
+// --help and --version, answered before any window exists (they need no display). The exit
+// status when the process should end now.
+std::optional<int> answerWithoutWindows(int argc, char** argv);
+
+struct StartOptions {
+    std::optional<int> exitStatus; // set when the program ends before its windows
+    std::string dataFolder;        // created, ending in "/"
+    bool smokeTest = false;
+};
+
+// Reads the command line left after Qt took its own options, chooses and creates the data
+// folder. Prints what is wrong to stderr and sets an exit status on a bad command line or a
+// data folder that cannot be made.
+StartOptions readStartOptions(const QCoreApplication& app);
+
+// Loads Qt's Finnish translation (file dialogs, edit menus, standard buttons). False when the
+// translation is not installed; the program then runs with Qt's English.
+bool installQtFinnish(QCoreApplication& app);
+
+// The window icon and the desktop entry's name, so that the desktop groups the windows.
+void setDesktopIdentity();
+
+// Waits until the window is on screen, prints the data folder and ends the event loop with
+// status 0; status 1 when the window has not come up within ten seconds.
+void runSmokeTest(QWidget& mainWindow, const std::string& dataFolder);
+
+} // namespace tk

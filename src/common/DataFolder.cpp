@@ -1,0 +1,67 @@
+#include "common/DataFolder.h"
+
+#include "common/Errors.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace tk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
+
+// A clean absolute folder path that ends in exactly one "/".
+std::string asFolder(const std::string& path) {
+    std::string out = fs::path(path).lexically_normal().generic_string();
+    if (out.empty() || out.back() != '/')
+        out += '/';
+    return out;
+}
+
+bool holdsRegister(const std::string& folder,
+                   const std::function<bool(const std::string&)>& isFile) {
+    for (const char* name : kRegisterFiles)
+        if (isFile(folder + name))
+            return true;
+    return false;
+}
+
+} // namespace
+
+DataFolderChoice chooseDataFolder(const DataFolderInputs& in,
+                                  const std::function<bool(const std::string&)>& isFile) {
+    if (!in.dataDirOption.empty()) {
+        const std::string given = isAbsolute(in.dataDirOption)
+                                      ? in.dataDirOption
+                                      : asFolder(in.currentDir) + in.dataDirOption;
+        return {asFolder(given), DataFolderSource::Option};
+    }
+    const bool hasProgramDir = isAbsolute(in.programDir);
+    if (hasProgramDir && holdsRegister(asFolder(in.programDir), isFile))
+        return {asFolder(in.programDir), DataFolderSource::Portable};
+    // The base directory specification ignores a relative XDG_DATA_HOME.
+    std::string base;
+    if (isAbsolute(in.xdgDataHome))
+        base = in.xdgDataHome;
+    else if (isAbsolute(in.home))
+        base = asFolder(in.home) + ".local/share";
+    if (!base.empty())
+        return {asFolder(asFolder(base) + "tasokirjuri"), DataFolderSource::PerUser};
+    return {asFolder(hasProgramDir ? in.programDir : in.currentDir), DataFolderSource::Portable};
+}
+
+void ensureDataFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec)
+        throw FileError(path, ec.message());
+    if (!fs::is_directory(path, ec))
+        throw FileError(path, std::make_error_code(std::errc::not_a_directory).message());
+}
+
+} // namespace tk
