@@ -2,8 +2,10 @@
 
 #include "app/AppSettings.h"
 #include "app/SaveQuestions.h"
+#include "common/ProgramInfo.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
 #include "series/ui/Unit5.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -371,9 +374,9 @@ void TForm1::lopeta1Click() {
 }
 
 void TForm1::Versio1Click() {
-    const std::string text =
-        std::string("Tasokirjuri\r\n\r\nVersio 1.00\r\n\r\nEmail: ") + kContactAddress;
-    MsgDialog(text, mtCustom, mbOKOnly, 0);
+    // The folder's name as the file system spells it, shown as the program's own text.
+    const std::string folder = fromQ(QFile::decodeName(dataDir_.c_str()));
+    MsgDialog(versionBoxText(contactAddress(), folder), mtCustom, mbOKOnly, 0);
 }
 
 } // namespace tk

@@ -1,12 +1,15 @@
 #include "dialogs/FileDialogs.h"
 
+#include "common/FileIO.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MsgFormParts.h"
+#include "dialogs/ProgramSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace tk {
@@ -34,6 +37,8 @@ QString fileName(const std::string& name) {
     return QFile::decodeName(name.c_str());
 }
 
+std::optional<std::string> showFileDialog(const FileDialogRequest& request);
+
 } // namespace
 
 std::string qtNameFilters(const std::string& filter) {
@@ -59,10 +64,23 @@ void setFileDialogResponder(FileDialogResponder responder) {
     installedResponder() = std::move(responder);
 }
 
-std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
-    if (const FileDialogResponder& responder = installedResponder())
-        return responder(request);
+std::optional<std::string> runFileDialog(const FileDialogRequest& given) {
+    FileDialogRequest request = given;
+    if (!request.rememberAs.empty()) {
+        const std::string folder = rememberedFolder(request.rememberAs);
+        if (!folder.empty() && QFileInfo(fileName(folder)).isDir())
+            request.startFolder = folder;
+    }
+    const FileDialogResponder& responder = installedResponder();
+    std::optional<std::string> chosen = responder ? responder(request) : showFileDialog(request);
+    if (chosen && !request.rememberAs.empty())
+        rememberFolder(request.rememberAs, folderOf(*chosen));
+    return chosen;
+}
 
+namespace {
+
+std::optional<std::string> showFileDialog(const FileDialogRequest& request) {
     QPointer<QFileDialog> dialog = new QFileDialog(
         msgOwnerWindow(), msgDisplayText(request.caption), fileName(request.startFolder));
     struct Deleter {
@@ -88,6 +106,8 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
         return std::nullopt;
     return QFile::encodeName(QDir::fromNativeSeparators(chosen.front())).toStdString();
 }
+
+} // namespace
 
 ScriptedFileDialogs::ScriptedFileDialogs() : previous_(installedResponder()) {
     setFileDialogResponder([this](const FileDialogRequest& request) { return respond(request); });

@@ -21,10 +21,15 @@ struct FileDialogRequest {
     // "html-tiedosto|*.html;*.htm|Kaikki|*.*".
     std::string filter;
     std::string defaultExt; // added to a typed name without a suffix ("html" or ".html")
+    // A kind of file (ProgramSettings.h) whose dialogs start in the folder last used for it;
+    // empty: the dialog starts in `startFolder` and remembers nothing.
+    std::string rememberAs;
 };
 
 // The chosen path, or nothing when the user cancelled. A save dialog does not ask about
-// overwriting an existing file.
+// overwriting an existing file. With `rememberAs` the dialog starts in the remembered folder
+// where it still exists, and a chosen file's folder is remembered; this happens also while a
+// responder answers, so tests see the folder a user would.
 std::optional<std::string> runFileDialog(const FileDialogRequest& request);
 
 // The filter in Qt's form: "html tiedosto (*.html);;Kaikki (*.*)" (still windows-1252).

@@ -274,14 +274,21 @@ void MainWindowTest::versionBoxIsAPlainOkMessage() {
     TempDataDir data;
     auto w = openMainWindow(data);
     ScriptedDialogs dialogs;
-    dialogs.answer(mrOk);
+    dialogs.answer(mrOk).answer(mrOk);
+    // No contact address set: the line is left out. The box says where the data are.
     w->Versio1->trigger();
     QCOMPARE(dialogs.requests().size(), std::size_t(1));
     const DialogRequest& r = dialogs.last();
     QCOMPARE(r.dlgType, mtCustom);
     QCOMPARE(r.buttons, mbOKOnly);
-    QVERIFY(r.text.rfind("Tasokirjuri\r\n\r\nVersio 1.00\r\n\r\nEmail: ", 0) == 0);
-    QVERIFY(r.text.size() > std::string("Tasokirjuri\r\n\r\nVersio 1.00\r\n\r\nEmail: ").size());
+    QCOMPARE(r.text, "Tasokirjuri\r\n\r\nVersio 1.00\r\n\r\nTiedot kansiossa: " + data.path());
+    // The contact address from the settings file, read when the box opens.
+    data.writeSettings("[Versio]\nEmail=kerho@shakki.example\n");
+    w->Versio1->trigger();
+    QCOMPARE(dialogs.last().text,
+             "Tasokirjuri\r\n\r\nVersio 1.00\r\n\r\nEmail: kerho@shakki.example"
+             "\r\n\r\nTiedot kansiossa: " +
+                 data.path());
 }
 
 void MainWindowTest::seriesButtonShowsTheSeriesWindow() {
@@ -303,7 +310,8 @@ void MainWindowTest::pictures() {
     auto w = openMainWindow(data);
     saveShot(w.get(), "main-window");
     QVERIFY(w->isVisible());
-    // The version box as the program builds it, with the contact address.
+    // The version box as the program builds it, with a contact address.
+    data.writeSettings("[Versio]\nEmail=kerho@shakki.example\n");
     ScriptedDialogs dialogs;
     dialogs.answer(mrOk);
     w->Versio1->trigger();

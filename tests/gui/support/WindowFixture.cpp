@@ -4,14 +4,32 @@
 #include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace tk {
 
 TempDataDir::TempDataDir() {
     dir_.setAutoRemove(true);
+    setSettingsFilePath(settingsFile());
+}
+
+TempDataDir::~TempDataDir() {
+    if (settingsFilePath() == settingsFile())
+        setSettingsFilePath({});
+}
+
+QString TempDataDir::settingsFile() const {
+    return config_.filePath("tasokirjuri.conf");
+}
+
+void TempDataDir::writeSettings(const QByteArray& ini) const {
+    QFile f(settingsFile());
+    if (!f.open(QIODevice::WriteOnly) || f.write(ini) != ini.size())
+        qFatal("cannot write the test's settings file");
 }
 
 std::string TempDataDir::path() const {

@@ -11,18 +11,25 @@ namespace tk {
 
 class TForm1;
 
+// A data folder of its own, and a settings file of its own (empty until something is
+// remembered) that the program uses while this object lives.
 class TempDataDir {
   public:
     TempDataDir();
+    ~TempDataDir();
     // The folder, ending in "/".
     std::string path() const;
     std::string file(const std::string& name) const { return path() + name; }
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
+    // The settings file, for a test to fill before the window starts.
+    QString settingsFile() const;
+    void writeSettings(const QByteArray& ini) const;
 
   private:
     QTemporaryDir dir_;
+    QTemporaryDir config_;
 };
 
 // The main window on a data folder, shown and exposed, as the program starts it.

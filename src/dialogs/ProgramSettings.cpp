@@ -1,0 +1,73 @@
+#include "dialogs/ProgramSettings.h"
+
+#include "widgets/QtText.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tk {
+
+namespace {
+
+QString& overridePath() {
+    static QString path;
+    return path;
+}
+
+QSettings open() {
+    return QSettings(settingsFilePath(), QSettings::IniFormat);
+}
+
+QString pathText(const std::string& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+std::string pathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+QString settingsFilePath() {
+    if (!overridePath().isEmpty())
+        return overridePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/tasokirjuri/tasokirjuri.conf";
+}
+
+void setSettingsFilePath(const QString& path) {
+    overridePath() = path;
+}
+
+std::string contactAddress() {
+    return fromQ(open().value(kContactKey).toString().trimmed());
+}
+
+std::string rememberedFolder(const std::string& kind) {
+    std::string folder =
+        pathBytes(open().value("Kansiot/" + QString::fromStdString(kind)).toString());
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+void rememberFolder(const std::string& kind, const std::string& folder) {
+    open().setValue("Kansiot/" + QString::fromStdString(kind), pathText(folder));
+}
+
+std::vector<std::string> recentPages() {
+    std::vector<std::string> pages;
+    for (const QString& p : open().value(kRecentPagesKey).toStringList())
+        pages.push_back(pathBytes(p));
+    return pages;
+}
+
+void storeRecentPages(const std::vector<std::string>& pages) {
+    QStringList list;
+    for (const std::string& p : pages)
+        list << pathText(p);
+    open().setValue(kRecentPagesKey, list);
+}
+
+} // namespace tk
