@@ -17,6 +17,10 @@ libgmock-dev
 libbenchmark-dev
 fonts-dejavu-core
 fonts-liberation
+qt6-translations-l10n
+dpkg-dev
+desktop-file-utils
+appstream
 "
 missing=""
 for p in $PACKAGES; do
