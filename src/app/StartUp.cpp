@@ -82,8 +82,11 @@ StartOptions readStartOptions(const QCoreApplication& app) {
 }
 
 bool installQtFinnish(QCoreApplication& app) {
+    // Dates and sizes in Qt's own dialogs follow too; the program's numbers never ask Qt.
+    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    QLocale::setDefault(finnish);
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::Finnish, QLocale::Finland), "qtbase", "_",
+    if (!translator->load(finnish, "qtbase", "_",
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

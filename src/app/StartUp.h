@@ -25,8 +25,9 @@ struct StartOptions {
 // data folder that cannot be made.
 StartOptions readStartOptions(const QCoreApplication& app);
 
-// Loads Qt's Finnish translation (file dialogs, edit menus, standard buttons). False when the
-// translation is not installed; the program then runs with Qt's English.
+// Loads Qt's Finnish translation (file dialogs, edit menus, standard buttons) and makes Finnish
+// Qt's default locale. False when the translation is not installed; Qt's texts then stay
+// English.
 bool installQtFinnish(QCoreApplication& app);
 
 // The window icon and the desktop entry's name, so that the desktop groups the windows.

@@ -5,6 +5,7 @@
 #include "dialogs/FileDialogs.h"
 #include "support/WindowFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,7 +27,7 @@ QStringList contextMenuTexts() {
     QStringList texts;
     for (const QAction* a : menu->actions())
         if (!a->isSeparator())
-            texts << a->text();
+            texts << a->text().section('\t', 0, 0); // without the shortcut
     return texts;
 }
 
@@ -43,12 +44,13 @@ class StartUpTest : public QObject {
 // The same menu of an edit field, before and after the translation.
 void StartUpTest::qtOwnTextsTurnFinnish() {
     const QStringList english = contextMenuTexts();
-    QVERIFY(english.contains("&Undo"));
+    QVERIFY2(english.contains("&Undo"), qPrintable(english.join(" | ")));
     QVERIFY(installQtFinnish(*qApp));
     const QStringList finnish = contextMenuTexts();
     QCOMPARE(finnish.size(), english.size());
     QVERIFY2(finnish.contains("&Kumoa"), qPrintable(finnish.join(" | ")));
     QVERIFY(!finnish.contains("&Undo"));
+    QCOMPARE(QLocale().language(), QLocale::Finnish);
 }
 
 // The program's own file dialog, with no responder installed, as the director sees it.
@@ -60,16 +62,16 @@ void StartUpTest::fileDialogSpeaksFinnish() {
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QStringList buttonTexts;
+    bool listed = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         dialog->resize(620, 400);
-        QTest::qWait(50); // the folder's listing arrives from a worker thread
-        QTRY_VERIFY(
-            dialog->findChild<QAbstractItemView*>("listView")
-                ->model()
-                ->rowCount(dialog->findChild<QAbstractItemView*>("listView")->rootIndex()) >= 2);
+        // The folder's listing arrives from a worker thread.
+        const auto* list = dialog->findChild<QAbstractItemView*>("listView");
+        listed = list &&
+                 QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 2; });
         saveShot(dialog, "file-dialog-fi");
         for (const QPushButton* b :
              dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
@@ -81,6 +83,7 @@ void StartUpTest::fileDialogSpeaksFinnish() {
     request.startFolder = folder.path().toStdString();
     request.filter = "html tiedosto|*.html";
     QVERIFY(!runFileDialog(request).has_value());
+    QVERIFY(listed);
     QVERIFY2(buttonTexts.size() == 2, qPrintable(buttonTexts.join(" | ")));
     QVERIFY2(!buttonTexts.contains("&Open") && !buttonTexts.contains("Cancel") &&
                  !buttonTexts.contains("&Cancel"),

@@ -120,7 +120,7 @@ void CommandLineTest::badCommandLineIsRefused() {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
     const Run r =
-        run(TK_PROGRAM, args + QStringList{"--smoke-test"}, kOffscreen + QStringList{"LC_ALL=C"});
+        run(TK_PROGRAM, QStringList{"--smoke-test"} + args, kOffscreen + QStringList{"LC_ALL=C"});
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(!r.out.contains("smoke test passed"));
