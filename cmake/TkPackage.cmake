@@ -17,6 +17,7 @@ install(TARGETS tasokirjuri RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${_dist}/${TK_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_dist}/${TK_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${_dist}/${TK_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tasokirjuri RENAME copyright)
 configure_file(${_dist}/${TK_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${TK_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${TK_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
