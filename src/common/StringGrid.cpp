@@ -16,6 +16,7 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
 void StringGrid::setColCount(int n) {
     colCount_ = std::max(n, 1);
     col_ = std::min(col_, colCount_ - 1);
+    ++layoutVersion_;
     changed();
 }
 
@@ -27,6 +28,7 @@ void StringGrid::setRowCount(int n) {
 
 void StringGrid::setFixedCols(int n) {
     fixedCols_ = n;
+    ++layoutVersion_;
     changed();
 }
 
@@ -91,6 +93,7 @@ int StringGrid::colWidth(int col) const {
 
 void StringGrid::setColWidth(int col, int width) {
     widths_[col] = width;
+    ++layoutVersion_;
     changed();
 }
 

@@ -37,6 +37,9 @@ class StringGrid {
     int colWidth(int col) const;
     void setColWidth(int col, int width);
     bool colVisible(int col) const { return colWidth(col) > 0; }
+    // Grows whenever a column width, the column count or the fixed columns change, so a view
+    // can keep its column positions and rebuild them only when this moves.
+    unsigned layoutVersion() const { return layoutVersion_; }
 
     // The current cell (the cursor). Setting it does not ask anyone; windows that react to
     // a selection go through their own select routine.
@@ -60,6 +63,7 @@ class StringGrid {
     int row_ = 0;
     std::vector<std::vector<std::string>> rows_; // rows_[row][col], grown on write
     std::unordered_map<int, int> widths_;
+    unsigned layoutVersion_ = 0;
     std::function<void()> observer_;
 };
 

@@ -1,5 +1,6 @@
 #include "widgets/GridView.h"
 
+#include "widgets/PendingExits.h"
 #include "widgets/QtText.h"
 
 #include <QApplication>
@@ -18,10 +19,10 @@ constexpr int kLine = 1; // grid line width
 }
 
 GridView::GridView(StringGrid& grid, QWidget* parent) : QAbstractScrollArea(parent), grid_(grid) {
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
-    viewport()->setMouseTracking(false);
+    viewport()->setMouseTracking(true); // the resize cursor over a header border
     editor_ = new QLineEdit(viewport());
     editor_->setObjectName("InplaceEdit");
     editor_->setFrame(false);
@@ -31,7 +32,9 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QAbstractScrollArea(pare
     connect(editor_, &QLineEdit::textEdited, this, &GridView::editorTextEdited);
     grid_.setObserver([this] { onGridChanged(); });
     verticalScrollBar()->setSingleStep(1);
-    updateScrollBar();
+    horizontalScrollBar()->setSingleStep(20);
+    PendingExits::installOnce();
+    updateScrollBars();
 }
 
 GridView::~GridView() {
@@ -56,7 +59,7 @@ void GridView::onGridChanged() {
 
 void GridView::refresh() {
     refreshPending_ = false;
-    updateScrollBar();
+    updateScrollBars();
     if (isEditing()) {
         const QString text = toQ(grid_.cell(grid_.col(), grid_.row()));
         if (editor_->text() != text)
@@ -66,23 +69,34 @@ void GridView::refresh() {
     viewport()->update();
 }
 
-int GridView::colSpan(int col) const {
-    const int w = grid_.colWidth(col);
-    return w > 0 ? w + (gridLines_ ? kLine : 0) : 0;
+int GridView::lineWidth() const {
+    return gridLines_ ? kLine : 0;
 }
 
-int GridView::colLeft(int col) const {
-    int x = 0;
-    for (int c = 0; c < col; ++c)
-        x += colSpan(c);
-    return x;
+int GridView::rowPitch() const {
+    return rowHeight_ + lineWidth();
+}
+
+// Rebuilt only when a width, the column count or the fixed columns have changed since.
+const ColumnPositions& GridView::positions() const {
+    if (!positionsValid_ || positionsVersion_ != grid_.layoutVersion()) {
+        positions_.rebuild(grid_, lineWidth());
+        positionsVersion_ = grid_.layoutVersion();
+        positionsValid_ = true;
+    }
+    return positions_;
+}
+
+int GridView::viewX(int col) const {
+    const int x = positions().left(col);
+    return col < grid_.fixedCols() ? x : x - xOffset_;
 }
 
 QRect GridView::cellRect(int col, int row) const {
     const int w = grid_.colWidth(col);
-    if (w <= 0 || row < 0 || row >= grid_.rowCount())
+    if (w <= 0 || col < 0 || col >= grid_.colCount() || row < 0 || row >= grid_.rowCount())
         return {};
-    const int pitch = rowHeight_ + (gridLines_ ? kLine : 0);
+    const int pitch = rowPitch();
     int y;
     if (row < grid_.fixedRows()) {
         y = row * pitch;
@@ -91,55 +105,73 @@ QRect GridView::cellRect(int col, int row) const {
             return {};
         y = grid_.fixedRows() * pitch + (row - topRow_) * pitch;
     }
-    return QRect(colLeft(col), y, w, rowHeight_);
+    return QRect(viewX(col), y, w, rowHeight_);
 }
 
 int GridView::visibleDataRows() const {
-    const int pitch = rowHeight_ + (gridLines_ ? kLine : 0);
+    const int pitch = rowPitch();
     const int avail = viewport()->height() - grid_.fixedRows() * pitch;
     return std::max(1, avail / pitch);
 }
 
 bool GridView::cellAt(const QPoint& pos, int& col, int& row) const {
-    const int pitch = rowHeight_ + (gridLines_ ? kLine : 0);
+    const int pitch = rowPitch();
     const int fixedH = grid_.fixedRows() * pitch;
     if (pos.y() < 0 || pos.x() < 0)
         return false;
     row = pos.y() < fixedH ? pos.y() / pitch : topRow_ + (pos.y() - fixedH) / pitch;
     if (row >= grid_.rowCount())
         return false;
-    int x = 0;
-    for (int c = 0; c < grid_.colCount(); ++c) {
-        const int span = colSpan(c);
-        if (span > 0 && pos.x() >= x && pos.x() < x + span) {
-            col = c;
-            return true;
-        }
-        x += span;
-    }
-    return false;
+    const ColumnPositions& at = positions();
+    const bool inFixed = pos.x() < at.fixedWidth();
+    const int c = at.colAt(inFixed ? pos.x() : pos.x() + xOffset_);
+    if (c < 0 || (!inFixed && c < grid_.fixedCols()))
+        return false;
+    col = c;
+    return true;
 }
 
-void GridView::updateScrollBar() {
+// The ranges are set with signals on, so that the scroll area shows or hides each bar as it
+// is needed; the values follow the view's own position without calling back.
+void GridView::updateScrollBars() {
     const int dataRows = grid_.rowCount() - grid_.fixedRows();
     const int maxTop = std::max(0, dataRows - visibleDataRows());
+    const int top = std::clamp(topRow_, grid_.fixedRows(), grid_.fixedRows() + maxTop);
+    const ColumnPositions& at = positions();
+    const int width = viewport()->width();
+    const int maxX = std::max(0, at.total() - width);
+    const int x = std::clamp(xOffset_, 0, maxX);
+
     QScrollBar* bar = verticalScrollBar();
-    bar->blockSignals(true);
+    QScrollBar* hbar = horizontalScrollBar();
     bar->setRange(0, maxTop);
     bar->setPageStep(visibleDataRows());
-    topRow_ = std::clamp(topRow_, grid_.fixedRows(), grid_.fixedRows() + maxTop);
+    hbar->setRange(0, maxX);
+    hbar->setPageStep(std::max(1, width - at.fixedWidth()));
+    topRow_ = top;
+    xOffset_ = x;
+    bar->blockSignals(true);
     bar->setValue(topRow_ - grid_.fixedRows());
     bar->blockSignals(false);
+    hbar->blockSignals(true);
+    hbar->setValue(xOffset_);
+    hbar->blockSignals(false);
 }
 
 void GridView::scrollContentsBy(int, int) {
     topRow_ = grid_.fixedRows() + verticalScrollBar()->value();
+    xOffset_ = horizontalScrollBar()->value();
     placeEditor();
     viewport()->update();
 }
 
 void GridView::scrollToRow(int row) {
     ensureVisible(row);
+}
+
+void GridView::scrollToCell(int col, int row) {
+    ensureVisible(row);
+    ensureColVisible(col);
 }
 
 void GridView::ensureVisible(int row) {
@@ -150,30 +182,65 @@ void GridView::ensureVisible(int row) {
         topRow_ = row;
     else if (row >= topRow_ + visible)
         topRow_ = row - visible + 1;
-    updateScrollBar();
+    updateScrollBars();
     viewport()->update();
 }
 
+// The columns right of the fixed ones scroll; a column wider than the room shows its start.
+void GridView::ensureColVisible(int col) {
+    if (col < grid_.fixedCols() || col >= grid_.colCount() || grid_.colWidth(col) <= 0)
+        return;
+    const ColumnPositions& at = positions();
+    const int room = viewport()->width() - at.fixedWidth();
+    const int left = at.left(col) - at.fixedWidth(); // offset that puts it first
+    const int right = left + grid_.colWidth(col);
+    if (right - xOffset_ > room)
+        xOffset_ = right - room;
+    if (left < xOffset_)
+        xOffset_ = left;
+    updateScrollBars();
+    placeEditor();
+    viewport()->update();
+}
+
+// Paints the fixed rows and the rows in view, and in each only the columns in view: the
+// fixed ones at the left, then the scrolling ones that the view shows.
 void GridView::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), QColor(255, 255, 255));
-    const int pitch = rowHeight_ + (gridLines_ ? kLine : 0);
+    const QRect view = viewport()->rect();
+    p.fillRect(view, QColor(255, 255, 255));
+    const ColumnPositions& at = positions();
+    const int pitch = rowPitch();
+    const int fixedCols = std::min(grid_.fixedCols(), grid_.colCount());
+    const QRect scrollArea(at.fixedWidth(), 0, std::max(0, view.width() - at.fixedWidth()),
+                           view.height());
+    // Nothing scrolls into view when the fixed columns fill it or the row ends before it.
+    int firstCol = scrollArea.isEmpty() ? -1 : at.colAt(xOffset_ + at.fixedWidth());
+    int lastCol = at.colAt(xOffset_ + view.width() - 1);
+    if (firstCol < 0)
+        firstCol = grid_.colCount();
+    if (lastCol < 0)
+        lastCol = grid_.colCount() - 1;
     const int lastRow = std::min(grid_.rowCount() - 1, topRow_ + visibleDataRows());
+    auto paintCell = [&](int c, int row, const QRect& clip) {
+        const QRect r = cellRect(c, row);
+        if (r.isEmpty())
+            return;
+        const bool current = row == grid_.row() && c == grid_.col();
+        p.save();
+        p.setClipRect(r.intersected(clip));
+        if (draw_)
+            draw_(p, c, row, r, current);
+        else
+            drawCellText(p, r, current ? QColor(166, 202, 240) : QColor(255, 255, 255),
+                         grid_.cell(c, row));
+        p.restore();
+    };
     auto paintRow = [&](int row) {
-        for (int c = 0; c < grid_.colCount(); ++c) {
-            const QRect r = cellRect(c, row);
-            if (r.isEmpty() || r.left() > viewport()->width())
-                continue;
-            const bool current = row == grid_.row() && c == grid_.col();
-            p.save();
-            p.setClipRect(r);
-            if (draw_)
-                draw_(p, c, row, r, current);
-            else
-                drawCellText(p, r, current ? QColor(166, 202, 240) : QColor(255, 255, 255),
-                             grid_.cell(c, row));
-            p.restore();
-        }
+        for (int c = 0; c < fixedCols; ++c)
+            paintCell(c, row, view);
+        for (int c = firstCol; c <= lastCol; ++c)
+            paintCell(c, row, scrollArea);
     };
     for (int r = 0; r < grid_.fixedRows() && r < grid_.rowCount(); ++r)
         paintRow(r);
@@ -184,15 +251,20 @@ void GridView::paintEvent(QPaintEvent*) {
     // Grid lines, as the old grids drew them: a grey line after each cell.
     p.setPen(QColor(192, 192, 192));
     const int rowsDrawn = grid_.fixedRows() + std::max(0, lastRow - topRow_ + 1);
-    const int bottom = std::min(viewport()->height(), rowsDrawn * pitch);
-    const int right = colLeft(grid_.colCount());
-    for (int c = 0, x = 0; c < grid_.colCount(); ++c) {
-        const int span = colSpan(c);
-        if (span > 0) {
-            x += span;
-            p.drawLine(x - 1, 0, x - 1, bottom - 1);
+    const int bottom = std::min(view.height(), rowsDrawn * pitch);
+    auto lineAfter = [&](int c) {
+        if (at.span(c) > 0) {
+            const int x = viewX(c) + at.span(c) - 1;
+            p.drawLine(x, 0, x, bottom - 1);
         }
-    }
+    };
+    for (int c = 0; c < fixedCols; ++c)
+        lineAfter(c);
+    p.setClipRect(scrollArea);
+    for (int c = firstCol; c <= lastCol; ++c)
+        lineAfter(c);
+    p.setClipping(false);
+    const int right = std::min(view.width(), at.total() - xOffset_);
     for (int k = 1; k <= rowsDrawn; ++k)
         p.drawLine(0, k * pitch - 1, right - 1, k * pitch - 1);
 }
@@ -207,12 +279,12 @@ void GridView::drawCellText(QPainter& p, const QRect& rect, const QColor& backgr
 
 void GridView::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
-    updateScrollBar();
+    updateScrollBars();
     placeEditor();
 }
 
 QSize GridView::sizeHint() const {
-    return {colLeft(grid_.colCount()) + 20, 200};
+    return {positions().total() + 20, 200};
 }
 
 bool GridView::selectCell(int col, int row) {
@@ -226,8 +298,8 @@ bool GridView::selectCell(int col, int row) {
     if (select_ && !select_(col, row))
         return false;
     grid_.setCurrent(col, row);
-    ensureVisible(row);
-    viewport()->update();
+    exitDue_ = exitDue_ || hasFocus();
+    scrollToCell(col, row);
     return true;
 }
 
@@ -255,7 +327,33 @@ bool GridView::moveCursor(int dCol, int dRow) {
     return selectCell(col, row);
 }
 
+// The header border under a point: within a few pixels of a shown column's right edge, in
+// the fixed rows. -1 when there is none or resizing is off.
+int GridView::borderAt(const QPoint& pos) const {
+    constexpr int kGrip = 3;
+    if (!colResizing_ || pos.y() < 0 || pos.y() >= grid_.fixedRows() * rowPitch())
+        return -1;
+    for (const int x : {pos.x() + kGrip, pos.x() - kGrip + 1}) {
+        const ColumnPositions& at = positions();
+        const bool inFixed = x < at.fixedWidth();
+        const int c = at.colAt(inFixed ? x : x + xOffset_);
+        if (c < 0 || (!inFixed && c < grid_.fixedCols()))
+            continue;
+        const int right = viewX(c) + grid_.colWidth(c); // the grid line after it
+        if (pos.x() >= right - kGrip && pos.x() <= right + kGrip)
+            return c;
+    }
+    return -1;
+}
+
 void GridView::mousePressEvent(QMouseEvent* e) {
+    const int border = e->button() == Qt::LeftButton ? borderAt(e->pos()) : -1;
+    if (border >= 0) {
+        resizeCol_ = border;
+        resizeFromX_ = e->pos().x();
+        resizeFromWidth_ = grid_.colWidth(border);
+        return;
+    }
     int col = 0, row = 0;
     if (!cellAt(e->pos(), col, row)) {
         QAbstractScrollArea::mousePressEvent(e);
@@ -279,12 +377,32 @@ void GridView::mousePressEvent(QMouseEvent* e) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* e) {
+    constexpr int kNarrowest = 8;
+    if (resizeCol_ >= 0) {
+        const int width = std::max(kNarrowest, resizeFromWidth_ + e->pos().x() - resizeFromX_);
+        if (width != grid_.colWidth(resizeCol_)) {
+            grid_.setColWidth(resizeCol_, width);
+            refresh();
+        }
+        return;
+    }
     if (dragFrom_ >= 0)
         viewport()->setCursor(Qt::SizeVerCursor);
+    else if (borderAt(e->pos()) >= 0)
+        viewport()->setCursor(Qt::SplitHCursor);
+    else
+        viewport()->unsetCursor();
     QAbstractScrollArea::mouseMoveEvent(e);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* e) {
+    if (resizeCol_ >= 0) {
+        const int col = resizeCol_;
+        resizeCol_ = -1;
+        viewport()->unsetCursor();
+        emit colResized(col, grid_.colWidth(col));
+        return;
+    }
     if (dragFrom_ >= 0) {
         viewport()->unsetCursor();
         int col = 0, row = 0;
@@ -301,6 +419,8 @@ void GridView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (borderAt(e->pos()) >= 0)
+        return;
     int col = 0, row = 0;
     if (cellAt(e->pos(), col, row) && row >= grid_.fixedRows()) {
         if (editingEnabled_ && col >= grid_.fixedCols() && !isEditing()) {
@@ -346,14 +466,17 @@ void GridView::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Home:
         if (e->modifiers() & Qt::ControlModifier)
             moveCursor(0, -grid_.rowCount());
+        else if (!rowSelect_)
+            selectCell(nextVisibleCol(grid_.fixedCols() - 1, 1), grid_.row());
         return;
     case Qt::Key_End:
         if (e->modifiers() & Qt::ControlModifier)
             moveCursor(0, grid_.rowCount());
+        else if (!rowSelect_)
+            selectCell(nextVisibleCol(grid_.colCount(), -1), grid_.row());
         return;
     case Qt::Key_F2:
-        if (editingEnabled_)
-            startEditing();
+        startEditing();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -367,28 +490,42 @@ void GridView::keyPressEvent(QKeyEvent* e) {
     const QString text = e->text();
     if (!text.isEmpty() && text.at(0).isPrint()) {
         emit charTyped(text.at(0));
-        if (editingEnabled_ && grid_.col() >= grid_.fixedCols() && grid_.colWidth(grid_.col()) > 0)
-            startEditing(&text);
+        startEditing(&text);
         return;
     }
     QAbstractScrollArea::keyPressEvent(e);
 }
 
-void GridView::focusOutEvent(QFocusEvent* e) {
-    QAbstractScrollArea::focusOutEvent(e);
-    noticeFocusLeaving();
+void GridView::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    exitDue_ = true;
 }
 
-// Focus that moves into the cell editor, or back from it, stays inside the grid; anything
-// else is leaving the grid. The check waits until the focus has settled.
-void GridView::noticeFocusLeaving() {
-    QTimer::singleShot(0, this, [this] {
-        QWidget* f = QApplication::focusWidget();
-        if (f == this || f == editor_)
-            return;
-        finishEditing();
-        emit exited();
-    });
+void GridView::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    focusLeft(e->reason());
+}
+
+// Focus that moves into the cell editor, or back from it, stays inside the grid; so does
+// focus that goes to a popup or to another window and comes back. Anything else is leaving
+// the grid, and its exit runs now, inside the focus change: a click that moved the focus
+// reaches its control only after the exit, however soon its release follows.
+void GridView::focusLeft(Qt::FocusReason reason) {
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    QWidget* f = QApplication::focusWidget();
+    if (f == this || f == editor_)
+        return;
+    runPendingExit();
+}
+
+void GridView::runPendingExit() {
+    if (!exitDue_)
+        return;
+    exitDue_ = false;
+    finishEditing(); // may hand the focus back to the grid, which makes the exit due again
+    exitDue_ = false;
+    emit exited();
 }
 
 void GridView::setEditingEnabled(bool on) {
@@ -404,7 +541,9 @@ bool GridView::isEditing() const {
 void GridView::startEditing(const QString* firstChar) {
     const int col = grid_.col();
     const int row = grid_.row();
-    if (!editingEnabled_ || row < grid_.fixedRows() || col < grid_.fixedCols())
+    // A hidden column (the parking column) never edits: nothing typed there would show.
+    if (!editingEnabled_ || row < grid_.fixedRows() || col < grid_.fixedCols() ||
+        col >= grid_.colCount() || grid_.colWidth(col) <= 0)
         return;
     editOriginal_ = grid_.cell(col, row);
     if (firstChar) {
@@ -413,8 +552,9 @@ void GridView::startEditing(const QString* firstChar) {
         grid_.setCell(col, row, fromQ(*firstChar));
     }
     editor_->setText(toQ(grid_.cell(col, row)));
-    ensureVisible(row);
-    placeEditor();
+    exitDue_ = true;
+    scrollToCell(col, row);
+    editor_->setGeometry(cellRect(col, row));
     editor_->show();
     editor_->setFocus();
     if (firstChar)
@@ -426,10 +566,11 @@ void GridView::startEditing(const QString* firstChar) {
 void GridView::finishEditing() {
     if (!isEditing())
         return;
-    const bool hadFocus = editor_->hasFocus();
-    editor_->hide();
-    if (hadFocus)
+    // The grid takes the focus first: hiding a focused editor would pass the focus on to the
+    // next control, which is leaving the grid.
+    if (editor_->hasFocus())
         setFocus();
+    editor_->hide();
     viewport()->update();
 }
 
@@ -450,7 +591,7 @@ void GridView::editorTextEdited(const QString& text) {
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::FocusOut)
-        noticeFocusLeaving();
+        focusLeft(static_cast<QFocusEvent*>(event)->reason());
     if (watched != editor_ || event->type() != QEvent::KeyPress)
         return QAbstractScrollArea::eventFilter(watched, event);
     auto* k = static_cast<QKeyEvent*>(event);

@@ -1,10 +1,13 @@
 // A string-grid control over tk::StringGrid: the window's own drawing rule paints every cell,
 // the cell cursor moves by mouse and keyboard and asks the window first, in-place editing is
-// switched on and off by the window per column, and data rows move by dragging their fixed
-// cell. Only a vertical scroll bar; hidden columns (width <= 0) take no room.
+// switched on and off by the window per column, data rows move by dragging their fixed cell
+// and columns widen by dragging their header border. Rows scroll, and the columns right of
+// the fixed ones scroll sideways when they are wider than the view; hidden columns
+// (width <= 0) take no room. Leaving the grid runs its exit before another control acts.
 #pragma once
 
 #include "common/StringGrid.h"
+#include "widgets/ColumnPositions.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -34,8 +37,13 @@ class GridView : public QAbstractScrollArea {
     // Whole-row selection: the cursor column stays at the first column (player lists).
     void setRowSelect(bool on) { rowSelect_ = on; }
     void setRowMoving(bool on) { rowMoving_ = on; }
-    void setGridLines(bool on) { gridLines_ = on; }
+    void setGridLines(bool on) {
+        gridLines_ = on;
+        positionsValid_ = false;
+    }
     void setPopupMenu(QMenu* menu) { popup_ = menu; }
+    // Lets the user widen or narrow a column by dragging the right border of its header.
+    void setColResizing(bool on) { colResizing_ = on; }
 
     // In-place editing, switched by the window's select routine.
     void setEditingEnabled(bool on);
@@ -52,7 +60,17 @@ class GridView : public QAbstractScrollArea {
     QRect cellRect(int col, int row) const;
     int topRow() const { return topRow_; }
     void scrollToRow(int row);
+    // How far the scrolling columns are moved left, in pixels.
+    int scrolledBy() const { return xOffset_; }
+    // Scrolls the least needed to show a cell whole (as far as the view is wide).
+    void scrollToCell(int col, int row);
     void refresh();
+
+    // The exit of the grid is due from the moment the user works in it until it has run.
+    // Running it commits an open editor and emits exited(); the focus leaving the grid runs
+    // it at once, and PendingExits runs it before a control acts without taking the focus.
+    bool exitDue() const { return exitDue_; }
+    void runPendingExit();
 
     // Paints with the default look (background, left-aligned text) for tests and simple grids.
     static void drawCellText(QPainter& p, const QRect& rect, const QColor& background,
@@ -67,6 +85,7 @@ class GridView : public QAbstractScrollArea {
     // A typed character (after keyPressed), as the window's key-press handler sees it.
     void charTyped(QChar ch);
     void rowMoved(int from, int to);
+    void colResized(int col, int width); // the user dragged a header border
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -76,6 +95,7 @@ class GridView : public QAbstractScrollArea {
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -83,32 +103,46 @@ class GridView : public QAbstractScrollArea {
     QSize sizeHint() const override;
 
   private:
-    int colLeft(int col) const;
-    int colSpan(int col) const;
+    const ColumnPositions& positions() const;
+    int lineWidth() const;
+    int rowPitch() const;
+    // Left edge of a column in the viewport, scrolling applied to the columns that scroll.
+    int viewX(int col) const;
     int visibleDataRows() const;
-    void updateScrollBar();
+    void updateScrollBars();
     void ensureVisible(int row);
+    void ensureColVisible(int col);
+    int borderAt(const QPoint& viewportPos) const;
+    void focusLeft(Qt::FocusReason reason);
     bool moveCursor(int dCol, int dRow);
     int nextVisibleCol(int from, int step) const;
     void placeEditor();
     void editorTextEdited(const QString& text);
     void onGridChanged();
-    void noticeFocusLeaving();
 
     StringGrid& grid_;
     DrawCell draw_;
     SelectCell select_;
     int rowHeight_ = 16;
     int topRow_ = 1;
+    int xOffset_ = 0;
+    mutable ColumnPositions positions_;
+    mutable unsigned positionsVersion_ = 0;
+    mutable bool positionsValid_ = false;
     bool rowSelect_ = false;
     bool rowMoving_ = false;
     bool gridLines_ = true;
+    bool colResizing_ = false;
+    bool exitDue_ = false;
     bool editingEnabled_ = false;
     bool refreshPending_ = false;
     QPointer<QMenu> popup_;
     QLineEdit* editor_ = nullptr;
     std::string editOriginal_;
     int dragFrom_ = -1;
+    int resizeCol_ = -1; // the column whose header border is being dragged
+    int resizeFromX_ = 0;
+    int resizeFromWidth_ = 0;
 };
 
 } // namespace tk
