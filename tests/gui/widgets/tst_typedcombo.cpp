@@ -1,0 +1,115 @@
+// Editable drop-down boxes typed into with the keyboard: no typed text becomes an item, no
+// prefix is completed, and the selection follows the typed text at once.
+#include "widgets/TypedComboBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tk;
+
+namespace {
+
+struct Box {
+    QWidget window;
+    QComboBox* box = nullptr;
+    QStringList seen; // "index:text" as each change handler finds the box
+
+    explicit Box(const QStringList& items, bool follow = true) {
+        box = new QComboBox(&window);
+        box->setEditable(true);
+        box->addItems(items);
+        if (follow)
+            selectByTypedText(box);
+        else
+            keepTypedText(box);
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [this](int index) {
+            seen << QString::number(index) + ":" + box->currentText();
+        });
+        window.show();
+    }
+
+    void retype(const QString& text) {
+        box->setFocus();
+        box->lineEdit()->selectAll(); // the first key replaces the whole text
+        QTest::keyClicks(box->lineEdit(), text);
+    }
+};
+
+const QStringList kCounts{"5", "6", "7", "8", "9", "10", "11", "12"};
+
+} // namespace
+
+class TestTypedCombo : public QObject {
+    Q_OBJECT
+  private slots:
+    void typedTextSelectsOrClears_data();
+    void typedTextSelectsOrClears();
+    void changeIsHeardOncePerSelection();
+    void keepTypedTextOnlyStopsInsertAndCompletion();
+};
+
+void TestTypedCombo::typedTextSelectsOrClears_data() {
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<int>("index");
+    QTest::newRow("no item, Enter") << QStringList{"1", "2"} << "7" << true << -1;
+    QTest::newRow("no item, no Enter") << QStringList{"1", "2"} << "7" << false << -1;
+    QTest::newRow("an item's text") << QStringList{"1", "2"} << "2" << false << 1;
+    QTest::newRow("prefix of an item is not completed") << kCounts << "1" << true << -1;
+    QTest::newRow("the longer item") << kCounts << "10" << false << 5;
+    QTest::newRow("count past the items") << kCounts << "20" << true << -1;
+    QTest::newRow("words") << QStringList{"T\u00e4ysikierros", "Vajaakierros"} << "xyz" << true
+                           << -1;
+    QTest::newRow("prefix of a word")
+        << QStringList{"Pikapeli", "Ketjukilpailu", "Muu kilpailu"} << "Ket" << true << -1;
+}
+
+void TestTypedCombo::typedTextSelectsOrClears() {
+    QFETCH(QStringList, items);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(int, index);
+    Box b(items);
+    b.retype(typed);
+    if (enter)
+        QTest::keyClick(b.box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(b.box->currentIndex(), index);
+    QCOMPARE(b.box->currentText(), typed);
+    QCOMPARE(b.box->count(), items.size()); // nothing inserted
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(b.box->itemText(i), items[i]);
+}
+
+void TestTypedCombo::changeIsHeardOncePerSelection() {
+    Box b(kCounts);
+    b.retype("1"); // no item: one change, the handler already sees the typed text
+    QCOMPARE(b.seen, QStringList{"-1:1"});
+    QTest::keyClick(b.box->lineEdit(), Qt::Key_1); // "11" is an item
+    QCOMPARE(b.seen, QStringList({"-1:1", "6:11"}));
+    QTest::keyClick(b.box->lineEdit(), Qt::Key_1); // "111" is none
+    QTest::keyClick(b.box->lineEdit(), Qt::Key_1); // still none: no change to hear
+    QCOMPARE(b.seen, QStringList({"-1:1", "6:11", "-1:111"}));
+    QCOMPARE(b.box->currentText(), QString("1111"));
+    QCOMPARE(b.box->lineEdit()->cursorPosition(), 4);
+    // Picking an item from the list still works as ever.
+    b.box->setCurrentIndex(2);
+    QCOMPARE(b.box->currentText(), QString("7"));
+    QCOMPARE(b.seen.last(), QString("2:7"));
+}
+
+void TestTypedCombo::keepTypedTextOnlyStopsInsertAndCompletion() {
+    Box b({"Pikapeli", "Ketjukilpailu", "Muu kilpailu"}, false);
+    b.retype("Ket");
+    QCOMPARE(b.box->currentText(), QString("Ket"));
+    QTest::keyClick(b.box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(b.box->count(), 3);
+    QCOMPARE(b.box->currentText(), QString("Ket"));
+    QCOMPARE(b.box->currentIndex(), 0); // the box's owner decides when typed text counts
+    QVERIFY(b.seen.isEmpty());
+}
+
+QTEST_MAIN(TestTypedCombo)
+#include "tst_typedcombo.moc"
