@@ -9,6 +9,7 @@
 #include "series/ui/Unit5.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
+#include "widgets/TypedComboBox.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
 
@@ -46,7 +47,7 @@ QComboBox* comboBox(QWidget* parent, const char* name, std::initializer_list<con
                     int x, int y, int w) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
+    keepTypedText(c);
     for (const char* item : items)
         c->addItem(toQ(item));
     c->setCurrentIndex(0);
@@ -87,8 +88,13 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     buildBottom();
     buildSettingsPanel();
     buildPlayerPanel();
-    resize(797, 557 + menuBar()->sizeHint().height());
-    setMinimumSize(750, 580 - 38); // the smallest outer window less a typical frame
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The smallest window shows every control whole: the top bar ends at 777, and the
+    // middle keeps room for the panels that open over it.
+    setMinimumSize(kClientMinWidth, kClientMinHeight + menuBar()->sizeHint().height());
+    for (QWidget* c : XiPanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->y() >= kBottomBarTop)
+            bottomBar_.push_back({c, c->y()});
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     connectTournamentUi();
@@ -149,6 +155,10 @@ void TForm1::buildTopBar() {
     vajaakierroksia =
         comboBox(p, "vajaakierroksia", {"5", "6", "7", "8", "9", "10", "11", "12"}, 736, 6, 41);
     vajaakierroksia->hide();
+    // The counts and the round kind follow typed text at once; the game type keeps its own
+    // rule for typed text (the switch runs when the box is left).
+    for (QComboBox* box : {ComboBox2, taysikierroksia, vajaakierroksia})
+        selectByTypedText(box);
 }
 
 void TForm1::buildMiddle() {
@@ -176,6 +186,8 @@ void TForm1::buildMiddle() {
     sg2 = new GridView(sg2Data, XiPanel2);
     sg2->setObjectName("sg2");
     sg2->setRowMoving(true);
+    for (GridView* g : {sg1, sg2, sg3})
+        g->setColResizing(true);
     sg2->setPopupMenu(PopupMenu1);
     layoutMiddle();
 }
@@ -288,9 +300,18 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (!XiPanel2)
         return;
-    // The middle panel is anchored left, top and right: it follows the window's width.
-    XiPanel2->setGeometry(8, 40, std::max(100, XiPanel1->width() - 30), 449);
+    // The middle panel takes the room the window gains or loses; the bottom bar keeps its
+    // distance from the bottom edge, so at the designed size all stands where designed.
+    const int grow = XiPanel1->height() - kClientHeight;
+    XiPanel2->setGeometry(8, 40, std::max(100, XiPanel1->width() - 30), kMiddleHeight + grow);
+    for (const auto& [control, designedY] : bottomBar_)
+        control->move(control->x(), designedY + grow);
     layoutMiddle();
+    // A panel open over the middle stays in its middle.
+    for (QWidget* panel : {asetukset, uusipelaaja})
+        if (panel && panel->isVisible())
+            panel->move(XiPanel2->width() / 2 - panel->width() / 2,
+                        XiPanel2->height() / 2 - panel->height() / 2);
 }
 
 void TForm1::FormCreate() {

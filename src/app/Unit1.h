@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -124,6 +126,7 @@ class TForm1 : public QMainWindow {
     void Yleisetasetukset1Click();
     void cbuusipeloClick();
     void cbnaytaseuraClick();
+    int shownWidthIndex(int col) const;
     void XiButton11Click();
     void tarkista();
     void taysikierroksiaChange();
@@ -178,6 +181,16 @@ class TForm1 : public QMainWindow {
     void connectRegisterUi();
     void connectPageUi();
     void connectGameTypeUi();
+
+    // Designed client area, the middle panel's designed height, where the bottom bar starts,
+    // and the smallest client area that cuts no control.
+    static constexpr int kClientWidth = 797;
+    static constexpr int kClientHeight = 557;
+    static constexpr int kMiddleHeight = 449;
+    static constexpr int kBottomBarTop = 489;
+    static constexpr int kClientMinWidth = 785;
+    static constexpr int kClientMinHeight = 40 + 240 + (kClientHeight - kBottomBarTop);
+    std::vector<std::pair<QWidget*, int>> bottomBar_; // each with its designed y
 
     std::string dataDir_;
     TForm5* form5_ = nullptr;

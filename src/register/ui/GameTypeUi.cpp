@@ -7,6 +7,7 @@
 #include "register/GameTypes.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
+#include "widgets/TypedComboBox.h"
 #include "widgets/XiButton.h"
 
 #include <QCheckBox>
@@ -79,8 +80,9 @@ void showAppliedType(TForm1& w) {
 } // namespace
 
 void TForm1::connectGameTypeUi() {
-    // Typed text gets no item of its own; the switch treats it as "no type".
-    Pelityyppi->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text gets no item of its own and is never completed into one; the switch treats
+    // it as "no type".
+    keepTypedText(Pelityyppi);
     // The text the switch last ran for: Enter and then leaving the box run it once.
     auto handled = std::make_shared<QString>(Pelityyppi->currentText());
     connect(Pelityyppi, &QComboBox::currentIndexChanged, this, [this, handled](int index) {

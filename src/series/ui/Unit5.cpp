@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -77,6 +78,8 @@ TForm5::TForm5(TForm1& form1, QWidget* parent)
     column->addWidget(XiPanel2);
     buildCreatePanel();
     resize(738, 550);
+    // Every button of the top bar whole, and room for a few rows and the create panel.
+    setMinimumSize(584 + 129 + 8, kTopBarHeight + kBottomBarHeight + 120);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     connectSeriesUi();
@@ -115,6 +118,7 @@ void TForm5::buildTable() {
     sg5->setDefaultRowHeight(16);
     sg5->setGridLines(true);
     sg5->setRowMoving(true);
+    sg5->setColResizing(true);
     sg5->setDrawCell([this](QPainter& p, int col, int row, const QRect& rect, bool current) {
         sg5DrawCell(p, col, row, rect, current);
     });
@@ -127,7 +131,10 @@ void TForm5::buildBottomBar() {
     XiPanel2->setFixedHeight(kBottomBarHeight);
     footer = new FooterMemo(XiPanel2);
     footer->setObjectName("footer");
-    footer->setGeometry(16, 8, 673, 73);
+    // The footer keeps its designed margins and widens with the window.
+    auto* margins = new QHBoxLayout(XiPanel2);
+    margins->setContentsMargins(16, 8, 738 - 16 - 673, kBottomBarHeight - 8 - 73);
+    margins->addWidget(footer);
 }
 
 void TForm5::buildCreatePanel() {

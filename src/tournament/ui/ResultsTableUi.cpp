@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "common/GridRows.h"
 #include "dialogs/ErrorReport.h"
+#include "widgets/FocusLoss.h"
 #include "widgets/GridColours.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
@@ -36,10 +37,16 @@ void TForm1::connectTournamentUi() {
             [this] { guarded([this] { taysikierroksiaChange(); }); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this,
             [this] { guarded([this] { ComboBox2Change(); }); });
-    connect(paivays, &QLineEdit::editingFinished, this, [this] {
-        // editingFinished also fires on Enter; the date is checked when the field is left.
-        if (!paivays->hasFocus())
-            guarded([this] { paivaysExit(); });
+    // Every time the date field is left, changed or not; Enter is no leaving.
+    onFocusLoss(paivays, [this] {
+        const bool invalid = !dateIsValid();
+        guarded([this] { paivaysExit(); });
+        return invalid;
+    });
+    // A user's width for an optional column is the width it comes back at when shown again.
+    connect(sg2, &GridView::colResized, this, [this](int col, int width) {
+        if (const int k = shownWidthIndex(col); k >= 0)
+            shownWidths[static_cast<std::size_t>(k)] = width;
     });
     connect(laske, &QPushButton::clicked, this, [this] { guarded([this] { laskeClick(); }); });
 }
@@ -109,18 +116,19 @@ void TForm1::cbuusipeloClick() {
         {cbvanhapelo, cols.colOldPelo}, {cbvertailu, cols.colComparison},
         {cbmuutos, cols.colChange},     {cbryhma, cols.colGroup},
         {cbsija, cols.colPlace}};
-    // shownWidths is kept in the order colNewPelo, colClub, colOldPelo, colChange,
-    // colComparison, colGroup, colPlace.
-    auto shown = [this](int col) {
-        const int order[] = {cols.colNewPelo,    cols.colClub,  cols.colOldPelo, cols.colChange,
-                             cols.colComparison, cols.colGroup, cols.colPlace};
-        for (int k = 0; k < 7; ++k)
-            if (order[k] == col)
-                return shownWidths[k];
-        return 0;
-    };
     for (const auto& [box, col] : boxes)
-        sg2Data.setColWidth(col, box->isChecked() ? shown(col) : -1);
+        sg2Data.setColWidth(col, box->isChecked() ? shownWidths[shownWidthIndex(col)] : -1);
+}
+
+// shownWidths is kept in the order colNewPelo, colClub, colOldPelo, colChange,
+// colComparison, colGroup, colPlace; -1 for a column that is not optional.
+int TForm1::shownWidthIndex(int col) const {
+    const int order[] = {cols.colNewPelo,    cols.colClub,  cols.colOldPelo, cols.colChange,
+                         cols.colComparison, cols.colGroup, cols.colPlace};
+    for (int k = 0; k < 7; ++k)
+        if (order[k] == col)
+            return k;
+    return -1;
 }
 
 void TForm1::cbnaytaseuraClick() {
