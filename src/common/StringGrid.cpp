@@ -86,6 +86,79 @@ void StringGrid::moveRow(int from, int to) {
     changed();
 }
 
+void StringGrid::removeRow(int row) {
+    if (row < 0 || row >= rowCount_)
+        return;
+    const int last = rowCount_ - 1;
+    if (row < static_cast<int>(rows_.size())) {
+        if (static_cast<int>(rows_.size()) <= last)
+            rows_.resize(last + 1);
+        const auto first = rows_.begin() + row, end = rows_.begin() + last + 1;
+        std::rotate(first, first + 1, end);
+        keepCellsBeyondColCount(row, last);
+        auto& freed = rows_[last];
+        for (int c = 0; c < colCount_ && c < static_cast<int>(freed.size()); ++c)
+            freed[c].clear();
+    }
+    rowCount_ = std::max(last, 1);
+    row_ = std::min(row_, rowCount_ - 1);
+    changed();
+}
+
+// After the rows row+1 .. last moved up by one, puts their cells beyond ColCount back in the
+// rows they were in: only the visible columns take part in a removal.
+void StringGrid::keepCellsBeyondColCount(int row, int last) {
+    const auto width = static_cast<std::size_t>(colCount_);
+    bool wide = false;
+    for (int r = row; r <= last && !wide; ++r)
+        wide = rows_[r].size() > width;
+    if (!wide)
+        return;
+    std::vector<std::vector<std::string>> beyond;
+    for (int r = row; r <= last; ++r) {
+        auto& cells = rows_[r];
+        beyond.emplace_back(std::make_move_iterator(cells.begin() + std::min(width, cells.size())),
+                            std::make_move_iterator(cells.end()));
+        cells.resize(std::min(width, cells.size()));
+    }
+    // beyond[i] came from the row now at row+i, which was row+i+1 before the move; the row now
+    // at `last` was `row`.
+    std::rotate(beyond.begin(), beyond.end() - 1, beyond.end());
+    for (int r = row; r <= last; ++r) {
+        auto& tail = beyond[static_cast<std::size_t>(r - row)];
+        if (tail.empty())
+            continue;
+        auto& cells = rows_[r];
+        cells.resize(width);
+        cells.insert(cells.end(), std::make_move_iterator(tail.begin()),
+                     std::make_move_iterator(tail.end()));
+    }
+}
+
+void StringGrid::reorderRows(int first, const std::vector<int>& order) {
+    if (order.empty())
+        return;
+    const int needed = first + static_cast<int>(order.size());
+    if (static_cast<int>(rows_.size()) < needed)
+        rows_.resize(needed);
+    std::vector<std::vector<std::string>> moved;
+    moved.reserve(order.size());
+    for (const int from : order)
+        moved.push_back(std::move(rows_[first + from]));
+    std::move(moved.begin(), moved.end(), rows_.begin() + first);
+    changed();
+}
+
+void StringGrid::takeRows(int first, std::vector<std::vector<std::string>> rows) {
+    if (rows.empty())
+        return;
+    const int needed = first + static_cast<int>(rows.size());
+    if (static_cast<int>(rows_.size()) < needed)
+        rows_.resize(needed);
+    std::move(rows.begin(), rows.end(), rows_.begin() + first);
+    changed();
+}
+
 int StringGrid::colWidth(int col) const {
     const auto it = widths_.find(col);
     return it == widths_.end() ? kDefaultColWidth : it->second;

@@ -32,7 +32,19 @@ class StringGrid {
     // Blanks columns 0..colCount-1 of a row.
     void clearRow(int row);
     // Moves one row to another place; the rows between shift by one (a drag of a fixed cell).
+    // Whole rows move, cells beyond ColCount included.
     void moveRow(int from, int to);
+    // Removes a row below RowCount: the rows under it move up, RowCount falls by one, and the
+    // last place is left blank so that growing the grid again shows an empty row. Cells beyond
+    // ColCount and rows kept beyond RowCount stay where they were. Rows move whole, not cell
+    // by cell, so removing from a long list costs no copies of its texts.
+    void removeRow(int row);
+    // Rows first .. first+order.size()-1 take the rows first+order[i], moved whole.
+    // `order` must be a permutation of 0 .. order.size()-1.
+    void reorderRows(int first, const std::vector<int>& order);
+    // Rows first, first+1, ... take the given cells, moved in whole; the rows' earlier cells,
+    // those beyond ColCount included, are dropped. RowCount is not changed.
+    void takeRows(int first, std::vector<std::vector<std::string>> rows);
 
     int colWidth(int col) const;
     void setColWidth(int col, int width);
@@ -53,6 +65,7 @@ class StringGrid {
 
   private:
     void changed();
+    void keepCellsBeyondColCount(int row, int last);
     std::vector<std::string>& rowStore(int row);
 
     int colCount_;

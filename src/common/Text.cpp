@@ -96,23 +96,6 @@ bool utf8ToCp1252(std::string_view utf8, std::string& out) {
     return true;
 }
 
-unsigned char lowerChar(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-    case 0x8A:
-        return 0x9A; // Š
-    case 0x8C:
-        return 0x9C; // Œ
-    case 0x8E:
-        return 0x9E; // Ž
-    case 0x9F:
-        return 0xFF; // Ÿ
-    default:
-        return c;
-    }
-}
-
 unsigned char upperChar(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
         return static_cast<unsigned char>(c - 0x20);

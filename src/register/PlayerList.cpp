@@ -5,29 +5,120 @@
 #include "register/Backups.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <vector>
 
 namespace tk {
 
 namespace {
 
-struct ListRow {
-    std::string name, club, rating;
-};
+using Cells = std::vector<std::string>; // name, club, rating
+using Names = std::vector<const std::string*>;
+
+bool nameLess(const std::string* a, const std::string* b) {
+    return compareNoCase(*a, *b) < 0;
+}
 
 // The rows that a run of addPlayerRow calls leaves: every named entry in order, and a free
 // row after them holding the last entry when that one had no name (the next named entry
 // would have taken it).
-std::vector<ListRow> rowsAfterAdding(std::vector<ListRow> entries) {
-    const bool endsFree = !entries.empty() && entries.back().name.empty();
-    std::vector<ListRow> rows;
+std::vector<Cells> rowsAfterAdding(std::vector<Cells> entries) {
+    const bool endsFree = !entries.empty() && entries.back()[kListName].empty();
+    std::vector<Cells> rows;
     rows.reserve(entries.size());
     for (auto& e : entries)
-        if (!e.name.empty())
+        if (!e[kListName].empty())
             rows.push_back(std::move(e));
     if (endsFree)
         rows.push_back(std::move(entries.back()));
     return rows;
+}
+
+// The first 16 lower-cased bytes of a name as two numbers, zero-padded: comparing them
+// decides most comparisons of names from one compact array, without visiting the names.
+// Equal numbers do not mean equal names ("ab" and "ab\0"); the names then decide.
+struct SortKey {
+    std::uint64_t high = 0, low = 0;
+    int index = 0;
+};
+
+std::uint64_t foldedWord(const std::string& name, std::size_t from) {
+    std::uint64_t word = 0;
+    for (std::size_t k = from; k < from + 8; ++k)
+        word = word << 8 | (k < name.size() ? lowerChar(static_cast<unsigned char>(name[k])) : 0);
+    return word;
+}
+
+// Row order of a stable sort of the names: the sorted run's i-th name is names[order[i]].
+std::vector<int> stableOrder(const Names& names) {
+    std::vector<SortKey> keys(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        keys[i] = {foldedWord(*names[i], 0), foldedWord(*names[i], 8), static_cast<int>(i)};
+    std::stable_sort(keys.begin(), keys.end(), [&names](const SortKey& a, const SortKey& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        return nameLess(names[static_cast<std::size_t>(a.index)],
+                        names[static_cast<std::size_t>(b.index)]);
+    });
+    std::vector<int> order(names.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        order[i] = keys[i].index;
+    return order;
+}
+
+// Where a stable sort takes names[i] when all the other names are already in order: among
+// the names equal to it, after those that stood above it and before those below.
+int placeOf(const Names& names, int i) {
+    const int others = static_cast<int>(names.size()) - 1;
+    const auto other = [&](int j) { return names[static_cast<std::size_t>(j < i ? j : j + 1)]; };
+    const std::string* x = names[static_cast<std::size_t>(i)];
+    int lo = 0, hi = others; // first other not below x
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        nameLess(other(mid), x) ? lo = mid + 1 : hi = mid;
+    }
+    const int lower = lo;
+    hi = others; // first other above x
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        nameLess(x, other(mid)) ? hi = mid : lo = mid + 1;
+    }
+    return std::clamp(i, lower, lo);
+}
+
+// A run of names that a list usually holds before it is sorted: already in order (a load of
+// a saved register), or in order but for one name (a player just added, moved in or edited).
+struct RunShape {
+    enum { Sorted, OneOut, Mixed } kind = Mixed;
+    int from = 0, to = 0; // OneOut: the stable sort moves names[from] to place `to`
+};
+
+RunShape shapeOf(const Names& names) {
+    const int n = static_cast<int>(names.size());
+    int descents = 0, first = -1, second = -1; // places k with names[k] above names[k + 1]
+    for (int k = 0; k + 1 < n; ++k) {
+        if (!nameLess(names[static_cast<std::size_t>(k + 1)], names[static_cast<std::size_t>(k)]))
+            continue;
+        if (++descents > 2)
+            return {};
+        (descents == 1 ? first : second) = k;
+    }
+    if (descents == 0)
+        return {RunShape::Sorted};
+    // Without the one name out of place every neighbour pair is in order, so every descent
+    // touches that name.
+    if (descents == 2 && second != first + 1)
+        return {};
+    for (const int i : {descents == 2 ? first + 1 : first, first + 1}) {
+        if (i > 0 && i + 1 < n &&
+            nameLess(names[static_cast<std::size_t>(i + 1)],
+                     names[static_cast<std::size_t>(i - 1)]))
+            continue;
+        return {RunShape::OneOut, i, placeOf(names, i)};
+    }
+    return {};
 }
 
 void blankDataRows(StringGrid& list) {
@@ -36,14 +127,29 @@ void blankDataRows(StringGrid& list) {
     list.setRowCount(2);
 }
 
-void fillDataRows(StringGrid& list, const std::vector<ListRow>& rows) {
+// The parsed rows into the list as they stand, moved and not copied.
+void fillDataRows(StringGrid& list, std::vector<Cells> rows) {
     list.setRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        list.setCell(kListName, r, rows[i].name);
-        list.setCell(kListClub, r, rows[i].club);
-        list.setCell(kListRating, r, rows[i].rating);
-    }
+    list.takeRows(1, std::move(rows));
+}
+
+// A loaded active list is sorted before it enters the grid: the named rows sorted by index
+// (no work when the file was saved in order), the free row, if any, last.
+std::vector<Cells> sortedRows(std::vector<Cells> rows) {
+    Names names;
+    names.reserve(rows.size());
+    for (const Cells& row : rows)
+        if (!row[kListName].empty())
+            names.push_back(&row[kListName]);
+    if (shapeOf(names).kind == RunShape::Sorted)
+        return rows;
+    std::vector<Cells> sorted;
+    sorted.reserve(rows.size());
+    for (const int i : stableOrder(names))
+        sorted.push_back(std::move(rows[static_cast<std::size_t>(i)]));
+    for (std::size_t i = names.size(); i < rows.size(); ++i)
+        sorted.push_back(std::move(rows[i]));
+    return sorted;
 }
 
 void appendLines(std::string& out, const StringGrid& list, std::string_view marker) {
@@ -61,34 +167,22 @@ void appendLines(std::string& out, const StringGrid& list, std::string_view mark
     }
 }
 
-// Stable sort of the rows [first, last) by the lower-cased name. std::string compares as
-// unsigned bytes with a prefix first, which is the order of compareBytes.
+// Stable sort of the rows [first, last) by the lower-cased name. A run that is in order but
+// for one row moves that row alone; any other run is sorted by index and its rows moved once.
 void sortSegment(StringGrid& list, int first, int last) {
-    const int count = last - first;
-    if (count < 2)
+    if (last - first < 2)
         return;
-    std::vector<std::string> keys;
-    keys.reserve(static_cast<std::size_t>(count));
+    Names names;
+    names.reserve(static_cast<std::size_t>(last - first));
     for (int r = first; r < last; ++r)
-        keys.push_back(lowerCase(list.cell(kListName, r)));
-    std::vector<int> order(static_cast<std::size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-    });
-    const int cols = list.colCount();
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<std::size_t>(count * cols));
-    for (int r = first; r < last; ++r)
-        for (int c = 0; c < cols; ++c)
-            cells.push_back(list.cell(c, r));
-    for (int i = 0; i < count; ++i) {
-        const int from = order[static_cast<std::size_t>(i)];
-        if (from == i)
-            continue;
-        for (int c = 0; c < cols; ++c)
-            list.setCell(c, first + i, std::move(cells[static_cast<std::size_t>(from * cols + c)]));
-    }
+        names.push_back(&list.cell(kListName, r));
+    const RunShape shape = shapeOf(names);
+    if (shape.kind == RunShape::Sorted)
+        return;
+    if (shape.kind == RunShape::OneOut)
+        list.moveRow(first + shape.from, first + shape.to);
+    else
+        list.reorderRows(first, stableOrder(names));
 }
 
 } // namespace
@@ -132,20 +226,18 @@ bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg
     if (!fileExists(path))
         return false;
     const std::string bytes = readFileWhole(path);
-    std::vector<ListRow> active, passive;
-    for (const std::string& line : splitLines(bytes)) {
+    std::vector<Cells> active, passive;
+    forEachLine(bytes, [&](std::string_view line) {
         auto entry = parsePlayerLine(line);
         if (!entry)
-            continue;
-        auto& target = entry->active ? active : passive;
-        target.push_back(
-            {std::move(entry->name), std::move(entry->club), std::move(entry->rating)});
-    }
+            return;
+        (entry->active ? active : passive)
+            .push_back({std::move(entry->name), std::move(entry->club), std::move(entry->rating)});
+    });
     blankDataRows(sg1);
     blankDataRows(sg3);
-    fillDataRows(sg1, rowsAfterAdding(std::move(active)));
+    fillDataRows(sg1, sortedRows(rowsAfterAdding(std::move(active))));
     fillDataRows(sg3, rowsAfterAdding(std::move(passive)));
-    SortGrid(sg1);
     return true;
 }
 

@@ -8,9 +8,9 @@ namespace tk {
 
 namespace {
 
-bool listHasName(const StringGrid& list, const std::string& loweredName) {
+bool listHasName(const StringGrid& list, const std::string& name) {
     for (int r = 1; r < list.rowCount(); ++r)
-        if (lowerCase(list.cell(kListName, r)) == loweredName)
+        if (equalsNoCase(list.cell(kListName, r), name))
             return true;
     return false;
 }
@@ -30,10 +30,9 @@ PanelCheck checkPlayerPanel(int mode, const std::string& name, const std::string
         return check;
     }
     if (mode == kPanelNewPlayer) {
-        const std::string lowered = lowerCase(check.name);
-        if (listHasName(sg1, lowered))
+        if (listHasName(sg1, check.name))
             check.verdict = PanelVerdict::InActiveList;
-        else if (listHasName(sg3, lowered))
+        else if (listHasName(sg3, check.name))
             check.verdict = PanelVerdict::InPassiveList;
     }
     return check;

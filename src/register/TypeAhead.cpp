@@ -11,13 +11,9 @@ int TypeAhead::key(char c, const StringGrid& list) {
         return -1;
     }
     typedPrefix_ += c;
-    const std::string prefix = lowerCase(typedPrefix_);
-    for (int r = 1; r < list.rowCount(); ++r) {
-        const std::string& name = list.cell(kListName, r);
-        if (name.size() >= prefix.size() &&
-            lowerCase(std::string_view(name).substr(0, prefix.size())) == prefix)
+    for (int r = 1; r < list.rowCount(); ++r)
+        if (startsWithNoCase(list.cell(kListName, r), typedPrefix_))
             return r;
-    }
     return -1;
 }
 

@@ -16,9 +16,24 @@ constexpr std::array<long long, 50> kBandEnds = {
     129, 137, 145, 153, 162, 170, 179, 188, 197, 206, 215, 225, 235, 245, 256, 267, 278,
     290, 302, 315, 328, 344, 357, 374, 391, 411, 432, 456, 484, 517, 559, 619, 735};
 
+// The lower-rated player's share for every difference up to the last band's end, and 0 in
+// one more entry for every larger difference, looked up directly: "Laske pelot" asks for it
+// once per pair of players.
+constexpr long long kBeyondTable = kBandEnds.back() + 1;
+constexpr std::array<unsigned char, kBeyondTable + 1> kShareByDifference = [] {
+    std::array<unsigned char, kBeyondTable + 1> shares{};
+    std::size_t band = 0;
+    for (long long d = 0; d < kBeyondTable; ++d) {
+        while (kBandEnds[band] < d)
+            ++band;
+        shares[static_cast<std::size_t>(d)] = static_cast<unsigned char>(50 - band);
+    }
+    shares[kBeyondTable] = 0;
+    return shares;
+}();
+
 int lowerRatedShare(long long difference) {
-    const auto band = std::lower_bound(kBandEnds.begin(), kBandEnds.end(), difference);
-    return 50 - static_cast<int>(band - kBandEnds.begin());
+    return kShareByDifference[static_cast<std::size_t>(std::min(difference, kBeyondTable))];
 }
 
 } // namespace
@@ -27,6 +42,18 @@ int expectedScore(int rating, int opponentRating) {
     const long long difference = std::llabs(static_cast<long long>(rating) - opponentRating);
     const int lower = lowerRatedShare(difference);
     return opponentRating < rating ? 100 - lower : lower;
+}
+
+long long expectedSumAgainst(std::span<const std::int32_t> ratings, std::size_t self) {
+    const long long own = ratings[self];
+    long long sum = 0;
+    for (const std::int32_t other : ratings) {
+        const long long difference = own - other;
+        const int lower = lowerRatedShare(difference < 0 ? -difference : difference);
+        sum += difference > 0 ? 100 - lower : lower;
+    }
+    // The loop met the player once too, at difference 0, which is worth 50.
+    return sum - 50;
 }
 
 int kFactor(int rating) {

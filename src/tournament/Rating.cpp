@@ -24,11 +24,8 @@ std::vector<std::int32_t> oldRatings(const StringGrid& sg2, const ColumnMap& map
 
 // The sum of a player's expected percentages against every other player, once per full round.
 long long expectedSumOf(const std::vector<std::int32_t>& ratings, int row, int fullRounds) {
-    long long oneRound = 0;
-    for (int other = 1; other < static_cast<int>(ratings.size()); ++other)
-        if (other != row)
-            oneRound += expectedScore(ratings[row], ratings[other]);
-    return oneRound * fullRounds;
+    const std::span<const std::int32_t> players(ratings.data() + 1, ratings.size() - 1);
+    return expectedSumAgainst(players, static_cast<std::size_t>(row - 1)) * fullRounds;
 }
 
 std::string signedChange(long long change) {

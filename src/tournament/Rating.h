@@ -6,6 +6,7 @@
 #include "tournament/ColumnMap.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ int truncRound(long double x);
 // A player's expected score in whole percent against one opponent: the lower-rated player's
 // share of the rating-difference table, or 100 minus it for the higher-rated player.
 int expectedScore(int rating, int opponentRating);
+
+// The sum of expectedScore(ratings[self], other) over every other entry of `ratings`: one
+// round's expected percentages of that player.
+long long expectedSumAgainst(std::span<const std::int32_t> ratings, std::size_t self);
 
 // K from the player's own old rating: 45 below 1650, down to 20 from 2050.
 int kFactor(int rating);

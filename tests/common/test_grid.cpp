@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace tk;
 
 TEST(StringGrid, CellsOutsideTheSizeAreKeptAndShowAgain) {
@@ -73,4 +77,65 @@ TEST(RemoveGridRow, MiddleRowMovesTheRestUpAndLeavesNoGhost) {
     g.setRowCount(4);
     EXPECT_EQ(g.cell(1, 3), "");
     EXPECT_EQ(g.cell(2, 3), "");
+}
+
+namespace {
+
+// Removal as it was done cell by cell: every visible cell of the rows below moves up one
+// row, the last row is blanked and RowCount falls by one.
+void removeByCopying(StringGrid& g, int row) {
+    const int last = g.rowCount() - 1;
+    for (int r = row; r < last; ++r)
+        for (int c = 0; c < g.colCount(); ++c)
+            g.setCell(c, r, g.cell(c, r + 1));
+    g.clearRow(last);
+    g.setRowCount(last);
+}
+
+// Every cell of a wide area, the ones kept beyond RowCount and ColCount included.
+std::vector<std::string> allCells(const StringGrid& g) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 6; ++c)
+            cells.push_back(g.cell(c, r));
+    cells.push_back(std::to_string(g.rowCount()) + "x" + std::to_string(g.colCount()));
+    cells.push_back(std::to_string(g.col()) + "," + std::to_string(g.row()));
+    return cells;
+}
+
+} // namespace
+
+// Rows move whole now; what the grid holds afterwards must be what copying cell by cell left,
+// with cells kept beyond ColCount and rows kept beyond RowCount staying where they were.
+TEST(RemoveGridRow, SameAsMovingEveryCellUp) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 3000; ++round) {
+        StringGrid g(6, 10, 1, 1);
+        for (int n = static_cast<int>(rng() % 40); n > 0; --n)
+            g.setCell(static_cast<int>(rng() % 6), static_cast<int>(rng() % 10),
+                      std::string(1, static_cast<char>('a' + rng() % 26)));
+        g.setColCount(3 + static_cast<int>(rng() % 4));
+        g.setRowCount(3 + static_cast<int>(rng() % 8));
+        g.setCurrent(static_cast<int>(rng() % 3), static_cast<int>(rng() % g.rowCount()));
+        const int row = 1 + static_cast<int>(rng() % (g.rowCount() - 1));
+        StringGrid want = g;
+        removeByCopying(want, row);
+        removeGridRow(g, row);
+        ASSERT_EQ(allCells(g), allCells(want)) << "round " << round << " row " << row;
+    }
+}
+
+TEST(StringGrid, ReorderRowsMovesWholeRows) {
+    StringGrid g(2, 5, 0, 1);
+    for (int r = 1; r < 5; ++r) {
+        g.setCell(0, r, "n" + std::to_string(r));
+        g.setCell(1, r, "c" + std::to_string(r));
+    }
+    g.reorderRows(1, {2, 0, 3, 1});
+    const std::vector<std::string> want = {"n3", "c3", "n1", "c1", "n4", "c4", "n2", "c2"};
+    std::vector<std::string> got;
+    for (int r = 1; r < 5; ++r)
+        for (int c = 0; c < 2; ++c)
+            got.push_back(g.cell(c, r));
+    EXPECT_EQ(got, want);
 }

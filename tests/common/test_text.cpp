@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace tk;
 
 TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
@@ -75,4 +79,38 @@ TEST(Search, CaseInsensitiveFind) {
     EXPECT_FALSE(containsNoCase("abc", "abcd"));
     EXPECT_EQ(replaceFirst("2,5,5", ",", "."), "2.5,5");
     EXPECT_EQ(replaceAll("a.b.c", ".", "_"), "a_b_c");
+}
+
+// The comparisons that fold as they go must agree with lower-casing whole copies first, for
+// every byte value, for prefixes and for texts of different lengths.
+TEST(CaseTables, FoldingComparisonsAgreeWithLowerCasedCopies) {
+    std::mt19937 rng(9);
+    const std::string alphabet = "aAbB\xE4\xC4\xF6\xD6\x8A\x9A\x9F\xFF\xD7\xF7 zZ";
+    const auto text = [&](bool anyByte) {
+        std::string t(rng() % 5, ' ');
+        for (char& c : t)
+            c = anyByte ? static_cast<char>(rng() % 256) : alphabet[rng() % alphabet.size()];
+        return t;
+    };
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (int round = 0; round < 20000; ++round) {
+        const bool anyByte = round % 4 == 0;
+        const std::string a = text(anyByte), b = text(anyByte);
+        const std::string la = lowerCase(a), lb = lowerCase(b);
+        ASSERT_EQ(sign(compareNoCase(a, b)), sign(compareBytes(la, lb))) << a << " / " << b;
+        ASSERT_EQ(equalsNoCase(a, b), la == lb) << a << " / " << b;
+        ASSERT_EQ(startsWithNoCase(a, b), la.starts_with(lb)) << a << " / " << b;
+    }
+}
+
+TEST(Lines, ForEachLineGivesWhatSplitLinesGives) {
+    std::mt19937 rng(4);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes(rng() % 12, 'x');
+        for (char& c : bytes)
+            c = "ab\r\n"[rng() % 4];
+        std::vector<std::string> seen;
+        forEachLine(bytes, [&](std::string_view line) { seen.emplace_back(line); });
+        ASSERT_EQ(seen, splitLines(bytes)) << round;
+    }
 }

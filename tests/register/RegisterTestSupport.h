@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/StringGrid.h"
+#include "common/Text.h"
 #include "register/PlayerList.h"
 #include "tournament/ColumnMap.h"
 
@@ -41,6 +42,19 @@ inline std::vector<Row> rowsOf(const tk::StringGrid& list) {
     for (int r = 1; r < list.rowCount(); ++r)
         rows.push_back({list.cell(tk::kListName, r), list.cell(tk::kListClub, r),
                         list.cell(tk::kListRating, r)});
+    return rows;
+}
+
+// The plain sort of a list: passes of neighbour exchanges, one per row, never comparing a row
+// with an empty name, names compared on lower-cased copies.
+inline std::vector<Row> exchangeSorted(std::vector<Row> rows) {
+    for (std::size_t pass = 0; pass < rows.size(); ++pass)
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+            if (rows[i].name.empty() || rows[i + 1].name.empty())
+                continue;
+            if (tk::compareBytes(tk::lowerCase(rows[i].name), tk::lowerCase(rows[i + 1].name)) > 0)
+                std::swap(rows[i], rows[i + 1]);
+        }
     return rows;
 }
 

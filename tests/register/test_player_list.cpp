@@ -164,7 +164,7 @@ TEST(LoadPlayerList, SameAsAddingEveryEntryInTurn) {
     TempFolder tmp;
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> file;
-        const int count = static_cast<int>(rng() % 9);
+        const int count = static_cast<int>(rng() % (round % 10 ? 9 : 40));
         for (int i = 0; i < count; ++i)
             file.push_back(lines[rng() % lines.size()]);
         std::string bytes;
@@ -179,8 +179,7 @@ TEST(LoadPlayerList, SameAsAddingEveryEntryInTurn) {
         for (const auto& l : file)
             if (auto e = parsePlayerLine(l))
                 addPlayerRow(e->active ? want1 : want3, e->name, e->club, e->rating);
-        SortGrid(want1);
-        EXPECT_EQ(rowsOf(sg1), rowsOf(want1)) << bytes;
+        EXPECT_EQ(rowsOf(sg1), exchangeSorted(rowsOf(want1))) << bytes;
         EXPECT_EQ(rowsOf(sg3), rowsOf(want3)) << bytes;
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace tk;
 using namespace tktest;
 
@@ -104,4 +106,33 @@ TEST(PlayerPanel, CancelledEditThenNewPlayerIsRefusedAsDuplicate) {
     const PanelCheck check = checkPlayerPanel(kPanelNewPlayer, sg1.cell(0, 1), sg1.cell(2, 1),
                                               sg1.cell(1, 1), sg1, makePlayerList());
     EXPECT_EQ(check.verdict, PanelVerdict::InActiveList);
+}
+
+// The duplicate check folds case as it compares; it must refuse exactly the names whose
+// lower-cased copies equal a listed name's, active list first, trailing spaces counting.
+TEST(PlayerPanel, DuplicateCheckSameAsComparingLowerCasedCopies) {
+    std::mt19937 rng(8);
+    const std::vector<std::string> names = {
+        "Aino Esimerkki",   "aino esimerkki",   "AINO ESIMERKKI",  "Aino Esimerkki ",
+        "\xC4rr\xE4 Pekka", "\xE4RR\xC4 pekka", "\xC4rr\xE4 Pekk", ""};
+    const auto has = [](const StringGrid& list, const std::string& name) {
+        for (int r = 1; r < list.rowCount(); ++r)
+            if (lowerCase(list.cell(kListName, r)) == lowerCase(name))
+                return true;
+        return false;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<Row> active, passive;
+        for (int i = static_cast<int>(rng() % 4); i > 0; --i)
+            active.push_back({names[rng() % names.size()], "", "1500"});
+        for (int i = static_cast<int>(rng() % 4); i > 0; --i)
+            passive.push_back({names[rng() % names.size()], "", "1500"});
+        const StringGrid sg1 = listOf(active), sg3 = listOf(passive);
+        const std::string name = names[rng() % (names.size() - 1)];
+        const PanelVerdict want = has(sg1, name)   ? PanelVerdict::InActiveList
+                                  : has(sg3, name) ? PanelVerdict::InPassiveList
+                                                   : PanelVerdict::Ok;
+        ASSERT_EQ(checkPlayerPanel(kPanelNewPlayer, name, "1500", "QSK", sg1, sg3).verdict, want)
+            << "round " << round << " name " << name;
+    }
 }

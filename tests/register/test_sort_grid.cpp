@@ -10,22 +10,6 @@
 using namespace tk;
 using namespace tktest;
 
-namespace {
-
-// The plain method: passes of neighbour exchanges, never comparing a row with an empty name.
-std::vector<Row> exchangeSorted(std::vector<Row> rows) {
-    for (std::size_t pass = 0; pass < rows.size(); ++pass)
-        for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-            if (rows[i].name.empty() || rows[i + 1].name.empty())
-                continue;
-            if (compareBytes(lowerCase(rows[i].name), lowerCase(rows[i + 1].name)) > 0)
-                std::swap(rows[i], rows[i + 1]);
-        }
-    return rows;
-}
-
-} // namespace
-
 TEST(SortGrid, FinnishLettersAfterZAndCaseIgnored) {
     StringGrid list = listOf({{"\xD6hman", "A", "1"},
                               {"bertta", "B", "2"},
@@ -91,5 +75,50 @@ TEST(SortGrid, SameResultAsNeighbourExchanges) {
         StringGrid list = listOf(rows);
         SortGrid(list);
         EXPECT_EQ(rowsOf(list), exchangeSorted(rows));
+    }
+}
+
+namespace {
+
+const std::vector<std::string> kNamePool = {"aino",     "Aino",       "AINO",       "ain",
+                                            "Aapo",     "\xC4rr\xE4", "\xE4rr\xE4", "Zeta",
+                                            "\xD6hman", "b",          "B ",         "Bb"};
+
+} // namespace
+
+// A list usually reaches the sort in order but for one row: a new player at the end, a player
+// moved in, an edited name. Those lists, long ones too, with ties in every case variant and
+// rows with empty names among them, must come out as the exchange passes leave them.
+TEST(SortGrid, NearlySortedListsSameAsNeighbourExchanges) {
+    std::mt19937 rng(12);
+    const auto pick = [&] { return kNamePool[rng() % kNamePool.size()]; };
+    for (int round = 0; round < 4000; ++round) {
+        std::vector<Row> rows;
+        const int count = 1 + static_cast<int>(rng() % (round % 10 == 0 ? 60 : 9));
+        for (int i = 0; i < count; ++i)
+            rows.push_back({pick(), std::to_string(i), ""});
+        rows = exchangeSorted(rows);
+        switch (rng() % 4) {
+        case 0: // a new row at the end
+            rows.push_back({pick(), "new", ""});
+            break;
+        case 1: // one row renamed in place
+            rows[rng() % rows.size()].name = pick();
+            break;
+        case 2: // one row taken out and put back elsewhere
+        {
+            const std::size_t from = rng() % rows.size(), to = rng() % rows.size();
+            const Row moved = rows[from];
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(from));
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(to), moved);
+            break;
+        }
+        default: // two rows changed, or a barrier
+            rows[rng() % rows.size()].name = rng() % 3 ? pick() : "";
+            rows[rng() % rows.size()].name = pick();
+        }
+        StringGrid list = listOf(rows);
+        SortGrid(list);
+        ASSERT_EQ(rowsOf(list), exchangeSorted(rows)) << "round " << round;
     }
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <vector>
+
 using namespace tk;
 using tk::testing::column;
 using tk::testing::Entry;
@@ -63,6 +67,43 @@ TEST(ExpectedScore, NamedEdgesAndNoCap) {
     expectScores(1500, 736, 100, 0);
     expectScores(1000, 2000, 100, 0); // far beyond the table
     expectScores(-5, 10, 51, 49);     // the difference alone decides
+}
+
+// The looked-up share against a search of the transcribed bands, for every difference the
+// table covers and far beyond it, from both players' side.
+TEST(ExpectedScore, EveryDifferenceSameAsSearchingTheBands) {
+    const auto lowerShare = [](long long d) {
+        for (const Band& b : kBands)
+            if (d >= b.first && (b.last < 0 || d <= b.last))
+                return b.lower;
+        return -1;
+    };
+    for (long long d = 0; d <= 1200; ++d) {
+        expectScores(1000, static_cast<int>(d), 100 - lowerShare(d), lowerShare(d));
+        ASSERT_FALSE(::testing::Test::HasFailure()) << d;
+    }
+    EXPECT_EQ(expectedScore(INT32_MIN, INT32_MAX), 0);
+    EXPECT_EQ(expectedScore(INT32_MAX, INT32_MIN), 100);
+    EXPECT_EQ(expectedScore(INT32_MAX, INT32_MAX), 50);
+}
+
+// One round's sum of a player, computed in one pass over all ratings, must be the sum of the
+// pairwise expected scores, with equal ratings and the int range's ends among them.
+TEST(ExpectedScore, SumAgainstTheFieldSameAsPairByPair) {
+    std::mt19937 rng(17);
+    const std::int32_t edges[] = {INT32_MIN, INT32_MAX, 0, -736, 736};
+    for (int round = 0; round < 500; ++round) {
+        std::vector<std::int32_t> ratings(1 + rng() % 40);
+        for (auto& r : ratings)
+            r = rng() % 10 == 0 ? edges[rng() % 5] : 1000 + static_cast<std::int32_t>(rng() % 1500);
+        for (std::size_t self = 0; self < ratings.size(); ++self) {
+            long long want = 0;
+            for (std::size_t other = 0; other < ratings.size(); ++other)
+                if (other != self)
+                    want += expectedScore(ratings[self], ratings[other]);
+            ASSERT_EQ(expectedSumAgainst(ratings, self), want) << round << " " << self;
+        }
+    }
 }
 
 TEST(KFactor, Boundaries) {
