@@ -39,15 +39,16 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string readFileWhole(const std::string& path) {
+std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         fail(path, errno);
     std::string bytes;
-    // A regular file's size is known: one allocation, no copies while a large log grows.
+    // A regular file's size is known: one allocation, no copies while a large log grows, and
+    // room for what the caller will add.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        bytes.reserve(static_cast<std::size_t>(st.st_size) + spareCapacity);
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);

@@ -1,5 +1,7 @@
 #include "common/Text.h"
 
+#include "common/TextViews.h"
+
 #include <array>
 
 namespace tk {
@@ -94,6 +96,10 @@ bool utf8ToCp1252(std::string_view utf8, std::string& out) {
         out += static_cast<char>(b);
     }
     return true;
+}
+
+unsigned char lowerChar(unsigned char c) {
+    return detail::kLowerTable[c];
 }
 
 unsigned char upperChar(unsigned char c) {

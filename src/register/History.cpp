@@ -2,9 +2,14 @@
 
 #include "common/Errors.h"
 #include "common/Numbers.h"
+#include "common/Text.h"
+#include "common/TextViews.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -34,20 +39,52 @@ std::string pointLine(const std::string& stamp, const std::string& newRating) {
     return ",[" + stamp + ", " + newRating + "]";
 }
 
+// A log whose every line ends in CR LF, as this program writes it. Any other (LF or a lone CR
+// from an editor, a last line without an end) is first rewritten that way, as the update always
+// wrote the whole log back with CR LF.
+bool endsEveryLineWithCrLf(std::string_view log) {
+    if (log.empty())
+        return true;
+    if (!log.ends_with("\r\n"))
+        return false;
+    std::size_t lines = 0;
+    for (std::size_t from = 0; from < log.size(); ++lines) {
+        const auto lf = log.find('\n', from);
+        if (lf == 0 || log[lf - 1] != '\r')
+            return false;
+        from = lf + 1;
+    }
+    // Every LF has its CR; no other CR may stand alone.
+    return static_cast<std::size_t>(std::count(log.begin(), log.end(), '\r')) == lines;
+}
+
+std::string withCrLfLines(std::string_view log) {
+    std::string out;
+    out.reserve(log.size() + log.size() / 16);
+    forEachLine(log, [&out](std::string_view line) {
+        out += line;
+        out += "\r\n";
+    });
+    return out;
+}
+
 // The log seen as segments: segment 0 holds the lines before the first line that begins
 // with "*", and every such line opens the next segment. A point line added "before the next
-// line that begins with *" is added at the end of the header's segment, so the whole update
-// can be planned on segment numbers and the lines moved once.
+// line that begins with *" goes at the end of the header's segment, so the whole update is
+// planned on segment numbers in one pass over the log, and the new lines are then spliced
+// into the log's bytes in one move from the back.
 class LogPlan {
   public:
-    LogPlan(std::vector<std::string>& lines, const std::vector<std::string>& keys) : lines_(lines) {
+    LogPlan(std::string_view log, const std::vector<std::string>& keys) {
         for (const auto& key : keys)
             headerOf_.emplace(key, -1);
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (!lines_[i].starts_with('*'))
-                continue;
-            starts_.push_back(i);
-            noteHeader(lines_[i], static_cast<int>(starts_.size()));
+        for (std::size_t from = 0; from < log.size();) {
+            const std::size_t lf = log.find('\n', from);
+            if (log[from] == '*') {
+                starts_.push_back(from);
+                noteHeader(log.substr(from, lf - 1 - from), static_cast<int>(starts_.size()));
+            }
+            from = lf + 1;
         }
     }
 
@@ -55,44 +92,56 @@ class LogPlan {
                 const std::string& oldRating, const std::string& newRating) {
         const int segment = headerOf_.at(key);
         if (segment < 0) {
-            blocks_.push_back({headerLine(name, stamp, oldRating), pointLine(stamp, newRating)});
-            noteHeader(blocks_.back().front(), lastSegment());
+            blocks_.push_back(headerLine(name, stamp, oldRating) + "\r\n");
+            appendLine(blocks_.back(), pointLine(stamp, newRating));
+            noteHeader(std::string_view(blocks_.back()).substr(0, blocks_.back().find('\r')),
+                       lastSegment());
             return;
         }
-        auto& tail = segment < originalSegments()
-                         ? extras_[segment]
-                         : blocks_[static_cast<std::size_t>(segment - originalSegments())];
+        std::string& tail = segment < originalSegments()
+                                ? extras_[segment]
+                                : blocks_[static_cast<std::size_t>(segment - originalSegments())];
         if (segment == lastSegment())
-            tail.emplace_back();
-        tail.push_back(pointLine(stamp, newRating));
+            appendLine(tail, "");
+        appendLine(tail, pointLine(stamp, newRating));
     }
 
-    void apply() {
+    // The new lines into the log's bytes. The bytes grow once, by exactly what is added; with
+    // that room reserved beforehand the log is never held twice.
+    void apply(std::string& log) const {
         std::size_t added = 0;
         for (const auto& [segment, tail] : extras_)
             added += tail.size();
         for (const auto& block : blocks_)
             added += block.size();
-        std::vector<std::string> out;
-        out.reserve(lines_.size() + added);
-        for (int s = 0; s < originalSegments(); ++s) {
-            const std::size_t first = s == 0 ? 0 : starts_[static_cast<std::size_t>(s - 1)];
-            const std::size_t last = static_cast<std::size_t>(s) < starts_.size()
-                                         ? starts_[static_cast<std::size_t>(s)]
-                                         : lines_.size();
-            for (std::size_t i = first; i < last; ++i)
-                out.push_back(std::move(lines_[i]));
-            if (auto it = extras_.find(s); it != extras_.end())
-                for (auto& line : it->second)
-                    out.push_back(std::move(line));
+        const std::size_t oldSize = log.size();
+        log.resize(oldSize + added);
+        char* bytes = log.data();
+        std::size_t writeEnd = log.size();
+        for (auto it = blocks_.rbegin(); it != blocks_.rend(); ++it) {
+            writeEnd -= it->size();
+            it->copy(bytes + writeEnd, it->size());
         }
-        for (auto& block : blocks_)
-            for (auto& line : block)
-                out.push_back(std::move(line));
-        lines_ = std::move(out);
+        std::size_t readEnd = oldSize;
+        for (auto it = extras_.rbegin(); it != extras_.rend(); ++it) {
+            const auto& [segment, tail] = *it;
+            const std::size_t at = segment + 1 < originalSegments()
+                                       ? starts_[static_cast<std::size_t>(segment)]
+                                       : oldSize;
+            writeEnd -= readEnd - at;
+            std::memmove(bytes + writeEnd, bytes + at, readEnd - at);
+            readEnd = at;
+            writeEnd -= tail.size();
+            tail.copy(bytes + writeEnd, tail.size());
+        }
     }
 
   private:
+    static void appendLine(std::string& text, std::string_view line) {
+        text += line;
+        text += "\r\n";
+    }
+
     int originalSegments() const { return static_cast<int>(starts_.size()) + 1; }
     int lastSegment() const { return originalSegments() + static_cast<int>(blocks_.size()) - 1; }
 
@@ -107,11 +156,10 @@ class LogPlan {
         }
     }
 
-    std::vector<std::string>& lines_;
-    std::vector<std::size_t> starts_; // line index of each "*" line
+    std::vector<std::size_t> starts_; // byte offset of each "*" line
     std::unordered_map<std::string_view, int> headerOf_;
-    std::unordered_map<int, std::vector<std::string>> extras_;
-    std::vector<std::vector<std::string>> blocks_; // appended blocks, one segment each
+    std::map<int, std::string> extras_; // lines to add at the end of an original segment
+    std::vector<std::string> blocks_;   // appended blocks, one segment each
 };
 
 } // namespace
@@ -148,7 +196,21 @@ std::string historyLogPath(const std::string& playerListPath) {
     return playerListPath.substr(0, dot) + ".log";
 }
 
-void lataahistoria(std::vector<std::string>& logLines, const StringGrid& sg2, const ColumnMap& cols,
+std::size_t historyGrowthBound(const StringGrid& sg2, const ColumnMap& cols,
+                               const std::string& stamp) {
+    std::size_t bound = 0;
+    for (int r = 1; r < sg2.rowCount(); ++r) {
+        const std::string& name = sg2.cell(cols.colPlayer, r);
+        if (name.empty())
+            continue;
+        // At most a header, an empty line and a point line.
+        bound += headerLine(name, stamp, sg2.cell(cols.colOldPelo, r)).size() + 2 + 2 +
+                 pointLine(stamp, sg2.cell(cols.colNewPelo, r)).size() + 2;
+    }
+    return bound;
+}
+
+void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& cols,
                    const std::string& stamp) {
     std::vector<int> rows;
     std::vector<std::string> keys;
@@ -159,15 +221,17 @@ void lataahistoria(std::vector<std::string>& logLines, const StringGrid& sg2, co
         rows.push_back(r);
         keys.push_back("*" + name + ":[");
     }
+    if (!endsEveryLineWithCrLf(log))
+        log = withCrLfLines(log);
     if (rows.empty())
         return;
-    LogPlan plan(logLines, keys);
+    LogPlan plan(log, keys);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
         plan.addRow(keys[i], sg2.cell(cols.colPlayer, r), stamp, sg2.cell(cols.colOldPelo, r),
                     sg2.cell(cols.colNewPelo, r));
     }
-    plan.apply();
+    plan.apply(log);
 }
 
 } // namespace tk

@@ -5,9 +5,9 @@
 #include "common/StringGrid.h"
 #include "tournament/ColumnMap.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tk {
 
@@ -21,11 +21,17 @@ std::string historyStampOfDate(std::string_view paivays);
 // The register path with its extension replaced by ".log" ("pikapeli.dat" -> "pikapeli.log").
 std::string historyLogPath(const std::string& playerListPath);
 
-// Adds every named row of the results table, in table order, to the log lines: a new block
-// (header and point line) at the end for a name with no header yet, otherwise a point line
-// at the end of that name's block, after an empty line when the block is the last one.
-// Each row sees the log as the rows before it left it.
-void lataahistoria(std::vector<std::string>& logLines, const StringGrid& sg2, const ColumnMap& cols,
+// Adds every named row of the results table, in table order, to the log's bytes: a new
+// block (header and point line) at the end for a name with no header yet, otherwise a point
+// line at the end of that name's block, after an empty line when the block is the last one.
+// Each row sees the log as the rows before it left it. Every line of the result ends in
+// CR LF, whatever ends the log's lines had. The new lines are spliced into `log` in place; it
+// is never held twice when its capacity already has historyGrowthBound() spare.
+void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& cols,
                    const std::string& stamp);
+
+// The most that lataahistoria can add to a log for this table.
+std::size_t historyGrowthBound(const StringGrid& sg2, const ColumnMap& cols,
+                               const std::string& stamp);
 
 } // namespace tk

@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "common/Text.h"
+#include "common/TextViews.h"
 #include "register/Backups.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ struct SortKey {
 std::uint64_t foldedWord(const std::string& name, std::size_t from) {
     std::uint64_t word = 0;
     for (std::size_t k = from; k < from + 8; ++k)
-        word = word << 8 | (k < name.size() ? lowerChar(static_cast<unsigned char>(name[k])) : 0);
+        word = word << 8 | (k < name.size() ? foldedByte(name[k]) : 0);
     return word;
 }
 

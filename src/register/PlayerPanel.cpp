@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/TextViews.h"
 #include "register/PlayerList.h"
 
 namespace tk {

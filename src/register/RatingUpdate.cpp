@@ -26,9 +26,15 @@ void paivitaPelot(const std::string& paivays, const std::string& playerListPath,
                   bool& playerListSaved) {
     const std::string stamp = historyStampOfDate(paivays);
     const std::string logPath = historyLogPath(playerListPath);
-    std::vector<std::string> log;
+    // Both files are backed up before either is written: a failed copy changes nothing. The
+    // copies are made before the log is read, so a long log is never held twice at once.
+    const BackupTime now = backupTimeNow();
+    backupBeforeWrite(logPath, now);
+    backupBeforeWrite(playerListPath, now);
+
+    std::string log;
     if (fileExists(logPath))
-        log = splitLines(readFileWhole(logPath));
+        log = readFileWhole(logPath, historyGrowthBound(sg2, cols, stamp));
     lataahistoria(log, sg2, cols, stamp);
 
     StringGrid updated = sg1;
@@ -36,11 +42,7 @@ void paivitaPelot(const std::string& paivays, const std::string& playerListPath,
     updateActiveRatings(updated, sg2, cols);
     const std::string registerBytes = playerListBytes(updated, sg3);
 
-    // Both files are backed up before either is written: a failed copy changes nothing.
-    const BackupTime now = backupTimeNow();
-    backupBeforeWrite(logPath, now);
-    backupBeforeWrite(playerListPath, now);
-    writeFileAtomic(logPath, joinLinesCrLf(log));
+    writeFileAtomic(logPath, log);
     updateActiveRatings(sg1, sg2, cols);
     playerListSaved = false;
     writeFileAtomic(playerListPath, registerBytes);

@@ -16,10 +16,10 @@ namespace tk {
 void updateActiveRatings(StringGrid& sg1, const StringGrid& sg2, const ColumnMap& cols);
 
 // The data work of the update, for a date that the date check accepted:
-// 1. the stamp (a day that is not in the calendar throws ConvertError), the log read
-//    (FileError) and the new log and register bytes built in memory: nothing changed yet;
+// 1. the stamp (a day that is not in the calendar throws ConvertError): nothing changed yet;
 // 2. the log and the register backed up (BackupError: neither file nor sg1 changed);
-// 3. the log written atomically (FileError: nothing changed);
+// 3. the log read (FileError: nothing changed but the copies) and the new log and register
+//    bytes built in memory; the log written atomically (FileError: nothing changed);
 // 4. sg1 takes the new ratings and `playerListSaved` becomes false;
 // 5. the register written atomically (FileError: sg1 keeps the new ratings, which the log
 //    already holds, and `playerListSaved` stays false); then `playerListSaved` is true.

@@ -1,6 +1,6 @@
 #include "register/TypeAhead.h"
 
-#include "common/Text.h"
+#include "common/TextViews.h"
 #include "register/PlayerList.h"
 
 namespace tk {

@@ -98,39 +98,71 @@ const std::string& at(const Column& column, int r) {
     return r < static_cast<int>(column.size()) ? column[r] : empty;
 }
 
-int findPlayerRow(const StringGrid& sg5, int playerCol, const std::string& name) {
-    for (int r = 1; r < sg5.rowCount(); ++r)
-        if (sg5.cell(playerCol, r) == name)
-            return r;
-    return 0;
+bool isFreeName(const std::string& name) {
+    return name.empty() || name == " ";
 }
 
-int freeRow(StringGrid& sg5, int playerCol) {
-    for (int r = 1; r < sg5.rowCount(); ++r) {
-        const std::string& name = sg5.cell(playerCol, r);
-        if (name.empty() || name == " ")
-            return r;
+// The series table's rows by player name, so that each page row finds its player at once
+// rather than by a scan of the table. A name stands for its first row, as a scan from the top
+// would find it. Free rows (an empty or single-space name) are not indexed: a new player takes
+// the first of them, found by a cursor that never passes a free row; their names change only
+// when a player takes them.
+class SeriesRows {
+  public:
+    SeriesRows(StringGrid& sg5, int playerCol) : sg5_(sg5), playerCol_(playerCol) {
+        for (int r = sg5.rowCount() - 1; r >= 1; --r)
+            if (const std::string& name = sg5.cell(playerCol, r); !isFreeName(name))
+                rowOf_[name] = r;
     }
-    const int added = sg5.rowCount();
-    sg5.setRowCount(added + 1);
-    sg5.clearRow(added);
-    return added;
-}
+
+    // The first data row holding exactly this name, or 0.
+    int find(const std::string& name) const {
+        if (isFreeName(name)) {
+            for (int r = 1; r < sg5_.rowCount(); ++r)
+                if (sg5_.cell(playerCol_, r) == name)
+                    return r;
+            return 0;
+        }
+        const auto it = rowOf_.find(name);
+        return it == rowOf_.end() ? 0 : it->second;
+    }
+
+    // The first free row, or a new last row; the name goes into it.
+    int take(const std::string& name) {
+        while (nextFree_ < sg5_.rowCount() && !isFreeName(sg5_.cell(playerCol_, nextFree_)))
+            ++nextFree_;
+        const int row = nextFree_;
+        if (row == sg5_.rowCount()) {
+            sg5_.setRowCount(row + 1);
+            sg5_.clearRow(row);
+        }
+        sg5_.setCell(playerCol_, row, name);
+        if (!isFreeName(name))
+            rowOf_.emplace(name, row);
+        return row;
+    }
+
+  private:
+    StringGrid& sg5_;
+    int playerCol_;
+    int nextFree_ = 1;
+    std::unordered_map<std::string, int> rowOf_;
+};
 
 void enterPlayers(SeriesState& s, const LegColumns& legs, int rows, int n) {
     StringGrid& g = s.sg5;
+    SeriesRows index(g, s.seriesColPlayer);
     const int legCol = kLegCol0 + n;
     for (int r = 1; r < rows; ++r) {
-        int row = findPlayerRow(g, s.seriesColPlayer, at(legs.names, r));
+        int row = index.find(at(legs.names, r));
         if (row > 0) {
             g.setCell(legCol, row, at(legs.points, r));
             if (n == 1)
                 g.setCell(s.seriesColOldPelo, row, at(legs.oldPelo, r));
         } else {
             // A new player: club and rating before the series come from the first leg played.
-            row = freeRow(g, s.seriesColPlayer);
+            row = index.take(at(legs.names, r));
             g.setCell(legCol, row, at(legs.points, r));
-            g.setCell(s.seriesColPlayer, row, at(legs.names, r));
             g.setCell(s.seriesColOldPelo, row, at(legs.oldPelo, r));
             g.setCell(s.seriesColClub, row, at(legs.clubs, r));
         }

@@ -1,4 +1,5 @@
 #include "common/Text.h"
+#include "common/TextViews.h"
 
 #include <gtest/gtest.h>
 

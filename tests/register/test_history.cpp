@@ -45,8 +45,12 @@ void addRowsOneByOne(std::vector<std::string>& log, const StringGrid& sg2, const
     }
 }
 
-std::vector<std::string> fixtureLines(const std::string& name) {
-    return splitLines(readBytes(fixture(name)));
+// The update on a log given as lines, the lines as they come out.
+std::vector<std::string> updated(std::vector<std::string> lines, const StringGrid& sg2,
+                                 const std::string& stamp) {
+    std::string log = joinLinesCrLf(lines);
+    lataahistoria(log, sg2, ColumnMap{}, stamp);
+    return splitLines(log);
 }
 
 } // namespace
@@ -101,9 +105,9 @@ TEST(HistoryLog, FirstUpdateOneBlockPerPlayerInTableOrder) {
     const StringGrid sg2 = tableOf({{"Aino Esimerkki", "", "1525", "1541"},
                                     {"Aapo Esimerkki", "", "1700", "1690"},
                                     {"Aino", "", "1500", "1510"}});
-    std::vector<std::string> log;
+    std::string log;
     lataahistoria(log, sg2, cols, kStamp1);
-    EXPECT_EQ(joinLinesCrLf(log), readBytes(fixture("history_first.log")));
+    EXPECT_EQ(log, readBytes(fixture("history_first.log")));
 }
 
 TEST(HistoryLog, SecondUpdateLastBlockAfterAnEmptyLineOthersBeforeTheNextHeader) {
@@ -112,104 +116,124 @@ TEST(HistoryLog, SecondUpdateLastBlockAfterAnEmptyLineOthersBeforeTheNextHeader)
                                     {"Aino", "", "1510", "1520"},
                                     {"Aino Esimerkki", "", "1541", "1553"},
                                     {"\xD6hman Pekka", "", "1600", "1610"}});
-    std::vector<std::string> log = fixtureLines("history_first.log");
+    std::string log = readBytes(fixture("history_first.log"));
     lataahistoria(log, sg2, cols, kStamp2);
-    EXPECT_EQ(joinLinesCrLf(log), readBytes(fixture("history_second.log")));
+    EXPECT_EQ(log, readBytes(fixture("history_second.log")));
 }
 
 TEST(HistoryLog, OnePlayerTwoTournaments) {
     const ColumnMap cols;
-    std::vector<std::string> log;
+    std::string log;
     lataahistoria(log, tableOf({{"Aino Esimerkki", "", "1525", "1541"}}), cols, kStamp1);
     lataahistoria(log, tableOf({{"Aino Esimerkki", "", "1541", "1553"}}), cols, kStamp2);
-    EXPECT_EQ(joinLinesCrLf(log), readBytes(fixture("history_one_player.log")));
+    EXPECT_EQ(log, readBytes(fixture("history_one_player.log")));
 }
 
 TEST(HistoryLog, PrefixNameGetsItsOwnBlockAndLeavesTheLongerOne) {
-    const ColumnMap cols;
-    std::vector<std::string> log = {"*Aino Esimerkki:[1, 1500]", ",[1, 1510]", "*Bertta:[1, 1600]",
-                                    ",[1, 1590]"};
-    lataahistoria(log, tableOf({{"Aino", "", "1400", "1420"}}), cols, kStamp1);
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "*Aino Esimerkki:[1, 1500]", ",[1, 1510]", "*Bertta:[1, 1600]", ",[1, 1590]",
-                       "*Aino:[" + kStamp1 + ", 1400]", ",[" + kStamp1 + ", 1420]"}));
+    const std::vector<std::string> log = {"*Aino Esimerkki:[1, 1500]", ",[1, 1510]",
+                                          "*Bertta:[1, 1600]", ",[1, 1590]"};
+    EXPECT_EQ(updated(log, tableOf({{"Aino", "", "1400", "1420"}}), kStamp1),
+              (std::vector<std::string>{
+                  "*Aino Esimerkki:[1, 1500]", ",[1, 1510]", "*Bertta:[1, 1600]", ",[1, 1590]",
+                  "*Aino:[" + kStamp1 + ", 1400]", ",[" + kStamp1 + ", 1420]"}));
 }
 
 TEST(HistoryLog, NameTwiceInTheTableGetsAHeaderAndTwoPointLines) {
-    const ColumnMap cols;
-    std::vector<std::string> log;
-    lataahistoria(log,
-                  tableOf({{"Aino Esimerkki", "", "1525", "1541"},
-                           {"", "", "9", "9"},
-                           {"Aino Esimerkki", "", "1525", "1530"}}),
-                  cols, kStamp1);
-    EXPECT_EQ(log, (std::vector<std::string>{"*Aino Esimerkki:[" + kStamp1 + ", 1525]",
-                                             ",[" + kStamp1 + ", 1541]", "",
-                                             ",[" + kStamp1 + ", 1530]"}));
+    EXPECT_EQ(
+        updated({},
+                tableOf({{"Aino Esimerkki", "", "1525", "1541"},
+                         {"", "", "9", "9"},
+                         {"Aino Esimerkki", "", "1525", "1530"}}),
+                kStamp1),
+        (std::vector<std::string>{"*Aino Esimerkki:[" + kStamp1 + ", 1525]",
+                                  ",[" + kStamp1 + ", 1541]", "", ",[" + kStamp1 + ", 1530]"}));
 }
 
 TEST(HistoryLog, SameTableTwiceAddsTwoIdenticalPointLines) {
     const ColumnMap cols;
     const StringGrid sg2 =
         tableOf({{"Aino Esimerkki", "", "1525", "1541"}, {"Bertta", "", "1600", "1590"}});
-    std::vector<std::string> log;
+    std::string log;
     lataahistoria(log, sg2, cols, kStamp1);
     lataahistoria(log, sg2, cols, kStamp2);
     lataahistoria(log, sg2, cols, kStamp2);
     const std::string p1 = ",[" + kStamp2 + ", 1541]", p2 = ",[" + kStamp2 + ", 1590]";
-    EXPECT_EQ(log, (std::vector<std::string>{"*Aino Esimerkki:[" + kStamp1 + ", 1525]",
-                                             ",[" + kStamp1 + ", 1541]", p1, p1,
-                                             "*Bertta:[" + kStamp1 + ", 1600]",
-                                             ",[" + kStamp1 + ", 1590]", "", p2, "", p2}));
+    EXPECT_EQ(splitLines(log),
+              (std::vector<std::string>{
+                  "*Aino Esimerkki:[" + kStamp1 + ", 1525]", ",[" + kStamp1 + ", 1541]", p1, p1,
+                  "*Bertta:[" + kStamp1 + ", 1600]", ",[" + kStamp1 + ", 1590]", "", p2, "", p2}));
 }
 
 TEST(HistoryLog, LinesBeforeTheFirstHeaderAndOddLinesStay) {
     const ColumnMap cols;
-    std::vector<std::string> log = {"", "vapaa teksti", "*Aino:[1, 1500]", "huomio", "", "*:[x]"};
-    lataahistoria(log, tableOf({{"Aino", "", "1500", "1510"}}), cols, "7");
-    EXPECT_EQ(log, (std::vector<std::string>{"", "vapaa teksti", "*Aino:[1, 1500]", "huomio", "",
-                                             ",[7, 1510]", "*:[x]"}));
-    std::vector<std::string> empty;
+    const std::vector<std::string> log = {"", "vapaa teksti", "*Aino:[1, 1500]", "huomio",
+                                          "", "*:[x]"};
+    EXPECT_EQ(updated(log, tableOf({{"Aino", "", "1500", "1510"}}), "7"),
+              (std::vector<std::string>{"", "vapaa teksti", "*Aino:[1, 1500]", "huomio", "",
+                                        ",[7, 1510]", "*:[x]"}));
+    std::string empty;
     lataahistoria(empty, tableOf({}), cols, "7");
     EXPECT_TRUE(empty.empty());
 }
 
-// The planned update must give what the one-row-at-a-time rule gives, on logs with prefix
-// names, names holding ":[", odd lines, duplicate and empty names in the table.
+// The planned update must give what the one-row-at-a-time rule gives on the log's lines
+// written back with CR LF, on logs with prefix names, names holding ":[", odd lines, duplicate
+// and empty names in the table, and lines ended by CR LF, LF or a lone CR or not at all.
 TEST(HistoryLog, SameAsApplyingTheRuleRowByRow) {
     const ColumnMap cols;
     std::mt19937 rng(3);
     const std::vector<std::string> names = {"A",    "Ab",   "A b", "A:[B", "A:[",
                                             "Aino", "aino", "*",   "B",    "A:[B:[C"};
     const auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
-    for (int round = 0; round < 2000; ++round) {
-        std::vector<std::string> log;
-        const int lines = static_cast<int>(rng() % 10);
-        for (int i = 0; i < lines; ++i) {
+    for (int round = 0; round < 4000; ++round) {
+        std::vector<std::string> lines;
+        const int count = static_cast<int>(rng() % 10);
+        for (int i = 0; i < count; ++i) {
             switch (rng() % 5) {
             case 0:
             case 1:
-                log.push_back("*" + pick(names) + ":[" + std::to_string(rng() % 9) + ", 1500]");
+                lines.push_back("*" + pick(names) + ":[" + std::to_string(rng() % 9) + ", 1500]");
                 break;
             case 2:
-                log.push_back(",[" + std::to_string(rng() % 9) + ", 1510]");
+                lines.push_back(",[" + std::to_string(rng() % 9) + ", 1510]");
                 break;
             case 3:
-                log.emplace_back();
+                lines.emplace_back();
                 break;
             default:
-                log.push_back(pick({"*", "*A", "x:[", "*A:[B"}));
+                lines.push_back(pick({"*", "*A", "x:[", "*A:[B"}));
             }
         }
+        std::string log;
+        for (const auto& line : lines)
+            log += line + (round % 3 ? "\r\n" : pick({"\r\n", "\r\n", "\n", "\r"}));
+        if (round % 7 == 0 && log.ends_with("\r\n"))
+            log.resize(log.size() - 2);
         std::vector<TableRow> rows;
         const int players = static_cast<int>(rng() % 6);
         for (int i = 0; i < players; ++i)
             rows.push_back(
                 {rng() % 6 ? pick(names) : "", "", std::to_string(i), std::to_string(100 + i)});
         const StringGrid sg2 = tableOf(rows);
-        std::vector<std::string> want = log;
+        std::vector<std::string> want = splitLines(log);
         addRowsOneByOne(want, sg2, cols, "5");
+        const std::string before = log;
         lataahistoria(log, sg2, cols, "5");
-        ASSERT_EQ(log, want) << "round " << round;
+        ASSERT_EQ(log, joinLinesCrLf(want)) << "round " << round << " log " << before;
     }
+}
+
+// Room reserved for the growth is enough: the log is spliced in place, never copied whole.
+TEST(HistoryLog, GrowsInsideTheReservedRoom) {
+    const StringGrid sg2 = tableOf({{"Aino Esimerkki", "", "1525", "1541"},
+                                    {"Uusi Pelaaja", "", "1500", "1512"},
+                                    {"Bertta", "", "1600", "1590"},
+                                    {"Uusi Pelaaja", "", "1500", "1490"}});
+    std::string log = readBytes(fixture("history_first.log"));
+    log += "*Bertta:[1, 1600]\r\n,[1, 1590]\r\n";
+    log.reserve(log.size() + historyGrowthBound(sg2, ColumnMap{}, kStamp2));
+    const char* const buffer = log.data();
+    lataahistoria(log, sg2, ColumnMap{}, kStamp2);
+    EXPECT_EQ(log.data(), buffer);
+    EXPECT_EQ(splitLines(log).back(), ",[" + kStamp2 + ", 1490]");
 }

@@ -2,8 +2,11 @@
 #include "common/Errors.h"
 #include "common/Text.h"
 #include "series/LegImport.h"
+#include "series/Standings.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace tk;
 using namespace tk::test;
@@ -280,4 +283,105 @@ TEST(SameLeg, TheSamePageAsAnotherLegIsNoticed) {
 TEST(SameLeg, Question) {
     EXPECT_EQ(sameLegQuestion(3),
               "Sama sivu on jo osakilpailu 3.\r\rLis\xE4t\xE4\xE4nk\xF6 silti?");
+}
+
+namespace {
+
+struct PageRow {
+    std::string points, name, oldPelo, newPelo, club;
+};
+
+// A chain-competition page: its points are taken as they stand, so the test knows them.
+std::string chainPage(const std::vector<PageRow>& rows) {
+    const auto cell = [](const std::string& t) {
+        return "<TD><P ALIGN=LEFT>" + (t.empty() ? std::string("<BR>") : t) + "</P></TD>\r\n";
+    };
+    std::string page = "<HTML>\r\n<BODY><!--VAJAAK-->\r\n<TABLE>\r\n<TR>\r\n";
+    for (const char* title : {"Pisteet", "Pelaaja", "Vanha pelo", "Uusi pelo", "Seura"})
+        page += cell(title);
+    page += "</TR>\r\n";
+    for (const PageRow& r : rows) {
+        page += "<TR>\r\n" + cell(r.points) + cell(r.name) + cell(r.oldPelo) + cell(r.newPelo) +
+                cell(r.club) + "</TR>\r\n";
+    }
+    return page + "</TABLE>\r\n</BODY></HTML>\r\n";
+}
+
+// The players of a page into the series table as the rule says it, by a scan of the table
+// from the top for every page row: the first row with the name, else the first row whose
+// name is empty or a single space, else a new row.
+void enterByScanning(SeriesState& s, const std::vector<PageRow>& rows, int n) {
+    StringGrid& g = s.sg5;
+    if (g.rowCount() < static_cast<int>(rows.size()) + 1) {
+        const int old = g.rowCount();
+        g.setRowCount(static_cast<int>(rows.size()) + 1);
+        for (int r = old; r < g.rowCount(); ++r)
+            g.clearRow(r);
+    }
+    const int legCol = 8 + n;
+    for (const PageRow& p : rows) {
+        int row = 0;
+        for (int r = 1; r < g.rowCount() && row == 0; ++r)
+            if (g.cell(s.seriesColPlayer, r) == p.name)
+                row = r;
+        if (row > 0) {
+            g.setCell(legCol, row, p.points);
+            if (n == 1)
+                g.setCell(s.seriesColOldPelo, row, p.oldPelo);
+        } else {
+            for (int r = 1; r < g.rowCount() && row == 0; ++r)
+                if (g.cell(s.seriesColPlayer, r).empty() || g.cell(s.seriesColPlayer, r) == " ")
+                    row = r;
+            if (row == 0) {
+                row = g.rowCount();
+                g.setRowCount(row + 1);
+                g.clearRow(row);
+            }
+            g.setCell(legCol, row, p.points);
+            g.setCell(s.seriesColPlayer, row, p.name);
+            g.setCell(s.seriesColOldPelo, row, p.oldPelo);
+            g.setCell(s.seriesColClub, row, p.club);
+        }
+        if (n == s.legCount)
+            g.setCell(s.seriesColNewPelo, row, p.newPelo);
+    }
+    recomputeStandings(s);
+}
+
+} // namespace
+
+// Each page row finds its player through a name index now. Over tables with repeated names,
+// blank and single-space rows and leftovers of earlier legs, and pages with repeated and
+// empty names, the table must end as the scan from the top left it.
+TEST(ImportLeg, SameAsScanningTheTableForEveryRow) {
+    std::mt19937 rng(13);
+    const std::vector<std::string> names = {"Aino", "aino", "Bertta", "Cecilia", "", " ", "D"};
+    const auto pick = [&] { return names[rng() % names.size()]; };
+    for (int round = 0; round < 1500; ++round) {
+        const int legs = 4 + static_cast<int>(rng() % 3);
+        SeriesState s = newSeries(legs, 3, kKindKetju);
+        s.sg5.setRowCount(1 + static_cast<int>(rng() % 6));
+        for (int r = 1; r < s.sg5.rowCount(); ++r) {
+            s.sg5.setCell(s.seriesColPlayer, r, pick());
+            s.sg5.setCell(9 + static_cast<int>(rng() % legs), r, std::to_string(rng() % 5));
+        }
+        std::vector<PageRow> rows;
+        for (int i = static_cast<int>(rng() % 7); i > 0; --i) {
+            const std::string name = pick();
+            rows.push_back({std::to_string(rng() % 4), name == " " ? "" : name,
+                            std::to_string(1400 + i), std::to_string(1500 + i), "K" + name});
+        }
+        const int n = 1 + static_cast<int>(rng() % legs);
+        SeriesState want = s;
+        const std::string page = chainPage(rows);
+        if (rows.empty()) // the page's table still has its one blank player row
+            rows.push_back({});
+        enterByScanning(want, rows, n);
+        importLeg(s, page, n);
+        ASSERT_EQ(s.sg5.rowCount(), want.sg5.rowCount()) << "round " << round;
+        for (int r = 0; r < s.sg5.rowCount(); ++r)
+            for (int c = 0; c < s.sg5.colCount(); ++c)
+                ASSERT_EQ(s.sg5.cell(c, r), want.sg5.cell(c, r))
+                    << "round " << round << " cell " << c << "," << r;
+    }
 }

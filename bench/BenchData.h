@@ -1,0 +1,54 @@
+// The data the benchmarks run on: club-sized and federation-sized registers, results tables,
+// history logs, tournament pages of a series and the series page, made from a fixed seed.
+#pragma once
+
+#include "common/StringGrid.h"
+#include "series/SeriesState.h"
+
+#include <string>
+#include <vector>
+
+namespace tkbench {
+
+inline const std::string kStamp = "1263513600000";
+
+// A folder of its own under the system's temporary folder, ending with "/".
+std::string benchFolder();
+void removeBenchFolder();
+
+// 100000 -> "100,000"
+std::string thousands(int n);
+
+// A player's name, "Surname Firstname" in mixed case with Finnish letters.
+std::string playerName(int i);
+
+// A results table of `players` rows with ratings and points, ready for "Laske pelot".
+tk::StringGrid calculatedField(int players);
+std::vector<int> fieldRatings(int players);
+
+// An active list of `players` rows in no order.
+tk::StringGrid unsortedList(int players);
+// A register file of `players` (one in ten passive): as the program saves it (active rows in
+// order) or in no order. Made once per kind.
+std::string registerFile(int players, bool saved);
+
+// A history log of `lines` lines (blocks of a header, 18 point lines and an empty line), made
+// once per size, and a 40-player table: 36 players spread over the log, the last block's
+// player among them, and 4 newcomers.
+std::string logFile(int lines);
+tk::StringGrid logTournament(int lines);
+
+// The process's peak resident memory so far (VmHWM), in kilobytes.
+long peakKilobytes();
+
+// A league of `legs` legs (K = legs / 2) and the tournament page of each leg, the same
+// `players` players in each, in a different order; pages[n] is leg n.
+struct SeriesOfLegs {
+    tk::SeriesState state;
+    std::vector<std::string> pages;
+};
+SeriesOfLegs seriesOfLegs(int players, int legs);
+// The series page of that league with every leg imported.
+std::string seriesPage(int players, int legs);
+
+} // namespace tkbench

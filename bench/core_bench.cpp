@@ -1,0 +1,275 @@
+// Timings of the core's heavy paths, each beside its baseline: "Laske pelot" against a plain
+// integer loop, the register sort against the neighbour-exchange passes it replaced, loads
+// against reading the file, the history update against reading and writing the log's bytes
+// once, a late leg import against the first one, reopening a series page against one pass
+// over its lines. `--history-memory LINES` times one history update in a fresh process and
+// reports its peak memory (used by scripts/bench.sh).
+#include "BenchData.h"
+#include "BenchTable.h"
+
+#include "common/FileIO.h"
+#include "common/Text.h"
+#include "common/TextViews.h"
+#include "register/History.h"
+#include "register/PlayerList.h"
+#include "series/LegImport.h"
+#include "series/SeriesPage.h"
+#include "tournament/LaskePelot.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace tkbench;
+
+namespace {
+
+// ---- "Laske pelot" ----
+
+// The plain loop: the same sums over plain integers with the band table as one array.
+std::vector<long long> plainExpectedSums(const std::vector<int>& ratings) {
+    static const std::array<int, 50> bandEnds = {
+        3,   10,  17,  25,  32,  39,  46,  53,  61,  68,  76,  83,  91,  98,  106, 113, 121,
+        129, 137, 145, 153, 162, 170, 179, 188, 197, 206, 215, 225, 235, 245, 256, 267, 278,
+        290, 302, 315, 328, 344, 357, 374, 391, 411, 432, 456, 484, 517, 559, 619, 735};
+    static const std::vector<int> share = [] {
+        std::vector<int> s(737, 0);
+        int band = 0;
+        for (int d = 0; d <= 735; ++d) {
+            while (bandEnds[band] < d)
+                ++band;
+            s[d] = 50 - band;
+        }
+        return s;
+    }();
+    std::vector<long long> sums(ratings.size());
+    for (std::size_t p = 0; p < ratings.size(); ++p) {
+        long long sum = 0;
+        for (std::size_t q = 0; q < ratings.size(); ++q) {
+            if (q == p)
+                continue;
+            const int d = ratings[p] - ratings[q];
+            const int lower = share[std::min(d < 0 ? -d : d, 736)];
+            sum += d > 0 ? 100 - lower : lower;
+        }
+        sums[p] = sum;
+    }
+    return sums;
+}
+
+void registerLaskePelot() {
+    const std::string path = "\"Laske pelot\", 2,000 players, one round";
+    add(path, true, [](benchmark::State& state) {
+        tk::StringGrid sg2 = calculatedField(2000);
+        for (auto _ : state) {
+            tk::laskePelot(sg2, tk::ColumnMap{}, 0);
+            benchmark::DoNotOptimize(sg2.cell(1, 1).data());
+        }
+    });
+    add(path, false, [](benchmark::State& state) {
+        const std::vector<int> ratings = fieldRatings(2000);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(plainExpectedSums(ratings).data());
+    });
+}
+
+// ---- the register ----
+
+// The sort as it was first written: a lower-cased copy of every name and an index array put
+// in order by passes of neighbour exchanges, then every cell rewritten in the new order.
+void exchangeSort(tk::StringGrid& list) {
+    const int count = list.rowCount() - 1;
+    std::vector<std::string> keys;
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (int r = 1; r <= count; ++r)
+        keys.push_back(tk::lowerCase(list.cell(tk::kListName, r)));
+    std::iota(order.begin(), order.end(), 1);
+    for (int pass = 0; pass < count; ++pass)
+        for (int i = 0; i + 1 < count; ++i) {
+            auto& a = order[static_cast<std::size_t>(i)];
+            auto& b = order[static_cast<std::size_t>(i + 1)];
+            if (!keys[a - 1].empty() && !keys[b - 1].empty() &&
+                tk::compareBytes(keys[a - 1], keys[b - 1]) > 0)
+                std::swap(a, b);
+        }
+    std::vector<std::string> cells;
+    for (const int r : order)
+        for (int c = 0; c < tk::kListColumns; ++c)
+            cells.push_back(list.cell(c, r));
+    for (int r = 1; r <= count; ++r)
+        for (int c = 0; c < tk::kListColumns; ++c)
+            list.setCell(c, r, cells[static_cast<std::size_t>((r - 1) * tk::kListColumns + c)]);
+}
+
+void registerSorts() {
+    for (const int rows : {5000, 10000, 20000}) {
+        const std::string path = "Register sort, " + thousands(rows) + " players";
+        add(path, true, [rows](benchmark::State& state) {
+            const tk::StringGrid unsorted = unsortedList(rows);
+            for (auto _ : state) {
+                state.PauseTiming();
+                tk::StringGrid list = unsorted;
+                state.ResumeTiming();
+                tk::SortGrid(list);
+                benchmark::DoNotOptimize(list.cell(0, 1).data());
+                state.PauseTiming();
+                list = tk::StringGrid();
+                state.ResumeTiming();
+            }
+        })->Iterations(rows > 5000 ? 3 : 10);
+        add(path, false, [rows](benchmark::State& state) {
+            const tk::StringGrid unsorted = unsortedList(rows);
+            for (auto _ : state) {
+                state.PauseTiming();
+                tk::StringGrid list = unsorted;
+                state.ResumeTiming();
+                exchangeSort(list);
+                benchmark::DoNotOptimize(list.cell(0, 1).data());
+            }
+        })->Iterations(1);
+    }
+}
+
+void registerLoads() {
+    for (const bool saved : {true, false}) {
+        const std::string path = std::string("Register load, 100,000 players, ") +
+                                 (saved ? "file as saved" : "file out of order");
+        add(path, true, [saved](benchmark::State& state) {
+            const std::string file = registerFile(100000, saved);
+            tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+            for (auto _ : state) {
+                tk::lataa_pelaajalista(file, sg1, sg3);
+                benchmark::DoNotOptimize(sg1.rowCount());
+            }
+        });
+        add(path, false, [saved](benchmark::State& state) {
+            const std::string file = registerFile(100000, saved);
+            for (auto _ : state) {
+                std::size_t lines = 0;
+                tk::forEachLine(tk::readFileWhole(file), [&lines](std::string_view) { ++lines; });
+                benchmark::DoNotOptimize(lines);
+            }
+        });
+    }
+}
+
+// ---- the history log ----
+
+void updateLogFile(const std::string& in, const std::string& out, const tk::StringGrid& sg2) {
+    const tk::ColumnMap cols;
+    std::string log = tk::readFileWhole(in, tk::historyGrowthBound(sg2, cols, kStamp));
+    tk::lataahistoria(log, sg2, cols, kStamp);
+    tk::writeFileAtomic(out, log);
+}
+
+void registerHistory() {
+    for (const int lines : {100000, 1000000}) {
+        const std::string path = "History update, 40 players, " + thousands(lines) + "-line log";
+        add(path, true, [lines](benchmark::State& state) {
+            const std::string in = logFile(lines);
+            const tk::StringGrid sg2 = logTournament(lines);
+            for (auto _ : state)
+                updateLogFile(in, benchFolder() + "out.log", sg2);
+        });
+        add(path, false, [lines](benchmark::State& state) {
+            const std::string in = logFile(lines);
+            for (auto _ : state)
+                tk::writeFileAtomic(benchFolder() + "out.log", tk::readFileWhole(in));
+        });
+    }
+}
+
+// One update in this fresh process: its CPU time and how far it raised the peak memory.
+int historyMemory(int lines) {
+    const pid_t child = fork();
+    if (child == 0) {
+        logFile(lines); // written by a child, so this process never held the log's lines
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const tk::StringGrid sg2 = logTournament(lines);
+    const std::string in = logFile(lines);
+    const long before = peakKilobytes();
+    const std::clock_t start = std::clock();
+    updateLogFile(in, benchFolder() + "out.log", sg2);
+    const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    std::ifstream file(in, std::ios::binary | std::ios::ate);
+    std::printf("%d %lld %.1f %ld\n", lines, static_cast<long long>(file.tellg()), ms,
+                peakKilobytes() - before);
+    removeBenchFolder();
+    return 0;
+}
+
+// ---- the series ----
+
+void registerSeries() {
+    const std::string legPath = "Leg import, 500 players, leg 20 after legs 1-19 (vs leg 1)";
+    add(legPath, true, [](benchmark::State& state) {
+        const SeriesOfLegs legs = seriesOfLegs(500, 20);
+        tk::SeriesState base = legs.state;
+        for (int n = 1; n < 20; ++n)
+            tk::importLeg(base, legs.pages[static_cast<std::size_t>(n)], n);
+        for (auto _ : state) {
+            state.PauseTiming();
+            tk::SeriesState s = base;
+            state.ResumeTiming();
+            tk::importLeg(s, legs.pages[20], 20);
+            benchmark::DoNotOptimize(s.sg5.rowCount());
+        }
+    });
+    add(legPath, false, [](benchmark::State& state) {
+        const SeriesOfLegs legs = seriesOfLegs(500, 20);
+        for (auto _ : state) {
+            state.PauseTiming();
+            tk::SeriesState s = legs.state;
+            state.ResumeTiming();
+            tk::importLeg(s, legs.pages[1], 1);
+            benchmark::DoNotOptimize(s.sg5.rowCount());
+        }
+    });
+
+    const std::string pagePath = "Series page reopened, 20 legs, 500 players (vs one pass)";
+    add(pagePath, true, [](benchmark::State& state) {
+        const std::string page = seriesPage(500, 20);
+        const tk::SeriesState fresh = seriesOfLegs(500, 20).state;
+        state.counters["MB"] = static_cast<double>(page.size()) / 1e6;
+        for (auto _ : state) {
+            state.PauseTiming();
+            tk::SeriesState s = fresh;
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(tk::openSeriesPage(s, page));
+        }
+    });
+    add(pagePath, false, [](benchmark::State& state) {
+        const std::string page = seriesPage(500, 20);
+        for (auto _ : state) {
+            std::size_t lines = 0;
+            tk::forEachLine(page, [&lines](std::string_view line) { lines += !line.empty(); });
+            benchmark::DoNotOptimize(lines);
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--history-memory") == 0)
+        return historyMemory(std::atoi(argv[2]));
+    registerLaskePelot();
+    registerSorts();
+    registerLoads();
+    registerHistory();
+    registerSeries();
+    const int rc = runAll(argc, argv, true);
+    removeBenchFolder();
+    return rc;
+}
