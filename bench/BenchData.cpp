@@ -71,16 +71,30 @@ void removeBenchFolder() {
 }
 
 std::string thousands(int n) {
-    std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
 std::string playerName(int i) {
-    static const char* surnames[] = {"Virtanen",    "korhonen",    "M\xE4kinen", "Nieminen",
-                                     "\xC4yr\xE4s", "Hein\xE4nen", "\xD6hman",   "lahtinen",
-                                     "Salo",        "\xC5berg",    "Koskinen",   "j\xE4rvinen"};
+    static const char* surnames[] = {"Virtanen",
+                                     "korhonen",
+                                     "M\xE4kinen",
+                                     "Nieminen",
+                                     "\xC4yr\xE4s",
+                                     "Hein\xE4nen",
+                                     "\xD6hman",
+                                     "lahtinen",
+                                     "Salo",
+                                     "\xC5"
+                                     "berg",
+                                     "Koskinen",
+                                     "j\xE4rvinen"};
     static const char* firstNames[] = {"Aino", "Eino", "Matti", "P\xE4ivi", "Olli", "S\xF6ren"};
     std::mt19937 rng(static_cast<unsigned>(i) * 2654435761u);
     return std::string(surnames[rng() % 12]) + std::to_string(rng() % 1000) + " " +

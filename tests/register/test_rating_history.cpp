@@ -246,7 +246,7 @@ TEST(RatingHistory, ReadsBackWhatTheRatingUpdateWrote) {
                                             "\xC5"
                                             "berg Ville"};
     for (int round = 0; round < 200; ++round) {
-        std::vector<std::string> log;
+        std::string log;
         std::map<std::string, Points> expected;
         const int tournaments = 1 + static_cast<int>(rng() % 6);
         for (int t = 0; t < tournaments; ++t) {
@@ -267,7 +267,7 @@ TEST(RatingHistory, ReadsBackWhatTheRatingUpdateWrote) {
             lataahistoria(log, tableOf(rows, cols), cols,
                           std::to_string(static_cast<long long>(day) * 86400000LL));
         }
-        const RatingHistory h = readRatingHistory(joinLinesCrLf(log));
+        const RatingHistory h = readRatingHistory(log);
         EXPECT_EQ(h.skippedCount(), 0u);
         EXPECT_EQ(h.names().size(), expected.size());
         for (const auto& [name, points] : expected)

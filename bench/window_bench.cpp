@@ -1,0 +1,341 @@
+// Timings of the main window with a federation-sized register of 100,000 players: the window's
+// start, a game-type switch that reloads the register, a new player's "OK", "Passiiviseksi",
+// "Aktiiviseksi", "Poista" and a type-ahead key, each beside a baseline in the same run; and the
+// program's start-up as a process against a plain window that also draws text. Controls are
+// found by their object names and driven as a user drives them.
+#include "BenchData.h"
+#include "BenchTable.h"
+
+#include "app/AppSettings.h"
+#include "app/Unit1.h"
+#include "common/FileIO.h"
+#include "common/TextViews.h"
+#include "dialogs/DialogResponder.h"
+#include "dialogs/MessDlgs.h"
+#include "register/PlayerList.h"
+#include "series/ui/Unit5.h"
+#include "widgets/GridView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tkbench;
+
+namespace {
+
+constexpr int kPlayers = 100000;
+std::string gSelf; // this program's path, for the start-up children
+
+// A data folder holding the register as the program saves it, under both register names.
+std::string dataFolder(bool withRegister) {
+    const std::string folder = benchFolder() + (withRegister ? "data/" : "empty/");
+    std::filesystem::create_directories(folder);
+    if (withRegister && !std::filesystem::exists(folder + "pikapeli.dat")) {
+        const std::string bytes = tk::readFileWhole(registerFile(kPlayers, true));
+        tk::writeFileAtomic(folder + "pikapeli.dat", bytes);
+        tk::writeFileAtomic(folder + "muukilpailu.dat", bytes);
+    }
+    return folder;
+}
+
+std::unique_ptr<tk::TForm1> openWindow(const std::string& folder) {
+    auto w = std::make_unique<tk::TForm1>(folder);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        std::fprintf(stderr, "the main window was not exposed\n");
+    QCoreApplication::processEvents();
+    return w;
+}
+
+template <class T> T* child(QWidget* w, const char* name) {
+    T* found = w->findChild<T*>(name);
+    if (!found) {
+        std::fprintf(stderr, "no control %s\n", name);
+        std::abort();
+    }
+    return found;
+}
+
+void click(QWidget* w, const char* name) {
+    QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// The least a register-wide command has to do: one case-folded look at every name.
+void onePassOverNames(benchmark::State& state, const tk::StringGrid& list) {
+    for (auto _ : state) {
+        int hits = 0;
+        for (int r = 1; r < list.rowCount(); ++r)
+            hits += tk::equalsNoCase(list.cell(tk::kListName, r), "Uusi Pelaaja 0");
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
+tk::StringGrid loadedActiveList() {
+    tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+    tk::lataa_pelaajalista(registerFile(kPlayers, true), sg1, sg3);
+    return sg1;
+}
+
+void registerWindowStart() {
+    const std::string path = "Main window start, 100,000-player register (vs none)";
+    for (const bool withRegister : {true, false})
+        add(path, withRegister, [withRegister](benchmark::State& state) {
+            const std::string folder = dataFolder(withRegister);
+            for (auto _ : state) {
+                auto w = openWindow(folder);
+                state.PauseTiming();
+                w.reset();
+                QCoreApplication::processEvents();
+                state.ResumeTiming();
+            }
+        })->Iterations(5);
+}
+
+void registerGameTypeSwitch() {
+    const std::string path = "Game-type switch Muu <-> Ketju, 100,000 players (vs core load)";
+    add(path, true, [](benchmark::State& state) {
+        auto w = openWindow(dataFolder(true));
+        auto* box = child<QComboBox>(w.get(), "Pelityyppi");
+        box->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        int next = 1;
+        for (auto _ : state) {
+            box->setCurrentIndex(next);
+            QCoreApplication::processEvents();
+            next = 3 - next;
+        }
+    })->Iterations(10);
+    add(path, false, [](benchmark::State& state) {
+        const std::string file = dataFolder(true) + "muukilpailu.dat";
+        tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+        for (auto _ : state)
+            tk::lataa_pelaajalista(file, sg1, sg3);
+    });
+}
+
+// Answers every question with Yes and every message with OK, as a director in a hurry would.
+void answerYes() {
+    tk::setDialogResponder([](const tk::DialogRequest& r) {
+        tk::DialogAnswer a;
+        a.result = r.buttons & tk::msgButton(tk::mbYes) ? tk::mrYes : tk::mrOk;
+        return a;
+    });
+}
+
+void registerListCommands() {
+    add("New player \"OK\", 100,000 players (vs one pass over the names)", true,
+        [](benchmark::State& state) {
+            auto w = openWindow(dataFolder(true));
+            auto* name = child<QLineEdit>(w.get(), "Uudenpelaajannimi");
+            int n = 0;
+            for (auto _ : state) {
+                state.PauseTiming();
+                click(w.get(), "XiButton1");
+                name->setText(QString("Uusi Pelaaja %1").arg(++n));
+                state.ResumeTiming();
+                click(w.get(), "Luouusipelaaja");
+            }
+        })
+        ->Iterations(20);
+    add("New player \"OK\", 100,000 players (vs one pass over the names)", false,
+        [](benchmark::State& state) { onePassOverNames(state, loadedActiveList()); });
+
+    const std::string moves = "Passiiviseksi + Aktiiviseksi, 100,000 players (vs one pass)";
+    add(moves, true, [](benchmark::State& state) {
+        auto w = openWindow(dataFolder(true));
+        auto* tabs = child<QTabWidget>(w.get(), "PageControl1");
+        auto* sg1 = child<tk::GridView>(w.get(), "sg1");
+        auto* sg3 = child<tk::GridView>(w.get(), "sg3");
+        int row = 1;
+        for (auto _ : state) {
+            state.PauseTiming();
+            row = row * 7919 % (kPlayers - 20000) + 1;
+            tabs->setCurrentIndex(0);
+            sg1->selectCell(0, row);
+            state.ResumeTiming();
+            click(w.get(), "XiButton4"); // "Passiiviseksi"
+            state.PauseTiming();
+            tabs->setCurrentIndex(1);
+            sg3->selectCell(0, sg3->grid().rowCount() / 2);
+            state.ResumeTiming();
+            click(w.get(), "XiButton5"); // "Aktiiviseksi"
+        }
+    })->Iterations(20);
+    add(moves, false, [](benchmark::State& state) {
+        // Both moves touch both lists once.
+        onePassOverNames(state, loadedActiveList());
+    });
+
+    const std::string remove = "Poista (a passive player), 100,000 players (vs one pass)";
+    add(remove, true, [](benchmark::State& state) {
+        auto w = openWindow(dataFolder(true));
+        answerYes();
+        auto* tabs = child<QTabWidget>(w.get(), "PageControl1");
+        auto* sg3 = child<tk::GridView>(w.get(), "sg3");
+        tabs->setCurrentIndex(1);
+        for (auto _ : state) {
+            state.PauseTiming();
+            sg3->selectCell(0, 1 + sg3->grid().rowCount() / 3);
+            state.ResumeTiming();
+            click(w.get(), "XiButton6");
+        }
+        tk::setDialogResponder(nullptr);
+    })->Iterations(20);
+    add(remove, false, [](benchmark::State& state) {
+        tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+        tk::lataa_pelaajalista(registerFile(kPlayers, true), sg1, sg3);
+        onePassOverNames(state, sg3);
+    });
+
+    const std::string typeAhead = "Type-ahead key, no name matches, 100,000 players";
+    add(typeAhead, true, [](benchmark::State& state) {
+        auto w = openWindow(dataFolder(true));
+        auto* sg1 = child<tk::GridView>(w.get(), "sg1");
+        sg1->setFocus();
+        for (auto _ : state) {
+            QTest::keyClick(sg1, 'q');
+            QCoreApplication::processEvents();
+        }
+    })->Iterations(50);
+    add(typeAhead, false,
+        [](benchmark::State& state) { onePassOverNames(state, loadedActiveList()); });
+}
+
+// ---- start-up as a process ----
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// The child: builds one kind of window the way main() does, shows it, lets it paint, and
+// reports its resident memory on stdout.
+int startUp(const std::string& kind, const std::string& folder, int argc, char** argv) {
+    if (kind == "program")
+        tk::MsgSetProgramStyle();
+    QApplication app(argc, argv);
+    std::unique_ptr<QMainWindow> window;
+    std::unique_ptr<tk::TForm5> series;
+    if (kind == "program") {
+        tk::installFontSubstitutes();
+        auto form1 = std::make_unique<tk::TForm1>(folder);
+        series = std::make_unique<tk::TForm5>(*form1);
+        form1->setSeriesWindow(series.get());
+        window = std::move(form1);
+    } else {
+        window = std::make_unique<QMainWindow>();
+        if (kind == "text") {
+            window->menuBar()->addMenu("Tiedosto")->addAction("Lopeta");
+            window->setCentralWidget(new QLabel("Tasokirjuri"));
+        }
+        window->resize(797, 557);
+    }
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return 1;
+    QCoreApplication::processEvents();
+    std::printf("%ld\n", residentKilobytes());
+    return 0;
+}
+
+// Runs one start-up child and gives its CPU time in seconds and its resident memory.
+double childStartUp(const std::string& kind, const std::string& folder, long& kilobytes) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        std::abort();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], 1);
+        close(pipeFds[0]);
+        execl(gSelf.c_str(), gSelf.c_str(), "--startup", kind.c_str(), folder.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    char buf[64] = {};
+    const ssize_t n = read(pipeFds[0], buf, sizeof buf - 1);
+    close(pipeFds[0]);
+    kilobytes = n > 0 ? std::atol(buf) : -1;
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void registerStartUp() {
+    const auto timed = [](const std::string& kind, bool withRegister) {
+        return [kind, withRegister](benchmark::State& state) {
+            const std::string folder = dataFolder(withRegister);
+            long kilobytes = 0;
+            for (auto _ : state)
+                state.SetIterationTime(childStartUp(kind, folder, kilobytes));
+            state.counters["RSS_MB"] = static_cast<double>(kilobytes) / 1024;
+        };
+    };
+    add("Start-up process, empty register (vs window with text)", true, timed("program", false))
+        ->UseManualTime()
+        ->Iterations(10);
+    add("Start-up process, empty register (vs window with text)", false, timed("text", false))
+        ->UseManualTime()
+        ->Iterations(10);
+    add("Start-up process, 100,000 players (vs window with text)", true, timed("program", true))
+        ->UseManualTime()
+        ->Iterations(10);
+    add("Start-up process, 100,000 players (vs window with text)", false, timed("text", true))
+        ->UseManualTime()
+        ->Iterations(10);
+    add("Window with text (vs empty window)", true, timed("text", false))
+        ->UseManualTime()
+        ->Iterations(10);
+    add("Window with text (vs empty window)", false, timed("empty", false))
+        ->UseManualTime()
+        ->Iterations(10);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (argc == 4 && std::strcmp(argv[1], "--startup") == 0)
+        return startUp(argv[2], argv[3], 1, argv);
+    gSelf = std::filesystem::canonical("/proc/self/exe").string();
+    bool header = true;
+    if (argc > 1 && std::strcmp(argv[1], "--no-header") == 0) {
+        header = false;
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
+    tk::MsgSetProgramStyle();
+    QApplication app(argc, argv);
+    tk::installFontSubstitutes();
+    registerWindowStart();
+    registerGameTypeSwitch();
+    registerListCommands();
+    registerStartUp();
+    const int rc = runAll(argc, argv, header);
+    removeBenchFolder();
+    return rc;
+}

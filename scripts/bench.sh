@@ -1,0 +1,42 @@
+#!/bin/sh
+# Builds the benchmarks and prints one table: each heavy path's time in the program beside a
+# baseline measured in the same run, and their ratio. Times are CPU milliseconds; the machine
+# may be busy, so read the ratios rather than the times. Not a test: nothing is asserted.
+# Extra arguments go to the benchmark programs (e.g. --benchmark_filter=Register).
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+LAUNCHER=""
+if command -v ccache >/dev/null 2>&1; then
+    LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+fi
+# shellcheck disable=SC2086
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $LAUNCHER >/dev/null
+targets="bench_core"
+[ -f bench/window_bench.cpp ] && targets="$targets bench_windows"
+# shellcheck disable=SC2086
+cmake --build build -j2 --target $targets >/dev/null
+
+progress=/dev/null
+[ "${BENCH_VERBOSE:-}" ] && progress=/dev/stderr
+build/bench/bench_core "$@" 2>"$progress"
+if [ -x build/bench/bench_windows ]; then
+    QT_QPA_PLATFORM=offscreen build/bench/bench_windows --no-header "$@" 2>"$progress"
+fi
+
+# The history update alone in a fresh process per log size: CPU time, and how far the update
+# raised the process's peak memory above what it held before, against the log's size.
+echo
+echo "History update, 40 players, one process per log: growth of time and memory"
+echo
+printf '| %-10s | %-8s | %-10s | %-20s |\n' "log lines" "log MB" "CPU ms" "peak memory added MB"
+echo "|------------|----------|------------|----------------------|"
+for lines in 100000 1000000 5000000; do
+    build/bench/bench_core --history-memory "$lines"
+done | awk '
+    { printf "| %10d | %8.1f | %10.1f | %20.1f |\n", $1, $2 / 1e6, $3, $4 / 1024
+      x[NR] = log($1); y[NR] = log($3); n = NR }
+    END {
+      for (i = 1; i <= n; i++) { sx += x[i]; sy += y[i] }
+      for (i = 1; i <= n; i++) { sxy += (x[i] - sx / n) * (y[i] - sy / n); sxx += (x[i] - sx / n) ^ 2 }
+      printf "\nFitted slope of log(time) over log(lines): %.2f (1 is linear)\n", sxy / sxx }'
