@@ -101,6 +101,8 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     connectRegisterUi();
     connectPageUi();
     connectGameTypeUi();
+    setUpKeyboard();
+    showRecentPages();
     FormCreate();
 }
 
@@ -114,6 +116,16 @@ TForm1::~TForm1() {
 void TForm1::buildMenus() {
     QMenu* tiedosto = menuBar()->addMenu("Tiedosto");
     tiedosto->setObjectName("Tiedosto1");
+    Tiedosto1 = tiedosto;
+    for (std::size_t i = 0; i < recentPageActions.size(); ++i) {
+        QAction* recent = tiedosto->addAction(QString());
+        recent->setObjectName(QString("viimeisin%1").arg(i + 1));
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, this,
+                [this, i] { guarded([this, i] { openRecentPage(i); }); });
+        recentPageActions[i] = recent;
+    }
+    tiedosto->addSeparator()->setObjectName("viimeisimmatErotin");
     lopeta1 = tiedosto->addAction("Lopeta");
     lopeta1->setObjectName("lopeta1");
     QMenu* asetuksetMenu = menuBar()->addMenu("Asetukset");

@@ -82,6 +82,9 @@ class TForm1 : public QMainWindow {
     XiButton* laske = nullptr;     // "Laske pelot"
     XiButton* ppelot = nullptr;    // "Päivitä pelot"
     XiButton* XiButton2 = nullptr; // "Siirry kokonaiskilpailuun"
+    QMenu* Tiedosto1 = nullptr;
+    // The last five tournament pages opened or saved, before "Lopeta"; hidden when unused.
+    std::array<QAction*, 5> recentPageActions{};
     QAction* lopeta1 = nullptr;
     QAction* Yleisetasetukset1 = nullptr;
     QAction* Versio1 = nullptr;
@@ -163,6 +166,13 @@ class TForm1 : public QMainWindow {
     bool XiButton8Click();
     void XiButton9Click();
     void readTournamentPage(const std::string& path);
+    // What "Avaa html" does with the chosen file: read it, and list it among the recent pages.
+    void openTournamentPage(const std::string& path);
+    // The recent pages of "Tiedosto", from the settings file.
+    void showRecentPages();
+    void noteRecentPage(const std::string& path);
+    // Opens entry `index` as "Avaa html" does; a missing file is taken off the list.
+    void openRecentPage(std::size_t index);
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -181,6 +191,8 @@ class TForm1 : public QMainWindow {
     void connectRegisterUi();
     void connectPageUi();
     void connectGameTypeUi();
+    // Tab order in reading order, the shortcuts, the player panel's keys.
+    void setUpKeyboard();
 
     // Designed client area, the middle panel's designed height, where the bottom bar starts,
     // and the smallest client area that cuts no control.

@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/ProgramSettings.h"
 #include "page/TournamentPage.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
@@ -50,9 +51,15 @@ void TForm1::XiButton9Click() {
     FileDialogRequest request;
     request.filter = "htm taulukko|*.html";
     request.defaultExt = ".html";
+    request.rememberAs = kPageFolder;
     const std::optional<std::string> path = runFileDialog(request);
     if (path && fileExists(*path))
-        readTournamentPage(*path);
+        openTournamentPage(*path);
+}
+
+void TForm1::openTournamentPage(const std::string& path) {
+    readTournamentPage(path);
+    noteRecentPage(path);
 }
 
 // Throws FileError when the file cannot be read; the table is then as it was.

@@ -3,8 +3,9 @@
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
-#include "page/TournamentPage.h"
+#include "dialogs/ProgramSettings.h"
 #include "page/PageNames.h"
+#include "page/TournamentPage.h"
 #include "widgets/QtText.h"
 
 #include <QComboBox>
@@ -41,6 +42,7 @@ bool TForm1::XiButton8Click() {
     request.proposedName = proposedFileName(title, date);
     request.filter = "html tiedosto|*.html";
     request.defaultExt = ".html";
+    request.rememberAs = kPageFolder;
     const std::optional<std::string> path = runFileDialog(request);
     if (!path)
         return false;
@@ -49,6 +51,7 @@ bool TForm1::XiButton8Click() {
     if (!guarded([&] { writeFileAtomic(*path, page); }))
         return false;
     TableSaved = true;
+    noteRecentPage(*path);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "common/FileIO.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
 #include "series/LegImport.h"
 #include "series/SeriesPage.h"
 #include "series/Standings.h"
@@ -19,10 +20,11 @@ namespace {
 // The leg and series dialogs complete a typed name without a suffix as an .html file.
 constexpr const char* kHtmlExt = ".html";
 
-std::optional<std::string> askFile(const char* filter, bool save = false,
+std::optional<std::string> askFile(const char* kind, const char* filter, bool save = false,
                                    const std::string& startFolder = {},
                                    const std::string& proposedName = {}) {
     FileDialogRequest request;
+    request.rememberAs = kind;
     request.save = save;
     request.filter = filter;
     request.defaultExt = kHtmlExt;
@@ -46,7 +48,7 @@ void TForm5::XiButton4Click() {
     case LegNumberCheck::Ok:
         break;
     }
-    const std::optional<std::string> path = askFile("html osakilpailu|*.html;*.htm");
+    const std::optional<std::string> path = askFile(kLegFolder, "html osakilpailu|*.html;*.htm");
     if (!path)
         return;
     // Read whole before anything changes: a page that cannot be read leaves the series as it was.
@@ -56,7 +58,7 @@ void TForm5::XiButton4Click() {
 
 void TForm5::XiButton3Click() {
     const std::optional<std::string> path =
-        askFile("html-tiedosto|*.html;*.htm", true, form1_.dataDir(), lastSaveName_);
+        askFile(kSeriesFolder, "html-tiedosto|*.html;*.htm", true, form1_.dataDir(), lastSaveName_);
     if (!path)
         return;
     lastSaveName_ = path->substr(folderOf(*path).size());
@@ -65,7 +67,7 @@ void TForm5::XiButton3Click() {
 }
 
 void TForm5::XiButton2Click() {
-    const std::optional<std::string> path = askFile("htm taulukko|*.html;*.htm");
+    const std::optional<std::string> path = askFile(kSeriesFolder, "htm taulukko|*.html;*.htm");
     if (!path)
         return;
     const std::string page = readFileWhole(*path);

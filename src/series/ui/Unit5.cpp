@@ -6,6 +6,7 @@
 #include "dialogs/ErrorReport.h"
 #include "series/ui/FooterMemo.h"
 #include "widgets/GridView.h"
+#include "widgets/KeyboardShortcuts.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
@@ -77,6 +78,8 @@ TForm5::TForm5(TForm1& form1, QWidget* parent)
     column->addWidget(sg5, 1);
     column->addWidget(XiPanel2);
     buildCreatePanel();
+    // The create panel works as a small dialog: the focus on its first edit, Enter, Esc.
+    makeDialogPanel(luouusi, Edit1, XiButton6, XiButton7);
     resize(738, 550);
     // Every button of the top bar whole, and room for a few rows and the create panel.
     setMinimumSize(584 + 129 + 8, kTopBarHeight + kBottomBarHeight + 120);

@@ -1,0 +1,54 @@
+// The last five tournament pages of "Tiedosto": listed from the settings file, grown by every
+// page opened or saved, and opened again as "Avaa html" opens a page.
+#include "app/Unit1.h"
+#include "common/FileIO.h"
+#include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
+#include "page/RecentPages.h"
+#include "widgets/QtText.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+namespace tk {
+
+void TForm1::showRecentPages() {
+    const std::vector<std::string> pages = recentPages();
+    const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+    for (std::size_t i = 0; i < recentPageActions.size(); ++i) {
+        QAction* action = recentPageActions[i];
+        const bool used = i < pages.size();
+        action->setVisible(used);
+        if (!used)
+            continue;
+        action->setText(
+            QFile::decodeName(recentPageCaption(static_cast<int>(i + 1), pages[i], home).c_str()));
+        action->setStatusTip(QFile::decodeName(pages[i].c_str()));
+    }
+    if (auto* separator = Tiedosto1->findChild<QAction*>("viimeisimmatErotin"))
+        separator->setVisible(!pages.empty());
+}
+
+void TForm1::noteRecentPage(const std::string& path) {
+    storeRecentPages(withRecentPage(recentPages(), path));
+    showRecentPages();
+}
+
+void TForm1::openRecentPage(std::size_t index) {
+    const std::vector<std::string> pages = recentPages();
+    if (index >= pages.size())
+        return;
+    const std::string path = pages[index];
+    if (!fileExists(path)) {
+        storeRecentPages(withoutRecentPage(pages, path));
+        showRecentPages();
+        MsgShow("Tiedostoa ei l\xF6ydy:\r\n" + fromQ(QFile::decodeName(path.c_str())) +
+                "\r\n\r\nSe poistettiin viimeisten sivujen listalta.");
+        return;
+    }
+    openTournamentPage(path);
+}
+
+} // namespace tk

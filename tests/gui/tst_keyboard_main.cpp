@@ -1,0 +1,287 @@
+// The main window and the series window from the keyboard: Tab in reading order, the
+// shortcuts and their hints, the two panels' focus, Enter and Esc; and the recent pages of
+// "Tiedosto" and the folders the page dialogs remember.
+#include "app/Unit1.h"
+#include "dialogs/DialogResponder.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
+#include "register/PlayerList.h"
+#include "series/ui/Unit5.h"
+#include "support/WindowFixture.h"
+#include "widgets/GridView.h"
+#include "widgets/XiButton.h"
+#include "widgets/XiPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace tk;
+
+namespace {
+
+// The named control that holds the focus (an editable drop-down's inner edit counts as the
+// drop-down, the tab bar as the tab control).
+QString focusName() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            return w->objectName();
+    return "(none)";
+}
+
+std::unique_ptr<TForm1> activeWindow(const TempDataDir& data) {
+    auto w = openMainWindow(data);
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        qWarning("main window not active");
+    return w;
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : QApplication::activeWindow(), Qt::Key(key), modifiers);
+}
+
+QAction* recentAction(TForm1& w, int number) {
+    return w.findChild<QAction*>(QString("viimeisin%1").arg(number));
+}
+
+} // namespace
+
+class KeyboardMainTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void tabWalksInReadingOrder();
+    void shortcutsAndTheirHints();
+    void shortcutsPressTheButtons();
+    void playerPanelFromTheKeyboard();
+    void createPanelFromTheKeyboard();
+    void recentPagesOfTiedosto();
+    void seriesDialogsRememberTheirOwnFolder();
+};
+
+void KeyboardMainTest::tabWalksInReadingOrder() {
+    TempDataDir data;
+    auto w = activeWindow(data);
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    w->paivays->setText("01.09.2026");
+    w->Pelityyppi->setFocus();
+    QStringList walked{focusName()};
+    for (int i = 0; i < 40; ++i) {
+        press(Qt::Key_Tab);
+        if (focusName() == walked.front())
+            break;
+        walked << focusName();
+    }
+    // At start "Laske pelot", "Päivitä pelot" and the round kind are disabled, the passive
+    // list and its buttons hidden: Tab passes them by.
+    const QStringList expected{"Pelityyppi",   "otsikko",   "paivays",   "taysikierroksia",
+                               "PageControl1", "sg1",       "sg2",       "XiButton1",
+                               "XiButton3",    "XiButton4", "XiButton9", "XiButton8",
+                               "XiButton2"};
+    for (const std::string& text : dialogs.unexpected())
+        qWarning("message on the way: %s", text.c_str());
+    QCOMPARE(dialogs.unexpected().size(), std::size_t(0));
+    QCOMPARE(walked, expected);
+    QCOMPARE(focusName(), QString("Pelityyppi")); // once round, back at the start
+    saveShot(w.get(), "main-window-tab-round");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QString("XiButton2"));
+}
+
+void KeyboardMainTest::shortcutsAndTheirHints() {
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    const std::pair<XiButton*, const char*> hints[] = {
+        {w->XiButton1, "Luo uuden pelaajan (Ctrl+N)"},
+        {w->XiButton9, "Ctrl+O"},
+        {w->XiButton8, "Ctrl+S"},
+        {w->laske, "F9"},
+        {w->ppelot, "Ctrl+U"},
+        {w->XiButton2, "Ctrl+K"},
+        {w->XiButton3, "Muokaa pelaajaa"}, // no shortcut: the hint as designed
+    };
+    for (const auto& [button, hint] : hints)
+        QCOMPARE(button->toolTip(), QString::fromUtf8(hint));
+    QCOMPARE(w->XiButton9->text(), QString("Avaa html")); // captions stay as designed
+    QCOMPARE(w->lopeta1->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(w->Versio1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(w->lopeta1->text(), QString("Lopeta"));
+}
+
+void KeyboardMainTest::shortcutsPressTheButtons() {
+    TempDataDir data;
+    auto w = activeWindow(data);
+    TForm5 series(*w);
+    w->setSeriesWindow(&series);
+    ScriptedDialogs dialogs;
+    ScriptedFileDialogs files;
+    w->sg1->setFocus();
+
+    dialogs.answer(mrOk);
+    press(Qt::Key_F1);
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QVERIFY(dialogs.last().text.rfind("Tasokirjuri\r\n", 0) == 0);
+
+    files.cancel();
+    press(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(files.requests().size(), std::size_t(1));
+    QCOMPARE(files.requests().back().save, false);
+    QCOMPARE(files.requests().back().rememberAs, std::string(kPageFolder));
+
+    // "Laske pelot" is disabled on an empty table: F9 does nothing.
+    press(Qt::Key_F9);
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+
+    // "Tallenna html" without a date: its own message, as a click gives.
+    dialogs.answer(mrOk);
+    press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialogs.requests().size(), std::size_t(2));
+    QCOMPARE(files.requests().size(), std::size_t(1));
+
+    QVERIFY(!series.isVisible());
+    press(Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(series.isVisible());
+    series.hide();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    // Ctrl+Q closes as "Lopeta" does: the register was never saved, so the question comes;
+    // Cancel keeps the window.
+    dialogs.answer(mrCancel);
+    w->sg1->setFocus();
+    press(Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(dialogs.requests().size(), std::size_t(3));
+    QVERIFY(w->isVisible());
+}
+
+void KeyboardMainTest::playerPanelFromTheKeyboard() {
+    TempDataDir data;
+    auto w = activeWindow(data);
+    ScriptedDialogs dialogs;
+    w->sg1->setFocus();
+
+    press(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(w->uusipelaaja->isVisible());
+    QTRY_COMPARE(focusName(), QString("Uudenpelaajannimi"));
+    QTest::keyClicks(QApplication::focusWidget(), "Virtanen Ville");
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QString("Uudenpelaajanpelo"));
+    QTest::keyClicks(QApplication::focusWidget(), "1610"); // replaces the selected default
+    press(Qt::Key_Return);
+    QVERIFY(!w->uusipelaaja->isVisible());
+    QTRY_COMPARE(focusName(), QString("sg1")); // back in the list
+    bool found = false;
+    for (int row = 0; row < w->sg1Data.rowCount(); ++row)
+        found = found ||
+                (w->sg1Data.cell(0, row) == "Virtanen Ville" && w->sg1Data.cell(2, row) == "1610");
+    QVERIFY(found);
+    QVERIFY(!w->PlayerListSaved);
+
+    // Esc is "Peruuta": nothing is added.
+    const int rows = w->sg1Data.rowCount();
+    press(Qt::Key_N, Qt::ControlModifier);
+    QTRY_COMPARE(focusName(), QString("Uudenpelaajannimi"));
+    QTest::keyClicks(QApplication::focusWidget(), "Laine Leena");
+    press(Qt::Key_Escape);
+    QVERIFY(!w->uusipelaaja->isVisible());
+    QCOMPARE(w->sg1Data.rowCount(), rows);
+    QCOMPARE(dialogs.requests().size(), std::size_t(0));
+}
+
+void KeyboardMainTest::createPanelFromTheKeyboard() {
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    TForm5 series(*w);
+    series.show();
+    series.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&series));
+    QTest::mouseClick(series.XiButton1, Qt::LeftButton);
+    QVERIFY(series.luouusi->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), series.Edit1);
+    press(Qt::Key_Escape);
+    QVERIFY(!series.luouusi->isVisible());
+    QCOMPARE(series.series.legCount, 0);
+
+    QTest::mouseClick(series.XiButton1, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), series.Edit1);
+    QTest::keyClicks(series.Edit1, "6");
+    press(Qt::Key_Tab);
+    QTest::keyClicks(series.Edit2, "4");
+    press(Qt::Key_Enter);
+    QVERIFY(!series.luouusi->isVisible());
+    QCOMPARE(series.series.legCount, 6);
+}
+
+void KeyboardMainTest::recentPagesOfTiedosto() {
+    TempDataDir data;
+    const std::string page = data.file("syksy.html");
+    {
+        auto w = activeWindow(data);
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!recentAction(*w, i)->isVisible());
+        ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+        ScriptedFileDialogs files;
+        files.choose(page).cancel();
+        w->paivays->setText("01.09.2026");
+        w->otsikko->setText("Syyskilpailu");
+        QTest::mouseClick(w->XiButton8, Qt::LeftButton);
+        QVERIFY(data.exists("syksy.html"));
+        QVERIFY(recentAction(*w, 1)->isVisible());
+        QCOMPARE(recentAction(*w, 1)->text(), "&1 " + QString::fromStdString(page));
+        QVERIFY(!recentAction(*w, 2)->isVisible());
+        // "Avaa html" now starts where the page was saved.
+        QTest::mouseClick(w->XiButton9, Qt::LeftButton);
+        QCOMPARE(files.requests().back().startFolder, data.path());
+        for (const std::string& text : dialogs.unexpected())
+            qWarning("message on the way: %s", text.c_str());
+        QCOMPARE(dialogs.unexpected().size(), std::size_t(0));
+    }
+    {
+        // The next evening: the list is still there, and choosing the page opens it.
+        auto w = activeWindow(data);
+        QCOMPARE(w->otsikko->text(), QString("Pikapeli"));
+        ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+        dialogs.answer(mrNo); // opening a page asks about the unsaved register first
+        recentAction(*w, 1)->trigger();
+        for (const std::string& text : dialogs.unexpected())
+            qWarning("message on the way: %s", text.c_str());
+        QCOMPARE(dialogs.unexpected().size(), std::size_t(0));
+        QCOMPARE(w->otsikko->text(), QString("Syyskilpailu"));
+        QCOMPARE(w->paivays->text(), QString("01.09.2026"));
+        QVERIFY(w->TableSaved);
+    }
+    {
+        // A page that has gone is taken off the list, with a message naming it.
+        QVERIFY(QFile::remove(QString::fromStdString(page)));
+        auto w = activeWindow(data);
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrOk);
+        recentAction(*w, 1)->trigger();
+        QCOMPARE(dialogs.requests().size(), std::size_t(1));
+        QVERIFY(dialogs.last().text.find(page) != std::string::npos);
+        QVERIFY(!recentAction(*w, 1)->isVisible());
+        QCOMPARE(recentPages(), std::vector<std::string>());
+        QCOMPARE(w->otsikko->text(), QString("Pikapeli"));
+    }
+}
+
+void KeyboardMainTest::seriesDialogsRememberTheirOwnFolder() {
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    TForm5 series(*w);
+    series.show();
+    ScriptedFileDialogs files;
+    files.cancel();
+    QTest::mouseClick(series.XiButton2, Qt::LeftButton); // "Avaa kokonaiskilpailu"
+    QCOMPARE(files.requests().size(), std::size_t(1));
+    QCOMPARE(files.requests().front().rememberAs, std::string(kSeriesFolder));
+}
+
+QTEST_MAIN(KeyboardMainTest)
+#include "tst_keyboard_main.moc"
