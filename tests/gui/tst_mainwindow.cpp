@@ -97,7 +97,8 @@ void MainWindowTest::topBarAndButtonsAsDesigned() {
         QCOMPARE(b.button->isEnabled(), b.enabled);
     }
     QCOMPARE(w->XiButton2->size(), QSize(137, 25));
-    QCOMPARE(w->XiButton1->toolTip(), QString("Luo uuden pelaajan"));
+    // The designed hint, with the shortcut of the button.
+    QCOMPARE(w->XiButton1->toolTip(), QString("Luo uuden pelaajan (Ctrl+N)"));
     QCOMPARE(w->XiButton3->toolTip(), QString("Muokaa pelaajaa"));
     QCOMPARE(w->psumma->text(), QString("0(0)"));
     QCOMPARE(w->PageControl1->tabText(0), QString("Aktiiviset"));
