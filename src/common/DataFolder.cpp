@@ -44,7 +44,7 @@ DataFolderChoice chooseDataFolder(const DataFolderInputs& in,
     const bool hasProgramDir = isAbsolute(in.programDir);
     if (hasProgramDir && holdsRegister(asFolder(in.programDir), isFile))
         return {asFolder(in.programDir), DataFolderSource::Portable};
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is ignored, as desktops do: only an absolute one counts.
     std::string base;
     if (isAbsolute(in.xdgDataHome))
         base = in.xdgDataHome;
