@@ -51,6 +51,16 @@ std::vector<RegisterCopy> listRegisterCopies(const std::string& dataFolder) {
     return copies;
 }
 
+std::string restoreQuestion(const RegisterCopy& copy, bool unsavedLost) {
+    std::string text = "Palautetaanko varmuuskopio " + backupTimeText(copy.copy.time) + " (" +
+                       copy.gameType + ", " + std::to_string(copy.players) +
+                       " pelaajaa)?\r\rNykyinen " + copy.copy.fileName +
+                       " otetaan ensin talteen varmuuskopioksi.";
+    if (unsavedLost)
+        text += "\r\rListojen tallentamattomat muutokset menetet\xE4\xE4n.";
+    return text;
+}
+
 std::string restoreRegisterCopy(const BackupCopy& copy, const std::string& dataFolder,
                                 const BackupTime& now) {
     const std::string bytes = readFileWhole(copy.path);

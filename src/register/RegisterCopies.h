@@ -19,6 +19,10 @@ struct RegisterCopy {
 // not listed: a log only ever grows, and nothing but the register is loaded from a copy.
 std::vector<RegisterCopy> listRegisterCopies(const std::string& dataFolder);
 
+// The question before a copy is put back; `unsavedLost` adds that the lists' unsaved changes
+// go (the copy is of the register the lists hold and they have changed since it was saved).
+std::string restoreQuestion(const RegisterCopy& copy, bool unsavedLost);
+
 // Puts a copy back in place of its register file in `dataFolder`: the copy is read, the file
 // it replaces is backed up, then the copy's bytes are written. Throws FileError or
 // BackupError; the register file is then as it was. Returns the register file's path.

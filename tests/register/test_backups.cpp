@@ -300,3 +300,13 @@ TEST(RegisterCopies, RestoreIntoAReadOnlyBackupFolderLeavesTheRegister) {
         EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1999\r\n");
     });
 }
+
+TEST(RegisterCopies, RestoreQuestion) {
+    RegisterCopy copy{{"", "pikapeli.dat", kMorning, 1}, "Pikapeli", 12};
+    EXPECT_EQ(restoreQuestion(copy, false),
+              "Palautetaanko varmuuskopio 16.12.2026 06:30:12 (Pikapeli, 12 pelaajaa)?\r\r"
+              "Nykyinen pikapeli.dat otetaan ensin talteen varmuuskopioksi.");
+    EXPECT_TRUE(restoreQuestion(copy, true)
+                    .ends_with("varmuuskopioksi.\r\rListojen tallentamattomat muutokset "
+                               "menetet\xE4\xE4n."));
+}
