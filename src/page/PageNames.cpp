@@ -10,4 +10,10 @@ std::string bareFileName(std::string name) {
     return name;
 }
 
+std::string overwriteQuestion(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name + " on jo olemassa.\r\rKorvataanko?";
+}
+
 } // namespace tk

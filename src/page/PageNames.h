@@ -1,5 +1,5 @@
 // The name the save dialog proposes stays a bare file name: a title read from someone's page
-// cannot point the dialog into another folder.
+// cannot point the dialog into another folder. And a page is not saved over another unasked.
 #pragma once
 
 #include <string>
@@ -8,5 +8,9 @@ namespace tk {
 
 // Path separators ("/" and "\") become "_"; every other character stays.
 std::string bareFileName(std::string name);
+
+// The question before a page (a tournament or a series page) replaces an existing file: its
+// name without the folder, " on jo olemassa.", two carriage returns, "Korvataanko?".
+std::string overwriteQuestion(const std::string& path);
 
 } // namespace tk

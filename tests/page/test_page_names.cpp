@@ -16,3 +16,18 @@ TEST(BareFileName, FolderSeparatorsCannotLeadTheDialogElsewhere) {
     EXPECT_EQ(bareFileName(proposedPageName("Syys/turnaus", "01.10.2025")),
               "Syys_turnaus01_10_2025");
 }
+
+TEST(OverwriteQuestion, NamesTheFileWithoutItsFolder) {
+    struct Case {
+        const char* path;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"/home/seura/sivut/Pikapeli14_12_2026.html",
+         "Pikapeli14_12_2026.html on jo olemassa.\r\rKorvataanko?"},
+        {"sarja.html", "sarja.html on jo olemassa.\r\rKorvataanko?"},
+        {"/kes\xE4/Kes\xE4turnaus.html", "Kes\xE4turnaus.html on jo olemassa.\r\rKorvataanko?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(overwriteQuestion(c.path), c.question) << c.path;
+}
