@@ -396,10 +396,14 @@ void TForm1::FormShow() {
 void TForm1::closeEvent(QCloseEvent* e) {
     bool canClose = true;
     guarded([&] { canClose = FormCloseQuery(); });
-    if (canClose)
-        e->accept();
-    else
+    if (!canClose) {
         e->ignore();
+        return;
+    }
+    e->accept();
+    // The series window goes with the main window.
+    if (form5_)
+        form5_->hide();
 }
 
 void TForm1::lopeta1Click() {
@@ -448,10 +452,12 @@ bool TForm1::FormCloseQuery() {
         if (answer == mrYes) {
             bool saved = false;
             guarded([&] { saved = XiButton8Click(); });
-            return saved;
+            if (!saved)
+                return false;
         }
     }
-    return true;
+    // The series window's series is asked about last; a window that never had one asks nothing.
+    return !form5_ || form5_->seriesMayBeDropped();
 }
 
 } // namespace tk

@@ -261,10 +261,13 @@ void SeriesTest::refusedPageChangesNothing() {
     const std::optional<std::string> why = readSeriesPage(scratch, readFileWhole(bad));
     QVERIFY(why.has_value());
     const std::size_t asked = dialogs.requests().size();
-    dialogs.answer(mrOk);
+    // The footer typed after the save is a change: "Ei" to the question lets the opening go on.
+    dialogs.answer(mrNo).answer(mrOk);
     files.choose(bad);
     click(w5->XiButton2);
-    QCOMPARE(dialogs.requests().size(), asked + 1);
+    QCOMPARE(dialogs.requests().size(), asked + 2);
+    QCOMPARE(dialogs.requests()[asked].text,
+             std::string("Kokonaiskilpailua ei ole tallennettu!\r\rTallennetaanko?"));
     QCOMPARE(dialogs.requests().back().dlgType, mtInformation);
     QCOMPARE(dialogs.requests().back().text, *why);
     QCOMPARE(w5->series.seriesFile, saved);
@@ -279,7 +282,7 @@ void SeriesTest::refusedPageChangesNothing() {
             QCOMPARE(w5->series.sg5.cell(c, r), before.sg5.cell(c, r));
 
     // A file that cannot be read is reported; the window keeps its own file too.
-    dialogs.answer(mrOk);
+    dialogs.answer(mrNo).answer(mrOk);
     files.choose(data.file("ei-ole.html"));
     click(w5->XiButton2);
     QCOMPARE(dialogs.requests().back().dlgType, mtError);

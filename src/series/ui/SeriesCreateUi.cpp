@@ -7,6 +7,9 @@
 namespace tk {
 
 void TForm5::XiButton1Click() {
+    // The rules text replaces the footer at once: a changed series is asked about first.
+    if (!seriesMayBeDropped())
+        return;
     luouusi->move(width() / 2 - luouusi->width() / 2, height() / 2 - luouusi->height() / 2);
     luouusi->show();
     luouusi->raise();

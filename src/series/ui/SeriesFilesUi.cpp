@@ -2,15 +2,19 @@
 // page saved and opened, and the saved page shown in the web browser.
 #include "app/Unit1.h"
 #include "common/FileIO.h"
+#include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "page/PageNames.h"
 #include "series/LegImport.h"
+#include "series/SeriesChanges.h"
 #include "series/SeriesPage.h"
 #include "series/Standings.h"
 #include "series/ui/Unit5.h"
 #include "widgets/QtText.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 namespace tk {
@@ -53,20 +57,50 @@ void TForm5::XiButton4Click() {
         return;
     // Read whole before anything changes: a page that cannot be read leaves the series as it was.
     const std::string page = readFileWhole(*path);
+    // The same page as another leg would count its points twice.
+    if (const int other = legWithSameBody(series, page, leg);
+        other > 0 && MsgDialog(sameLegQuestion(other), mtConfirmation, mbYesNo, 0) != mrYes)
+        return;
     importLeg(series, page, leg);
 }
 
 void TForm5::XiButton3Click() {
+    saveSeriesPage();
+}
+
+bool TForm5::saveSeriesPage() {
     const std::optional<std::string> path =
         askFile(kSeriesFolder, "html-tiedosto|*.html;*.htm", true, form1_.dataDir(), lastSaveName_);
     if (!path)
-        return;
+        return false;
+    if (fileExists(*path) && MsgDialog(overwriteQuestion(fromQ(QFile::decodeName(path->c_str()))),
+                                       mtConfirmation, mbYesNo, 0) != mrYes)
+        return false;
     lastSaveName_ = path->substr(folderOf(*path).size());
     series.seriesFile = *path;
     writeFileAtomic(*path, writeSeriesPage(series, fromQ(form1_.pelopolku->text())));
+    markSeriesSaved(series);
+    return true;
+}
+
+bool TForm5::seriesMayBeDropped() {
+    readControls();
+    if (!seriesChanged(series))
+        return true;
+    const int answer = MsgDialog(kSeriesQuestion, mtConfirmation, mbYesNoCancel, 0);
+    if (answer == mrNo)
+        return true;
+    if (answer != mrYes)
+        return false;
+    bool saved = false;
+    guarded([&] { saved = saveSeriesPage(); });
+    showSeries();
+    return saved;
 }
 
 void TForm5::XiButton2Click() {
+    if (!seriesMayBeDropped())
+        return;
     const std::optional<std::string> path = askFile(kSeriesFolder, "htm taulukko|*.html;*.htm");
     if (!path)
         return;
@@ -78,7 +112,9 @@ void TForm5::XiButton2Click() {
     }
     // The page is the window's now, even if a bad cell stops the standings below.
     series.seriesFile = *path;
+    markSeriesSaved(series);
     recomputeStandings(series);
+    markSeriesSaved(series);
 }
 
 void TForm5::XiButton5Click() {

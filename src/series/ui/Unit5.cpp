@@ -67,6 +67,8 @@ TForm5::TForm5(TForm1& form1, QWidget* parent)
     : QWidget(parent, Qt::Window), form1_(form1), openInShell_(showShellFile) {
     setObjectName("Form5");
     setWindowTitle("Kokonaiskilpailu");
+    // The program ends with its main window, whether this window is shown or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

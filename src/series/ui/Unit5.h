@@ -63,6 +63,11 @@ class TForm5 : public QWidget {
     void sg5DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current);
     bool sg5SelectCell(int col, int row);
 
+    // Before the series is dropped (the program closes, a new series is made, another one is
+    // opened): a series changed since it was created, opened or saved is asked about. Yes
+    // saves it. False when the user cancelled or a wanted save did not happen.
+    bool seriesMayBeDropped();
+
     // Shows a file in the desktop's default program for it (the web browser for a page).
     using ShellOpener = std::function<void(const std::string& path)>;
     void setShellOpener(ShellOpener opener) { openInShell_ = std::move(opener); }
@@ -84,6 +89,8 @@ class TForm5 : public QWidget {
     // Runs a handler between readControls and showSeries; an error is reported and the
     // controls still show whatever the handler had changed.
     template <class F> void runHandler(F&& handler);
+    // "Tallenna kokonaiskilpailu": true when the page was written. Throws FileError.
+    bool saveSeriesPage();
 
     TForm1& form1_;
     ShellOpener openInShell_;
