@@ -116,6 +116,9 @@ TForm1::~TForm1() {
 void TForm1::buildMenus() {
     QMenu* tiedosto = menuBar()->addMenu("Tiedosto");
     tiedosto->setObjectName("Tiedosto1");
+    Palautavarmuuskopio1 = tiedosto->addAction(toQ("Palauta varmuuskopio\x85"));
+    Palautavarmuuskopio1->setObjectName("Palautavarmuuskopio1");
+    tiedosto->addSeparator();
     Tiedosto1 = tiedosto;
     for (std::size_t i = 0; i < recentPageActions.size(); ++i) {
         QAction* recent = tiedosto->addAction(QString());
@@ -142,6 +145,10 @@ void TForm1::buildMenus() {
     PopupMenu1->setObjectName("PopupMenu1");
     Poista1 = PopupMenu1->addAction("Poista");
     Poista1->setObjectName("Poista1");
+    Kumoapoisto1 = PopupMenu1->addAction("Kumoa poisto");
+    Kumoapoisto1->setObjectName("Kumoapoisto1");
+    Kumoapoisto1->setShortcut(QKeySequence::Undo);
+    Kumoapoisto1->setEnabled(false);
 }
 
 void TForm1::buildTopBar() {

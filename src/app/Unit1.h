@@ -6,6 +6,7 @@
 #include "common/StringGrid.h"
 #include "register/TypeAhead.h"
 #include "tournament/ColumnMap.h"
+#include "tournament/RemovedRows.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -51,7 +52,8 @@ class TForm1 : public QMainWindow {
     int listClubWidth = 0;
     int listsFullWidth = 0;
     int playerPanelMode = 0;
-    TypeAhead typeAhead; // the type-ahead search of the lists; typedPrefix() is what was typed
+    TypeAhead typeAhead;     // the type-ahead search of the lists; typedPrefix() is what was typed
+    RemovedRows removedRows; // rows removed from the results table, for "Kumoa poisto"
 
     // ---- grids (the data) ----
     StringGrid sg1Data{3, 2, 0, 1};
@@ -85,11 +87,13 @@ class TForm1 : public QMainWindow {
     QMenu* Tiedosto1 = nullptr;
     // The last five tournament pages opened or saved, before "Lopeta"; hidden when unused.
     std::array<QAction*, 5> recentPageActions{};
+    QAction* Palautavarmuuskopio1 = nullptr; // "Palauta varmuuskopio…"
     QAction* lopeta1 = nullptr;
     QAction* Yleisetasetukset1 = nullptr;
     QAction* Versio1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Poista1 = nullptr;
+    QAction* Kumoapoisto1 = nullptr; // "Kumoa poisto"
     // new/edit player panel
     XiPanel* uusipelaaja = nullptr;
     QLabel* uusipelaajaotsikko = nullptr;
@@ -126,6 +130,8 @@ class TForm1 : public QMainWindow {
     void sg2Exit();
     void sg2KeyDown(QKeyEvent* key, bool* handled);
     void Poista1Click();
+    // "Kumoa poisto" and Ctrl+Z: the most recently removed row back at its old place.
+    void Kumoapoisto1Click();
     void Yleisetasetukset1Click();
     void cbuusipeloClick();
     void cbnaytaseuraClick();
@@ -142,6 +148,8 @@ class TForm1 : public QMainWindow {
 
     // ---- register/ui : lists, new-player panel, picking, rating update, game types ----
     void lataa_pelaajalista(const std::string& path);
+    // "Tiedosto" / "Palauta varmuuskopio…": the restore dialog over the data folder.
+    void Palautavarmuuskopio1Click();
     void savePlayerList();
     void PageControl1Change();
     void XiButton1Click();

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 using namespace tk;
@@ -83,6 +84,7 @@ class BackupsTest : public QObject {
     void anotherTypesCopyIsPutInItsOwnFile();
     void withoutCopiesTheDialogSaysWhereTheyWillBe();
     void closingWithABackupFolderThatIsAFileKeepsTheWindowAndTheFile();
+    void fileMenuRestoresACopyIntoTheLists();
 };
 
 void BackupsTest::dialogListsTheRegisterCopiesNewestFirst() {
@@ -225,6 +227,40 @@ void BackupsTest::closingWithABackupFolderThatIsAFileKeepsTheWindowAndTheFile() 
     QVERIFY(w->isVisible());
     QVERIFY(!w->PlayerListSaved);
     QCOMPARE(data.read("pikapeli.dat"), before);
+}
+
+void BackupsTest::fileMenuRestoresACopyIntoTheLists() {
+    Evening e;
+    auto w = openMainWindow(e.data);
+    QCOMPARE(listNames(w->findChild<GridView*>("sg1")->grid()), Texts{"Aino Esimerkki"});
+    // "Tiedosto" holds the entry before "Lopeta".
+    auto* menu = w->findChild<QMenu*>("Tiedosto1");
+    QVERIFY(menu);
+    const QList<QAction*> entries = menu->actions();
+    auto* restore = w->findChild<QAction*>("Palautavarmuuskopio1");
+    QVERIFY(restore);
+    QCOMPARE(restore->text(), QString::fromUtf8("Palauta varmuuskopio\u2026"));
+    QVERIFY(entries.indexOf(restore) >= 0);
+    QVERIFY(entries.indexOf(restore) < entries.indexOf(w->findChild<QAction*>("lopeta1")));
+
+    restore->trigger();
+    RestoreBackupDialog* d = nullptr;
+    QTRY_VERIFY((d = w->findChild<RestoreBackupDialog*>()) && d->isVisible());
+    QVERIFY(d->isModal());
+    QCOMPARE(shownRows(*d).size(), std::size_t(4));
+    ScriptedDialogs dialogs;
+    dialogs.answer(mrYes);
+    clickRow(d->copies, 1); // pikapeli.dat at 18:35, three players
+    QTest::keyClick(d->copies, Qt::Key_Return);
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(e.data.read("pikapeli.dat"), e.three);
+    QCOMPARE(listNames(w->findChild<GridView*>("sg1")->grid()),
+             (Texts{"Aino Esimerkki", "Bertta Esimerkki", "Cecilia Malli"}));
+    QTRY_VERIFY(!w->findChild<RestoreBackupDialog*>());
+    // The lists are the file now: closing asks nothing.
+    ScriptedDialogs closing(ScriptedDialogs::OnUnexpected::Record);
+    QVERIFY(w->close());
+    QVERIFY(closing.requests().empty());
 }
 
 QTEST_MAIN(BackupsTest)

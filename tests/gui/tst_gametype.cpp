@@ -110,7 +110,7 @@ class GameTypeTest : public QObject {
     Q_OBJECT
   private slots:
     void yesSavesTheLeftRegisterThenLoadsTheOther();
-    void noOrCancelStillSwitchesAndDropsTheChanges();
+    void noStillSwitchesAndDropsTheChanges();
     void tableQuestionRunsTheSaveButNeverStopsTheSwitch();
     void chainToOtherReloadsTheSameFile();
     void defaultTitlesFollowTheType_data();
@@ -147,8 +147,10 @@ void GameTypeTest::yesSavesTheLeftRegisterThenLoadsTheOther() {
     QVERIFY(w->PlayerListSaved);
 }
 
-void GameTypeTest::noOrCancelStillSwitchesAndDropsTheChanges() {
-    for (int answer : {mrNo, mrCancel}) {
+// "Ei" switches without saving; "Peruuta" (tst_save_questions) cancels the switch.
+void GameTypeTest::noStillSwitchesAndDropsTheChanges() {
+    {
+        const int answer = mrNo;
         TempDataDir data;
         writeBothRegisters(data);
         const std::string rapidBefore = data.read("pikapeli.dat");
@@ -167,6 +169,7 @@ void GameTypeTest::noOrCancelStillSwitchesAndDropsTheChanges() {
     }
 }
 
+// Every answer but "Peruuta" goes on with the switch, whatever the save did.
 void GameTypeTest::tableQuestionRunsTheSaveButNeverStopsTheSwitch() {
     enum class File { None, Chosen, Cancelled };
     struct Case {
@@ -182,7 +185,6 @@ void GameTypeTest::tableQuestionRunsTheSaveButNeverStopsTheSwitch() {
         {"yes, bad date", mrYes, "14.12.20", File::None, false, true},
         {"yes, dialog cancelled", mrYes, "14.12.2026", File::Cancelled, false, false},
         {"no", mrNo, "14.12.2026", File::None, false, false},
-        {"cancel", mrCancel, "14.12.2026", File::None, false, false},
     };
     for (const Case& c : cases) {
         TempDataDir data;

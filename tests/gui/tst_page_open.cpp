@@ -86,8 +86,10 @@ void PageOpenTest::chainPageFillsTheTableAndSwitchesTheType() {
                     {"Seitsem\xE4s", "", "", "0", "", "", "", "", ""}});
     w->TableSaved = false;
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    dialogs.answer(mrNo); // the unsaved table: "Ei" opens without saving
     openThroughButton(*w, pageFixture("ketju_partial7.html"));
-    QVERIFY(dialogs.requests().empty());
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QVERIFY(dialogs.unexpected().empty());
 
     const ColumnMap& c = w->cols;
     QCOMPARE(w->sg2Data.rowCount(), 6);
@@ -198,6 +200,7 @@ void PageOpenTest::missingFileOrCancelChangesNothing() {
     w->TableSaved = false;
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     for (bool cancel : {false, true}) {
+        dialogs.answer(mrNo); // the unsaved table: "Ei", then the dialog
         ScriptedFileDialogs files;
         if (cancel)
             files.cancel();
@@ -206,7 +209,8 @@ void PageOpenTest::missingFileOrCancelChangesNothing() {
         QTest::mouseClick(w->XiButton9, Qt::LeftButton);
         QCOMPARE(files.requests().size(), std::size_t(1));
     }
-    QVERIFY(dialogs.requests().empty());
+    QCOMPARE(dialogs.requests().size(), std::size_t(2));
+    QVERIFY(dialogs.unexpected().empty());
     QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
     QCOMPARE(w->otsikko->text(), QString("Pikapeli"));
     QCOMPARE(w->paivays->text(), QString("09.09.2025"));
@@ -221,15 +225,15 @@ void PageOpenTest::unreadableFileIsReportedAndTableKept() {
     // A regular file whose reading fails: the process's memory at address 0.
     const std::string unreadable = "/proc/self/mem";
     ScriptedDialogs dialogs;
-    dialogs.answer(mrOk);
+    dialogs.answer(mrNo).answer(mrOk); // the table question, then the error
     openThroughButton(*w, unreadable);
-    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.requests().size(), std::size_t(2));
     QCOMPARE(dialogs.last().dlgType, mtError);
     QVERIFY2(dialogs.last().text.find(unreadable) != std::string::npos,
              dialogs.last().text.c_str());
     QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
     QCOMPARE(w->Pelityyppi->currentIndex(), 0);
-    QVERIFY(w->TableSaved); // set before the reading starts
+    QVERIFY(!w->TableSaved); // nothing was read
 }
 
 void PageOpenTest::unsavedRegisterIsAskedAboutButNotTheTable() {
@@ -239,9 +243,12 @@ void PageOpenTest::unsavedRegisterIsAskedAboutButNotTheTable() {
     w->PlayerListSaved = false;
     w->TableSaved = false;
     ScriptedDialogs dialogs;
-    dialogs.answer(mrYes);
+    // "Ei" to the table question before the dialog; the switch then asks only about the list.
+    dialogs.answer(mrNo).answer(mrYes);
     openThroughButton(*w, pageFixture("ketju_partial7.html"));
-    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.requests().size(), std::size_t(2));
+    QCOMPARE(dialogs.requests().front().text,
+             std::string("Taulukkoa ei ole tallennettu!\r\rTallennetaanko?"));
     QCOMPARE(dialogs.last().text, std::string(kListQuestion));
     QCOMPARE(dialogs.last().buttons, mbYesNoCancel);
     // Yes wrote the register of the type being left.

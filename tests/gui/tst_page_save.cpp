@@ -54,7 +54,7 @@ class PageSaveTest : public QObject {
     void invalidDateShowsTheMessageAndNoDialog();
     void cancelledDialogWritesNothing();
     void writeFailureIsReportedAndTableStaysUnsaved();
-    void existingFileIsReplacedWithoutAQuestion();
+    void existingFileIsReplacedAfterYes();
     void partialRoundsGoIntoTheBodyLine();
     void calculatedTournamentPageHoldsTheTable();
 };
@@ -183,7 +183,7 @@ void PageSaveTest::writeFailureIsReportedAndTableStaysUnsaved() {
     }
 }
 
-void PageSaveTest::existingFileIsReplacedWithoutAQuestion() {
+void PageSaveTest::existingFileIsReplacedAfterYes() {
     TempDataDir data;
     data.write("old.html", std::string(5000, 'z'));
     auto w = openMainWindow(data);
@@ -193,8 +193,10 @@ void PageSaveTest::existingFileIsReplacedWithoutAQuestion() {
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     ScriptedFileDialogs files;
     files.choose(data.file("old.html"));
+    dialogs.answer(mrYes);
     QVERIFY(w->XiButton8Click());
-    QVERIFY(dialogs.requests().empty());
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.last().text, std::string("old.html on jo olemassa.\r\rKorvataanko?"));
     QCOMPARE(data.read("old.html"), readPageFixture("saved_three_players.html"));
 }
 

@@ -103,8 +103,10 @@ void SeriesPanelTest::createPanelRefusesBadNumbers() {
         headers.push_back(h);
     QCOMPARE(visibleHeaders(*w5), headers);
 
-    // With a series in the window a refused number leaves it as it is.
+    // With a series in the window a refused number leaves it as it is. The changed series is
+    // asked about first; "Ei" opens the panel.
     w5->series.sg5.setCell(1, 1, "Aho Antti");
+    dialogs.answer(mrNo);
     click(w5->XiButton1);
     typeInto(w5->Edit1, "4");
     typeInto(w5->Edit2, "5");
@@ -122,7 +124,9 @@ void SeriesPanelTest::createPanelRefusesBadNumbers() {
     QCOMPARE(cell(*w5, 17, 0), std::string("4 Parasta"));
     QCOMPARE(cell(*w5, 18, 0), std::string("Uusi pelo"));
     QCOMPARE(cell(*w5, 21, 0), std::string("Sija"));
-    QVERIFY(dialogs.requests().empty());
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.last().text,
+             std::string("Kokonaiskilpailua ei ole tallennettu!\r\rTallennetaanko?"));
 }
 
 void SeriesPanelTest::cancelKeepsTheTableButTheFooterTakesTheRules() {
@@ -135,7 +139,12 @@ void SeriesPanelTest::cancelKeepsTheTableButTheFooterTakesTheRules() {
 
     QTest::keyClick(w5->ComboBox1, Qt::Key_Down);
     QCOMPARE(w5->ComboBox1->currentIndex(), kKindKetju);
-    click(w5->XiButton1);
+    {
+        // The series has changed: "Ei" to the question lets the panel open.
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrNo);
+        click(w5->XiButton1);
+    }
     QVERIFY(w5->luouusi->isVisible());
     QCOMPARE(w5->footer->text(), std::string(kKetjuRules));
     typeInto(w5->Edit1, "12");

@@ -1,12 +1,16 @@
 // "Avaa html": a saved page back into the results table, the top bar and the game type.
+#include "app/SaveQuestions.h"
 #include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "page/TournamentPage.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
+#include "widgets/WholeText.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -48,6 +52,14 @@ void showPageRounds(TForm1& w, const TournamentPageData& page) {
 } // namespace
 
 void TForm1::XiButton9Click() {
+    // An unsaved table is asked about first; a wanted save that does not happen opens nothing.
+    if (!TableSaved) {
+        const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
+        if (answer != mrYes && answer != mrNo)
+            return;
+        if (answer == mrYes && !XiButton8Click())
+            return;
+    }
     FileDialogRequest request;
     request.filter = "htm taulukko|*.html";
     request.defaultExt = ".html";
@@ -64,13 +76,16 @@ void TForm1::openTournamentPage(const std::string& path) {
 
 // Throws FileError when the file cannot be read; the table is then as it was.
 void TForm1::readTournamentPage(const std::string& path) {
-    // Opening a page is a saved state: the switch at the end asks nothing about the table.
-    TableSaved = true;
     const TournamentPageData page = tk::readTournamentPage(readFileWhole(path));
+    // A page read is a saved state (the switch at the end asks nothing about the table); a
+    // page that could not be read leaves the flag as it was.
+    TableSaved = true;
+    removedRows.clear();
+    Kumoapoisto1->setEnabled(false);
     if (page.title)
         otsikko->setText(toQ(*page.title));
     if (page.date)
-        paivays->setText(toQ(*page.date));
+        setTextWhole(paivays, toQ(*page.date));
     selectRoundCounts(*this, page);
     sg2->finishEditing();
     placePageColumns(page.scratch, sg2Data);

@@ -3,6 +3,7 @@
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "page/PageNames.h"
 #include "page/TournamentPage.h"
@@ -45,6 +46,11 @@ bool TForm1::XiButton8Click() {
     request.rememberAs = kPageFolder;
     const std::optional<std::string> path = runFileDialog(request);
     if (!path)
+        return false;
+    // Two groups of one evening propose the same name: an existing page is replaced only
+    // when the user says so.
+    if (fileExists(*path) && MsgDialog(overwriteQuestion(fromQ(QFile::decodeName(path->c_str()))),
+                                       mtConfirmation, mbYesNo, 0) != mrYes)
         return false;
     const std::string page = writeTournamentPage(title, date, roundControls(*this), sg2Data);
     // A failed write is reported and leaves the table marked as unsaved.

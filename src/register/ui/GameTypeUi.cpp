@@ -31,10 +31,6 @@ int shownGameType(const QComboBox& box) {
     return -1;
 }
 
-bool askToSave(const char* question) {
-    return MsgDialog(question, mtConfirmation, mbYesNoCancel, 0) == mrYes;
-}
-
 // The round-mode box is set without its own change handler: the presets decide which count
 // control shows.
 void applyRoundPreset(TForm1& w, const GameTypePreset& preset) {
@@ -111,17 +107,30 @@ void TForm1::connectGameTypeUi() {
 
 void TForm1::PelityyppiChange() {
     const int type = shownGameType(*Pelityyppi);
-    // Answers other than Yes go on: the switch itself is never cancelled.
-    if (!PlayerListSaved && askToSave(kListQuestion)) {
+    // "Peruuta" in either question cancels the switch: the box shows the type the window
+    // still holds and nothing else changes. "Ei" goes on without saving.
+    if (!PlayerListSaved) {
+        const int answer = MsgDialog(kListQuestion, mtConfirmation, mbYesNoCancel, 0);
+        if (answer != mrYes && answer != mrNo) {
+            showAppliedType(*this);
+            return;
+        }
         // A register that could not be written is not replaced by the other type's: the
         // window stays with the type it holds.
-        if (!guarded([this] { savePlayerList(); })) {
+        if (answer == mrYes && !guarded([this] { savePlayerList(); })) {
             showAppliedType(*this);
             return;
         }
     }
-    if (!TableSaved && askToSave(kTableQuestion))
-        XiButton8Click();
+    if (!TableSaved) {
+        const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
+        if (answer != mrYes && answer != mrNo) {
+            showAppliedType(*this);
+            return;
+        }
+        if (answer == mrYes)
+            XiButton8Click();
+    }
     const std::string title = fromQ(otsikko->text());
     const std::string newTitle = titleAfterSwitch(title, type);
     if (newTitle != title)

@@ -1,7 +1,8 @@
-// The two player lists on the main window: loading and saving the register, the tab switch
-// with its buttons, and the drawing of both lists.
+// The two player lists on the main window: loading and saving the register, restoring a
+// backup of it, the tab switch with its buttons, and the drawing of both lists.
 #include "app/Unit1.h"
 #include "register/PlayerList.h"
+#include "register/ui/RestoreBackupDialog.h"
 #include "widgets/GridColours.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
@@ -23,6 +24,15 @@ void TForm1::lataa_pelaajalista(const std::string& path) {
 void TForm1::savePlayerList() {
     tk::savePlayerList(playerListPath, sg1Data, sg3Data);
     PlayerListSaved = true;
+}
+
+// The dialog is window-modal but does not block: the restore runs from its own buttons.
+void TForm1::Palautavarmuuskopio1Click() {
+    RestoreBackupDialog::Register lists{dataDir(), playerListPath, !PlayerListSaved,
+                                        [this] { lataa_pelaajalista(playerListPath); }};
+    auto* dialog = new RestoreBackupDialog(std::move(lists), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void TForm1::PageControl1Change() {

@@ -6,6 +6,7 @@
 #include "register/PlayerList.h"
 #include "register/PlayerPanel.h"
 #include "widgets/QtText.h"
+#include "widgets/WholeText.h"
 #include "widgets/XiPanel.h"
 
 #include <QLabel>
@@ -38,9 +39,10 @@ void TForm1::XiButton3Click() {
         return;
     playerPanelMode = kPanelEditPlayer;
     uusipelaajaotsikko->setText("Muokkaa pelaajaa");
-    Uudenpelaajannimi->setText(toQ(sg1Data.cell(kListName, row)));
-    Uudenpelaajanseura->setText(toQ(sg1Data.cell(kListClub, row)));
-    Uudenpelaajanpelo->setText(toQ(sg1Data.cell(kListRating, row)));
+    // The register's texts go into the edits whole, whatever their typing limits.
+    setTextWhole(Uudenpelaajannimi, toQ(sg1Data.cell(kListName, row)));
+    setTextWhole(Uudenpelaajanseura, toQ(sg1Data.cell(kListClub, row)));
+    setTextWhole(Uudenpelaajanpelo, toQ(sg1Data.cell(kListRating, row)));
     showPanel(uusipelaaja);
 }
 

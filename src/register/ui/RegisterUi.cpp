@@ -6,6 +6,7 @@
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
 
+#include <QAction>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -30,6 +31,8 @@ void TForm1::connectRegisterUi() {
     }
     connect(sg1, &GridView::doubleClicked, this, [this] { guarded([this] { sg1DblClick(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(Palautavarmuuskopio1, &QAction::triggered, this,
+            [this] { guarded([this] { Palautavarmuuskopio1Click(); }); });
 
     const std::pair<XiButton*, void (TForm1::*)()> buttons[] = {
         {XiButton1, &TForm1::XiButton1Click},   {XiButton3, &TForm1::XiButton3Click},

@@ -1,7 +1,6 @@
 // The results table on the main window: its drawing, cell cursor and editing rules, row
 // removal, and the display settings that show and hide the optional columns.
 #include "app/Unit1.h"
-#include "common/GridRows.h"
 #include "dialogs/ErrorReport.h"
 #include "widgets/FocusLoss.h"
 #include "widgets/GridColours.h"
@@ -28,6 +27,7 @@ void TForm1::connectTournamentUi() {
     connect(sg2, &GridView::keyPressed, this,
             [this](QKeyEvent* k, bool* handled) { sg2KeyDown(k, handled); });
     connect(Poista1, &QAction::triggered, this, [this] { Poista1Click(); });
+    connect(Kumoapoisto1, &QAction::triggered, this, [this] { Kumoapoisto1Click(); });
     connect(Yleisetasetukset1, &QAction::triggered, this, [this] { Yleisetasetukset1Click(); });
     for (QCheckBox* box : {cbuusipelo, cbseura, cbvanhapelo, cbvertailu, cbmuutos, cbryhma, cbsija})
         connect(box, &QCheckBox::toggled, this, [this] { cbuusipeloClick(); });
@@ -82,25 +82,37 @@ void TForm1::sg2Exit() {
 }
 
 void TForm1::sg2KeyDown(QKeyEvent* key, bool* handled) {
-    if (key->key() == Qt::Key_Delete && !sg2->isEditing()) {
+    if (sg2->isEditing())
+        return;
+    if (key->key() == Qt::Key_Delete) {
         Poista1Click();
+        *handled = true;
+    } else if (key->matches(QKeySequence::Undo)) {
+        Kumoapoisto1Click();
         *handled = true;
     }
 }
 
 // Removing a row runs no points check and leaves TableSaved alone; the label follows at the
-// next cell selection.
+// next cell selection. The row is kept so that "Kumoa poisto" can bring it back.
 void TForm1::Poista1Click() {
     const int row = sg2Data.row();
     if (row < 1)
         return;
-    if (sg2Data.rowCount() == 2) {
-        for (int c = 0; c < kResultsColumns; ++c)
-            sg2Data.setCell(c, 1, "");
-        return;
-    }
-    removeGridRow(sg2Data, row);
+    removedRows.remove(sg2Data, row);
+    Kumoapoisto1->setEnabled(!removedRows.empty());
     sg2->refresh();
+}
+
+// Like a removal, bringing a row back leaves TableSaved alone; the points check runs, as the
+// row's points count again.
+void TForm1::Kumoapoisto1Click() {
+    const int row = removedRows.restore(sg2Data);
+    Kumoapoisto1->setEnabled(!removedRows.empty());
+    if (row == 0)
+        return;
+    sg2->refresh();
+    tarkista();
 }
 
 void TForm1::Yleisetasetukset1Click() {
