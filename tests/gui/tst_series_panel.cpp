@@ -153,9 +153,12 @@ void SeriesPanelTest::cancelKeepsTheTableButTheFooterTakesTheRules() {
     QCOMPARE(w5->footer->text(), std::string(kKetjuRules));
     QCOMPARE(w5->series.sg5.colCount(), 27);
     QCOMPARE(cell(*w5, 1, 1), std::string("Aho Antti"));
-    // The edits keep what they held for the next time.
+    // The edits keep what they held for the next time; the kept series is still unsaved.
+    ScriptedDialogs dialogs;
+    dialogs.answer(mrNo);
     click(w5->XiButton1);
     QCOMPARE(w5->Edit1->text(), QString("12"));
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
 }
 
 void SeriesPanelTest::legNumberRefusals() {
