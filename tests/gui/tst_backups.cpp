@@ -199,8 +199,9 @@ void BackupsTest::withoutCopiesTheDialogSaysWhereTheyWillBe() {
     QVERIFY(
         d.folderLabel->text().startsWith(QString::fromUtf8("Varmuuskopioita ei viel\u00e4 ole")));
     QVERIFY(!d.restoreButton->isEnabled());
+    QVERIFY(!d.copies->isVisible()); // no blank list to choose from
     ScriptedDialogs dialogs;
-    QTest::mouseDClick(d.copies->viewport(), Qt::LeftButton, {}, d.copies->cellRect(1, 1).center());
+    QTest::keyClick(&d, Qt::Key_Return);
     QVERIFY(dialogs.requests().empty());
     saveShot(&d, "restore_backup_dialog_empty");
 }

@@ -37,6 +37,7 @@ RestoreBackupDialog::RestoreBackupDialog(Register lists, QWidget* parent)
     auto* panel = new XiPanel(this, Scheme::Sky);
     outer->addWidget(panel);
     auto* column = new QVBoxLayout(panel);
+    column_ = column;
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
 
@@ -44,6 +45,7 @@ RestoreBackupDialog::RestoreBackupDialog(Register lists, QWidget* parent)
     folderLabel->setObjectName("folderLabel");
     folderLabel->setWordWrap(true);
     folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folderLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(folderLabel);
 
     copies = new GridView(grid_, panel);
@@ -108,6 +110,9 @@ void RestoreBackupDialog::fillGrid() {
                        : toQ("Varmuuskopiot kansiossa<br>") + folder +
                              toQ("<br>Valitse palautettava pelaajalista:"));
     restoreButton->setEnabled(!found_.empty());
+    // With nothing to choose, an empty list would only look broken; the text says why.
+    copies->setVisible(!found_.empty());
+    column_->setStretchFactor(folderLabel, found_.empty() ? 1 : 0);
     copies->refresh();
 }
 

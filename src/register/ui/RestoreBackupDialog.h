@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace tk {
 
@@ -43,6 +44,7 @@ class RestoreBackupDialog : public QDialog {
     void fillGrid();
     int chosenIndex() const;
 
+    QVBoxLayout* column_ = nullptr;
     Register lists_;
     std::vector<RegisterCopy> found_;
     StringGrid grid_{3, 2, 0, 1};
