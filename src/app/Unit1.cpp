@@ -6,7 +6,9 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "register/ui/PlayerFilesUi.h"
 #include "series/ui/Unit5.h"
+#include "tournament/ui/ResultsOutputUi.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/TypedComboBox.h"
@@ -101,6 +103,7 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     connectRegisterUi();
     connectPageUi();
     connectGameTypeUi();
+    connectOutputUi();
     setUpKeyboard();
     showRecentPages();
     FormCreate();
@@ -465,6 +468,51 @@ bool TForm1::FormCloseQuery() {
     }
     // The series window's series is asked about last; a window that never had one asks nothing.
     return !form5_ || form5_->seriesMayBeDropped();
+}
+
+// The entries of "Tiedosto" beside the register's backups: spreadsheet files, printing and PDF, the rating
+// history. Each subsystem's class makes its actions; their order in the menu is set here.
+void TForm1::connectOutputUi() {
+    PlayerFilesUi::Parts files;
+    files.window = this;
+    files.tabs = PageControl1;
+    files.sg1 = sg1;
+    files.sg3 = sg3;
+    files.sg1Data = &sg1Data;
+    files.sg3Data = &sg3Data;
+    files.playerListPath = [this] { return playerListPath; };
+    files.dataDir = [this] { return dataDir_; };
+    files.listChanged = [this] {
+        PlayerListSaved = false;
+        sg1->update();
+    };
+    playerFiles = new PlayerFilesUi(files);
+
+    ResultsOutputUi::Parts results;
+    results.window = this;
+    results.sg2Data = &sg2Data;
+    results.heading = [this] {
+        return TournamentHeading{fromQ(otsikko->text()), fromQ(paivays->text()),
+                                 fromQ(Pelityyppi->currentText())};
+    };
+    results.dataDir = [this] { return dataDir_; };
+    resultsOutput = new ResultsOutputUi(results);
+
+    VieCsv1 = new QMenu(toQ("Vie CSV"), this);
+    VieCsv1->setObjectName("VieCsv1");
+    VieCsv1->addAction(resultsOutput->VieTulokset1);
+    VieCsv1->addAction(playerFiles->VieAktiiviset1);
+    VieCsv1->addAction(playerFiles->ViePassiiviset1);
+    // The register's own entries end with "Palauta varmuuskopio…"; the recent pages and
+    // "Lopeta" stay last.
+    QAction* const before = Palautavarmuuskopio1;
+    Tiedosto1->insertAction(before, playerFiles->TuoPelaajia1);
+    Tiedosto1->insertMenu(before, VieCsv1);
+    Tiedosto1->insertSeparator(before);
+    Tiedosto1->insertAction(before, resultsOutput->Tulosta1);
+    Tiedosto1->insertAction(before, resultsOutput->TallennaPdf1);
+    Tiedosto1->insertSeparator(before);
+    Tiedosto1->insertAction(before, playerFiles->Pelohistoria1);
 }
 
 } // namespace tk

@@ -30,6 +30,8 @@ class GridView;
 class XiButton;
 class XiPanel;
 class TForm5;
+class PlayerFilesUi;
+class ResultsOutputUi;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -199,6 +201,7 @@ class TForm1 : public QMainWindow {
     void connectRegisterUi();
     void connectPageUi();
     void connectGameTypeUi();
+    void connectOutputUi();
     // Tab order in reading order, the shortcuts, the player panel's keys.
     void setUpKeyboard();
 
@@ -215,6 +218,13 @@ class TForm1 : public QMainWindow {
     std::string dataDir_;
     TForm5* form5_ = nullptr;
     bool shownOnce_ = false;
+
+  public:
+    // Spreadsheet files, printing, PDF and the rating history (made by connectOutputUi).
+    QMenu* Tiedosto1 = nullptr;
+    QMenu* VieCsv1 = nullptr; // "Vie CSV"
+    PlayerFilesUi* playerFiles = nullptr;
+    ResultsOutputUi* resultsOutput = nullptr;
 };
 
 } // namespace tk

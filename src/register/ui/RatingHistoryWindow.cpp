@@ -230,7 +230,9 @@ void RatingHistoryWindow::openFor(const std::string& logPath, const std::string&
     model_->setPoints(nullptr); // it points into the history about to go
     history_ = std::move(history);
     logPath_ = logPath;
-    players_ = {name};
+    players_.clear();
+    if (!name.empty())
+        players_.push_back(name);
     QStringList names;
     names.reserve(static_cast<qsizetype>(history_->names().size()));
     for (const auto& n : history_->names())

@@ -31,7 +31,8 @@ class RatingHistoryWindow : public QWidget {
     explicit RatingHistoryWindow(QWidget* parent = nullptr);
     ~RatingHistoryWindow() override;
 
-    // Reads the log (a missing log holds no history) and shows the player alone. Throws
+    // Reads the log (a missing log holds no history) and shows the player alone (no one for an
+    // empty name). Throws
     // FileError when the log exists but cannot be read; the window is then unchanged.
     void openFor(const std::string& logPath, const std::string& name);
     // Adds a player to the chart (nothing when already shown) and selects it.

@@ -122,4 +122,8 @@ void TForm5::XiButton5Click() {
         openInShell(series.seriesFile);
 }
 
+std::string TForm5::dataFolder() const {
+    return form1_.dataDir();
+}
+
 } // namespace tk

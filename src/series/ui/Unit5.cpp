@@ -1,6 +1,7 @@
 // The series window's controls, where they stand, how they are wired, and the copying of the
 // controls' texts to and from the series state around every handler.
 #include "series/ui/Unit5.h"
+#include "series/ui/SeriesOutputUi.h"
 
 #include "app/AppSettings.h"
 #include "dialogs/ErrorReport.h"
@@ -88,6 +89,7 @@ TForm5::TForm5(TForm1& form1, QWidget* parent)
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     connectSeriesUi();
+    output_ = new SeriesOutputUi(this, sg5, series, [this] { return dataFolder(); });
     showSeries();
 }
 

@@ -20,6 +20,7 @@ class GridView;
 class FooterMemo;
 class XiButton;
 class XiPanel;
+class SeriesOutputUi;
 
 class TForm5 : public QWidget {
     Q_OBJECT
@@ -49,6 +50,10 @@ class TForm5 : public QWidget {
     QLineEdit* Edit2 = nullptr;
     XiButton* XiButton6 = nullptr; // "OK"
     XiButton* XiButton7 = nullptr; // "Peruuta"
+    // The table's popup: spreadsheet file, printing and PDF of the standings.
+    SeriesOutputUi* output_ = nullptr;
+    // The main window's data folder, where the file dialogs start.
+    std::string dataFolder() const;
 
     // Handlers. Those that can fail throw; the connections run them through the error report.
     void XiButton1Click();
