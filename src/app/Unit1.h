@@ -221,7 +221,6 @@ class TForm1 : public QMainWindow {
 
   public:
     // Spreadsheet files, printing, PDF and the rating history (made by connectOutputUi).
-    QMenu* Tiedosto1 = nullptr;
     QMenu* VieCsv1 = nullptr; // "Vie CSV"
     PlayerFilesUi* playerFiles = nullptr;
     ResultsOutputUi* resultsOutput = nullptr;
