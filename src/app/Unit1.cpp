@@ -470,8 +470,8 @@ bool TForm1::FormCloseQuery() {
     return !form5_ || form5_->seriesMayBeDropped();
 }
 
-// The entries of "Tiedosto" beside the register's backups: spreadsheet files, printing and PDF, the rating
-// history. Each subsystem's class makes its actions; their order in the menu is set here.
+// The entries of "Tiedosto" beside the register's backups: spreadsheet files, printing and
+// PDF, the rating history. Each subsystem's class makes its actions; their order is set here.
 void TForm1::connectOutputUi() {
     PlayerFilesUi::Parts files;
     files.window = this;
