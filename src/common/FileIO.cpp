@@ -1,21 +1,62 @@
 #include "common/FileIO.h"
 
 #include "common/Errors.h"
+#include "common/FileFaults.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace tk {
 
+namespace filefaults {
 namespace {
+Hook& hook() {
+    static Hook h;
+    return h;
+}
+} // namespace
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
+} // namespace filefaults
+
+namespace {
+
+using filefaults::Step;
+
+constexpr const char* kPairPrefix = ".tk-pair-";
+constexpr std::size_t kReadChunk = 1 << 20;
 
 [[noreturn]] void fail(const std::string& path, int err) {
     throw FileError(path, std::strerror(err));
+}
+
+[[noreturn]] void failWith(const std::string& path, const char* reason) {
+    throw FileError(path, reason);
+}
+
+// 0 when the step may run; otherwise the errno an injected fault gives it.
+int fault(Step step, const std::string& target) {
+    const auto& h = filefaults::hook();
+    return h ? h(step, target) : 0;
+}
+
+// Runs a system call unless a fault is injected for the step; false with errno set on failure.
+template <class F> bool step(Step s, const std::string& target, F&& call) {
+    if (const int err = fault(s, target)) {
+        errno = err;
+        return false;
+    }
+    return call();
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -32,6 +73,262 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+std::string baseName(const std::string& path) {
+    return path.substr(folderOf(path).size());
+}
+
+// The file a path finally names: a symbolic link is followed to its target, relative
+// targets taken from the link's own folder, so the save replaces the file the link names.
+std::string resolveLinks(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p;
+        std::vector<char> buf(PATH_MAX + 1);
+        const ssize_t n = ::readlink(p.c_str(), buf.data(), PATH_MAX);
+        if (n < 0)
+            fail(path, errno);
+        std::string target(buf.data(), static_cast<std::size_t>(n));
+        p = target.starts_with('/') ? target : folderOf(p) + target;
+    }
+    fail(path, ELOOP);
+}
+
+std::string absolute(const std::string& path) {
+    if (path.starts_with('/'))
+        return path;
+    std::vector<char> cwd(PATH_MAX + 1);
+    if (::getcwd(cwd.data(), cwd.size()) == nullptr)
+        return path;
+    return std::string(cwd.data()) + "/" + path;
+}
+
+std::string folderForOpen(const std::string& folder) {
+    return folder.empty() ? "." : folder;
+}
+
+// The folder entry of a rename reaches the disk only when the folder itself is synced.
+// False with errno set when that failed; some file systems cannot sync a folder at all,
+// which counts as done.
+bool syncFolder(const std::string& folder, const std::string& target) {
+    if (const int err = fault(Step::SyncFolder, target)) {
+        errno = err;
+        return false;
+    }
+    const int fd = ::open(folderForOpen(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return synced;
+}
+
+// What the target is now: nothing, or a regular file the save may replace.
+struct Existing {
+    bool exists = false;
+    struct stat st {};
+};
+
+Existing checkTarget(const std::string& userPath, const std::string& target) {
+    Existing e;
+    if (::stat(target.c_str(), &e.st) != 0) {
+        if (errno != ENOENT)
+            fail(userPath, errno);
+        return e;
+    }
+    e.exists = true;
+    if (!S_ISREG(e.st.st_mode))
+        failWith(userPath, kNotRegularFile);
+    // The owner's own write bit decides, for root too: a file made read-only is kept.
+    if ((e.st.st_mode & S_IWUSR) == 0)
+        failWith(userPath, kReadOnlyFile);
+    return e;
+}
+
+// A temporary file beside the target, held locked while it lives so that no other save
+// takes it for a leftover.
+class TempFile {
+  public:
+    TempFile(const std::string& folder, const std::string& userPath) : userPath_(userPath) {
+        std::string tmpl = folder + kTempPrefix + "XXXXXX";
+        std::vector<char> name(tmpl.begin(), tmpl.end());
+        name.push_back('\0');
+        if (const int err = fault(Step::CreateTemp, userPath))
+            fail(userPath, err);
+        fd_ = ::mkstemp(name.data());
+        if (fd_ < 0)
+            fail(userPath, errno);
+        ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
+        path_ = name.data();
+        ::flock(fd_, LOCK_EX | LOCK_NB);
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile() {
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    // Writes and syncs the bytes, with the old file's permission bits and owner when there
+    // was one, else the user's usual ones.
+    void fill(const std::string& bytes, const Existing& old) {
+        if (old.exists) {
+            ::fchmod(fd_, old.st.st_mode & 07777);
+            if (::fchown(fd_, old.st.st_uid, old.st.st_gid) != 0)
+                (void)::fchown(fd_, static_cast<uid_t>(-1), old.st.st_gid);
+            ::fchmod(fd_, old.st.st_mode & 07777); // a chown may clear set-id bits
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::fchmod(fd_, 0666 & ~mask);
+        }
+        if (!step(Step::WriteTemp, userPath_, [&] { return writeAll(fd_, bytes); }))
+            fail(userPath_, errno);
+        if (!step(Step::SyncTemp, userPath_, [&] { return ::fsync(fd_) == 0; }))
+            fail(userPath_, errno);
+    }
+
+    // Renames the file over `target`; afterwards it is no longer this object's to remove.
+    void replace(const std::string& target, Step s = Step::Replace) {
+        if (!step(s, userPath_, [&] { return ::rename(path_.c_str(), target.c_str()) == 0; }))
+            fail(userPath_, errno);
+        path_.clear();
+    }
+
+  private:
+    std::string userPath_;
+    std::string path_;
+    int fd_ = -1;
+};
+
+std::vector<std::string> namesStartingWith(const std::string& folder, const char* prefix) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folderForOpen(folder).c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.starts_with(prefix))
+            names.push_back(folder + name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// A temporary file of a save that was killed: nobody holds its lock any more.
+void removeStaleTemps(const std::string& folder) {
+    for (const std::string& path : namesStartingWith(folder, kTempPrefix)) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
+// Writes `bytes` over the already resolved and checked target.
+void replaceResolved(const std::string& userPath, const std::string& target,
+                     const std::string& bytes, const Existing& old) {
+    TempFile tmp(folderOf(target), userPath);
+    tmp.fill(bytes, old);
+    tmp.replace(target);
+    // The new file stands under its name now; a folder that cannot be synced does not make
+    // the save a failure the user would then repeat.
+    syncFolder(folderOf(target), userPath);
+}
+
+// The note of a pair replacement: both targets and both new contents, so that the pair can
+// be completed from it alone.
+std::string pairNote(const std::string& first, const std::string& firstBytes,
+                     const std::string& second, const std::string& secondBytes) {
+    std::string note = "tk-pair 1\n";
+    for (const auto* part : {&first, &firstBytes, &second, &secondBytes}) {
+        note += std::to_string(part->size()) + "\n";
+        note += *part;
+    }
+    return note + "end\n";
+}
+
+bool readNotePart(const std::string& note, std::size_t& at, std::string& out) {
+    const std::size_t nl = note.find('\n', at);
+    if (nl == std::string::npos || nl == at || nl - at > 19)
+        return false;
+    std::size_t n = 0;
+    for (std::size_t i = at; i < nl; ++i) {
+        if (note[i] < '0' || note[i] > '9')
+            return false;
+        n = n * 10 + static_cast<std::size_t>(note[i] - '0');
+    }
+    at = nl + 1;
+    if (n > note.size() - at)
+        return false;
+    out = note.substr(at, n);
+    at += n;
+    return true;
+}
+
+void completePair(const std::string& notePath) {
+    std::string note;
+    try {
+        note = readFileWhole(notePath);
+    } catch (const FileError&) {
+        return;
+    }
+    std::string paths[2], contents[2];
+    std::size_t at = std::strlen("tk-pair 1\n");
+    const bool whole = note.starts_with("tk-pair 1\n") && readNotePart(note, at, paths[0]) &&
+                       readNotePart(note, at, contents[0]) && readNotePart(note, at, paths[1]) &&
+                       readNotePart(note, at, contents[1]) && note.substr(at) == "end\n";
+    // A note is put in place whole by a rename, so a broken one was never the commit of a
+    // pair: nothing of the pair had been replaced yet.
+    if (whole) {
+        for (int k = 0; k < 2; ++k)
+            replaceResolved(paths[k], paths[k], contents[k], checkTarget(paths[k], paths[k]));
+    }
+    if (::unlink(notePath.c_str()) != 0)
+        fail(notePath, errno);
+    syncFolder(folderOf(notePath), notePath);
+}
+
+void finishPairsIn(const std::string& folder) {
+    for (const std::string& note : namesStartingWith(folder, kPairPrefix))
+        completePair(note);
+}
+
+// Before a save into a folder: a pair that a killed save left half done is completed, and
+// the leftovers of killed saves go.
+void tidyFolder(const std::string& folder) {
+    finishPairsIn(folder);
+    removeStaleTemps(folder);
+}
+
+// Opens a regular file for reading; anything else is refused before it could block.
+int openRegular(const std::string& path, struct stat& st) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        fail(path, errno);
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        fail(path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        failWith(path, kNotRegularFile);
+    }
+    return fd;
+}
+
 } // namespace
 
 bool fileExists(const std::string& path) {
@@ -39,19 +336,42 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fail(path, errno);
-    std::string bytes;
-    // A regular file's size is known: one allocation, no copies while a large log grows, and
-    // room for what the caller will add.
+bool pathExists(const std::string& path) {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        bytes.reserve(static_cast<std::size_t>(st.st_size) + spareCapacity);
-    char buf[65536];
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::size_t fileSizeOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return static_cast<std::size_t>(st.st_size);
+}
+
+std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
+    return readFileWhole(path, ReadProgress(), spareCapacity);
+}
+
+std::string readFileWhole(const std::string& path, const ReadProgress& progress,
+                          std::size_t spareCapacity) {
+    struct stat st {};
+    const int fd = openRegular(path, st);
+    const auto total = static_cast<std::size_t>(st.st_size);
+    std::string bytes;
+    std::size_t done = 0;
+    // The size is known: one allocation, no copies while a large log grows, and room for what
+    // the caller will add.
+    bytes.reserve(total + spareCapacity);
+    bytes.resize(total);
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (done == bytes.size())
+            bytes.resize(done + kReadChunk); // the file grew while it was read
+        const std::size_t want = std::min(kReadChunk, bytes.size() - done);
+        if (const int err = fault(Step::ReadChunk, path)) {
+            ::close(fd);
+            fail(path, err);
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, want);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -61,9 +381,14 @@ std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
         }
         if (n == 0)
             break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+        done += static_cast<std::size_t>(n);
+        if (progress && !progress(done, std::max(total, done))) {
+            ::close(fd);
+            throw ReadCancelled();
+        }
     }
     ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
@@ -72,58 +397,96 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A target that is a device or a pipe is written in place: a rename would replace the
-// device node itself.
-static void writeInPlace(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0)
-        fail(path, errno);
-    if (!writeAll(fd, bytes)) {
-        const int err = errno;
-        ::close(fd);
-        fail(path, err);
-    }
-    if (::close(fd) != 0)
-        fail(path, errno);
+void writeFileAtomic(const std::string& path, const std::string& bytes) {
+    const std::string target = resolveLinks(path);
+    const Existing old = checkTarget(path, target);
+    tidyFolder(folderOf(target));
+    replaceResolved(path, target, bytes, old);
 }
 
-void writeFileAtomic(const std::string& path, const std::string& bytes) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            fail(path, EISDIR);
-        if (!S_ISREG(st.st_mode)) {
-            writeInPlace(path, bytes);
-            return;
+void writeFilesTogether(const std::string& first, const std::string& firstBytes,
+                        const std::string& second, const std::string& secondBytes) {
+    const std::string target1 = absolute(resolveLinks(first));
+    const std::string target2 = absolute(resolveLinks(second));
+    const Existing old1 = checkTarget(first, target1);
+    const Existing old2 = checkTarget(second, target2);
+    const std::string folder1 = folderOf(target1);
+    const std::string folder2 = folderOf(target2);
+    tidyFolder(folder1);
+    if (folder2 != folder1)
+        tidyFolder(folder2);
+
+    TempFile new1(folder1, first);
+    new1.fill(firstBytes, old1);
+    TempFile new2(folder2, second);
+    new2.fill(secondBytes, old2);
+    // The old bytes of the first file, to put back when the second cannot be replaced.
+    std::optional<TempFile> backup;
+    if (old1.exists) {
+        backup.emplace(folder1, first);
+        backup->fill(readFileWhole(target1), old1);
+    }
+
+    // From here a killed process leaves the note, and the pair is completed from it.
+    const std::string notePath = folder1 + kPairPrefix + baseName(target1);
+    {
+        TempFile note(folder1, first);
+        note.fill(pairNote(target1, firstBytes, target2, secondBytes), Existing{});
+        note.replace(notePath, Step::WriteNote);
+        if (!syncFolder(folder1, first)) {
+            const int err = errno;
+            ::unlink(notePath.c_str());
+            fail(first, err);
         }
     }
-    std::string tmpl = folderOf(path) + ".tk-save-XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        fail(path, errno);
-    const std::string tmp(name.data());
-    // Keep the usual permissions of a user's file rather than mkstemp's 0600.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        fail(path, err);
+    // A note that stayed would later complete a pair that was reported as failed; one that
+    // cannot be removed is at least put out of the way under a leftover's name.
+    auto dropNote = [&] {
+        if (!step(Step::RemoveNote, first, [&] { return ::unlink(notePath.c_str()) == 0; })) {
+            std::string name = folder1 + kTempPrefix + "XXXXXX";
+            const int fd = ::mkstemp(name.data());
+            if (fd >= 0) {
+                ::close(fd);
+                ::rename(notePath.c_str(), name.c_str());
+            }
+        }
+        syncFolder(folder1, first);
+    };
+    try {
+        new1.replace(target1);
+    } catch (const FileError&) {
+        dropNote();
+        throw;
     }
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        fail(path, err);
+    try {
+        new2.replace(target2);
+    } catch (const FileError&) {
+        // The first gets its old bytes back; only when even that fails does the note stay,
+        // to make the pair whole with the new bytes later.
+        bool putBack = false;
+        try {
+            if (old1.exists)
+                backup->replace(target1, Step::PutBack);
+            else if (!step(Step::PutBack, first, [&] { return ::unlink(target1.c_str()) == 0; }))
+                throw FileError(first, std::strerror(errno));
+            putBack = true;
+        } catch (const FileError&) {
+        }
+        if (putBack)
+            dropNote();
+        throw;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        fail(path, err);
-    }
+    syncFolder(folder2, second);
+    if (folder2 != folder1)
+        syncFolder(folder1, first);
+    dropNote();
+}
+
+void finishInterruptedPair(const std::string& first) {
+    const std::string target = absolute(resolveLinks(first));
+    const std::string note = folderOf(target) + kPairPrefix + baseName(target);
+    if (::access(note.c_str(), F_OK) == 0)
+        completePair(note);
 }
 
 } // namespace tk

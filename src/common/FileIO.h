@@ -1,21 +1,63 @@
-// Files are read and written whole. Every write is atomic: a temporary file in the same
-// folder, flushed, then renamed over the target, so a failed write leaves the old file.
+// Files are read and written whole, and only regular files: a device, a pipe or a folder is
+// refused with its path. Every write is atomic (a temporary file beside the target, synced,
+// renamed over it, the folder synced), goes through a symbolic link to the file it names,
+// keeps that file's permission bits and never replaces a file its owner made read-only.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace tk {
 
+// The reason given when a path names something other than a regular file.
+inline constexpr const char* kNotRegularFile = "T\xE4m\xE4 ei ole tavallinen tiedosto";
+// The reason given when a save would replace a file without its owner's write permission.
+inline constexpr const char* kReadOnlyFile = "Tiedosto on kirjoitussuojattu, eik\xE4 sit\xE4 "
+                                             "korvata";
+
+// True when the path names a regular file (through links).
 bool fileExists(const std::string& path);
-// Throws FileError (path and system reason) when the file cannot be read. The text is read
-// into room for the file's size plus `spareCapacity` bytes, so a caller that will add to it
-// can do so without a second copy.
+// True when anything at all stands at the path (a file, a folder, a device, a pipe).
+bool pathExists(const std::string& path);
+// The size of the regular file at the path, or 0 when there is none.
+std::size_t fileSizeOf(const std::string& path);
+
+// Told how many bytes have been read of how many; returns false to stop the read.
+using ReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// Thrown when a ReadProgress asked to stop; nothing has been changed by then.
+class ReadCancelled : public std::exception {
+  public:
+    const char* what() const noexcept override { return "read cancelled"; }
+};
+
+// Throws FileError (path and reason) when the path is no regular file or cannot be read.
+// A FIFO is refused at once, never waited for. The text is read into room for the file's size
+// plus `spareCapacity` bytes, so a caller that will add to it can do so without a second copy.
 std::string readFileWhole(const std::string& path, std::size_t spareCapacity = 0);
+std::string readFileWhole(const std::string& path, const ReadProgress& progress,
+                          std::size_t spareCapacity = 0);
+
 // Throws FileError when the file cannot be written; the old file is then untouched.
 void writeFileAtomic(const std::string& path, const std::string& bytes);
 
+// Replaces two files so that either both keep their old bytes or both hold the new ones.
+// Both new files are prepared and synced first; then `first` and `second` are replaced one
+// right after the other. When the second cannot be replaced the first gets its old bytes
+// back and FileError is thrown. A process killed in between leaves a note beside `first`
+// from which finishInterruptedPair completes the pair.
+void writeFilesTogether(const std::string& first, const std::string& firstBytes,
+                        const std::string& second, const std::string& secondBytes);
+// Completes a pair replacement that a killed process left half done, if the note of one
+// stands beside `first`. Call it before reading either file of the pair.
+void finishInterruptedPair(const std::string& first);
+
 // The folder part of a path including its last "/", or "" when there is none.
 std::string folderOf(const std::string& path);
+
+// The name pattern of the temporary files of a save: a file whose name starts with this and
+// that no running save holds is a leftover of a killed one and is removed before a save.
+inline constexpr const char* kTempPrefix = ".tk-save-";
 
 } // namespace tk

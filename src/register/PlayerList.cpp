@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/TextViews.h"
 #include "register/Backups.h"
+#include "register/History.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -224,9 +225,15 @@ std::optional<PlayerLine> parsePlayerLine(std::string_view line) {
 }
 
 bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg3) {
+    // A rating update that a killed process left half done is made whole first.
+    finishInterruptedPair(historyLogPath(path));
     if (!fileExists(path))
         return false;
-    const std::string bytes = readFileWhole(path);
+    loadPlayerListBytes(readFileWhole(path), sg1, sg3);
+    return true;
+}
+
+void loadPlayerListBytes(std::string_view bytes, StringGrid& sg1, StringGrid& sg3) {
     std::vector<Cells> active, passive;
     forEachLine(bytes, [&](std::string_view line) {
         auto entry = parsePlayerLine(line);
@@ -239,7 +246,6 @@ bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg
     blankDataRows(sg3);
     fillDataRows(sg1, sortedRows(rowsAfterAdding(std::move(active))));
     fillDataRows(sg3, rowsAfterAdding(std::move(passive)));
-    return true;
 }
 
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {

@@ -34,6 +34,9 @@ std::optional<PlayerLine> parsePlayerLine(std::string_view line);
 // lists are then untouched too, as the whole file is read before anything changes).
 bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg3);
 
+// The same from the file's bytes.
+void loadPlayerListBytes(std::string_view bytes, StringGrid& sg1, StringGrid& sg3);
+
 // The file's bytes: active rows then passive rows, rows with an empty name left out.
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
 // Writes the file atomically after backing up the old one; throws BackupError or FileError

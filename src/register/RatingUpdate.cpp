@@ -26,6 +26,9 @@ void paivitaPelot(const std::string& paivays, const std::string& playerListPath,
                   bool& playerListSaved) {
     const std::string stamp = historyStampOfDate(paivays);
     const std::string logPath = historyLogPath(playerListPath);
+    // An update that a killed process left half done is made whole before anything is copied
+    // or read.
+    finishInterruptedPair(logPath);
     // Both files are backed up before either is written: a failed copy changes nothing. The
     // copies are made before the log is read, so a long log is never held twice at once.
     const BackupTime now = backupTimeNow();
@@ -42,10 +45,8 @@ void paivitaPelot(const std::string& paivays, const std::string& playerListPath,
     updateActiveRatings(updated, sg2, cols);
     const std::string registerBytes = playerListBytes(updated, sg3);
 
-    writeFileAtomic(logPath, log);
+    writeFilesTogether(logPath, log, playerListPath, registerBytes);
     updateActiveRatings(sg1, sg2, cols);
-    playerListSaved = false;
-    writeFileAtomic(playerListPath, registerBytes);
     playerListSaved = true;
 }
 

@@ -1,11 +1,17 @@
 #include "common/Errors.h"
+#include "common/FileFaults.h"
 #include "common/FileIO.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tk;
@@ -55,24 +61,11 @@ TEST(FileIO, FailedWriteLeavesTheOldFile) {
         FAIL();
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("folder.dat"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("directory"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(kNotRegularFile), std::string::npos);
     }
     // A folder that does not exist.
     EXPECT_THROW(writeFileAtomic(d.file("missing/x.dat"), "x"), FileError);
     EXPECT_FALSE(fileExists(d.file("folder.dat")));
-}
-
-TEST(FileIO, ADeviceIsWrittenInPlaceNeverReplaced) {
-    // A rename over /dev/full would swap the device node for a plain file.
-    try {
-        writeFileAtomic("/dev/full", "x");
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find("No space left"), std::string::npos) << e.what();
-    }
-    struct stat st {};
-    ASSERT_EQ(stat("/dev/full", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST(FileIO, ReadOnlyFolderRefusesTheWriteWhenNotRoot) {
@@ -84,4 +77,339 @@ TEST(FileIO, ReadOnlyFolderRefusesTheWriteWhenNotRoot) {
     EXPECT_THROW(writeFileAtomic(d.file("keep.dat"), "new"), FileError);
     fs::permissions(d.path, fs::perms::owner_all);
     EXPECT_EQ(readFileWhole(d.file("keep.dat")), "old");
+}
+
+namespace {
+
+std::string reasonOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// Makes the n-th step of the saves that follow fail with EIO (counting from 0), and
+// counts every step seen.
+struct FaultAt {
+    int failAt;
+    int seen = 0;
+    explicit FaultAt(int n) : failAt(n) {
+        filefaults::setHook(
+            [this](filefaults::Step, const std::string&) { return seen++ == failAt ? EIO : 0; });
+    }
+    ~FaultAt() { filefaults::setHook({}); }
+};
+
+} // namespace
+
+TEST(FileIO, OnlyRegularFilesAreReadAndTheRefusalNamesThePath) {
+    TempDir d;
+    ASSERT_EQ(mkfifo(d.file("pipe.html").c_str(), 0600), 0);
+    fs::create_directory(d.path / "folder.html");
+    // A FIFO with no writer would block a plain open for good; /dev/zero never ends.
+    for (const std::string& path : {d.file("pipe.html"), d.file("folder.html"),
+                                    std::string("/dev/zero"), std::string("/dev/null")}) {
+        const std::string why = reasonOf([&] { readFileWhole(path); });
+        EXPECT_NE(why.find(kNotRegularFile), std::string::npos) << path << ": " << why;
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+        EXPECT_FALSE(fileExists(path)) << path;
+    }
+}
+
+TEST(FileIO, OnlyRegularFilesAreSavedOverAndNothingIsReplaced) {
+    TempDir d;
+    ASSERT_EQ(mkfifo(d.file("pipe.html").c_str(), 0600), 0);
+    fs::create_directory(d.path / "folder.html");
+    for (const std::string& path :
+         {d.file("pipe.html"), d.file("folder.html"), std::string("/dev/full")}) {
+        const std::string why = reasonOf([&] { writeFileAtomic(path, "x"); });
+        EXPECT_NE(why.find(kNotRegularFile), std::string::npos) << path << ": " << why;
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(d.file("pipe.html").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"folder.html", "pipe.html"}));
+}
+
+TEST(FileIO, ASaveThroughALinkReplacesTheFileItNames) {
+    TempDir d;
+    fs::create_directory(d.path / "shared");
+    fs::create_directory(d.path / "mine");
+    writeFileAtomic(d.file("shared/pikapeli.dat"), "old");
+    // A relative link, as a user makes one into a shared folder, and a link to that link.
+    fs::create_symlink("../shared/pikapeli.dat", d.path / "mine/pikapeli.dat");
+    fs::create_symlink("pikapeli.dat", d.path / "mine/again.dat");
+    writeFileAtomic(d.file("mine/pikapeli.dat"), "new");
+    EXPECT_TRUE(fs::is_symlink(d.path / "mine/pikapeli.dat"));
+    EXPECT_EQ(readFileWhole(d.file("shared/pikapeli.dat")), "new");
+    writeFileAtomic(d.file("mine/again.dat"), "newer");
+    EXPECT_TRUE(fs::is_symlink(d.path / "mine/again.dat"));
+    EXPECT_EQ(readFileWhole(d.file("shared/pikapeli.dat")), "newer");
+    // The temporary file stood beside the target: nothing is left in either folder.
+    EXPECT_EQ(entriesOf(d.path / "shared"), (std::vector<std::string>{"pikapeli.dat"}));
+    EXPECT_EQ(entriesOf(d.path / "mine"), (std::vector<std::string>{"again.dat", "pikapeli.dat"}));
+}
+
+TEST(FileIO, ALinkThatGoesRoundInACircleIsAnError) {
+    TempDir d;
+    fs::create_symlink("b.dat", d.path / "a.dat");
+    fs::create_symlink("a.dat", d.path / "b.dat");
+    EXPECT_NE(reasonOf([&] { writeFileAtomic(d.file("a.dat"), "x"); }), "no error");
+    EXPECT_TRUE(fs::is_symlink(d.path / "a.dat"));
+}
+
+TEST(FileIO, ASaveKeepsThePermissionBitsOfTheFile) {
+    TempDir d;
+    const std::string path = d.file("pikapeli.dat");
+    for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664), mode_t(0755)}) {
+        writeFileAtomic(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        writeFileAtomic(path, "new");
+        EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
+        EXPECT_EQ(readFileWhole(path), "new");
+    }
+    // A new file gets the user's usual bits, not those of a private temporary file.
+    const mode_t mask = umask(022);
+    writeFileAtomic(d.file("fresh.dat"), "x");
+    umask(mask);
+    EXPECT_EQ(modeOf(d.file("fresh.dat")), mode_t(0644));
+}
+
+TEST(FileIO, AFileItsOwnerMadeReadOnlyIsNeverReplaced) {
+    // The owner's write bit decides, also for root, who could replace it.
+    TempDir d;
+    const std::string path = d.file("pikapeli.dat");
+    writeFileAtomic(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    const std::string why = reasonOf([&] { writeFileAtomic(path, "new"); });
+    EXPECT_NE(why.find(kReadOnlyFile), std::string::npos) << why;
+    EXPECT_NE(why.find(path), std::string::npos) << why;
+    EXPECT_EQ(readFileWhole(path), "old");
+    EXPECT_EQ(modeOf(path), mode_t(0444));
+    // Through a link the target's bits count.
+    fs::create_symlink("pikapeli.dat", d.path / "link.dat");
+    EXPECT_NE(reasonOf([&] { writeFileAtomic(d.file("link.dat"), "new"); }).find(kReadOnlyFile),
+              std::string::npos);
+    EXPECT_EQ(readFileWhole(path), "old");
+}
+
+TEST(FileIO, LeftoversOfKilledSavesGoButATemporaryFileInUseStays) {
+    TempDir d;
+    const std::string stale = d.file(".tk-save-aB3dE9");
+    writeFileAtomic(stale, std::string(1000, 'x'));
+    // Another save that is writing right now holds its file locked.
+    const std::string busy = d.file(".tk-save-Zz0000");
+    writeFileAtomic(busy, "busy");
+    const int fd = open(busy.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    writeFileAtomic(d.file("pikapeli.dat"), "new");
+    EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{".tk-save-Zz0000", "pikapeli.dat"}));
+    close(fd);
+    writeFileAtomic(d.file("pikapeli.dat"), "newer");
+    EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"}));
+}
+
+TEST(FileIO, AFailureAtAnyStepOfASaveLeavesTheOldFileAndNoLeftover) {
+    TempDir d;
+    const std::string path = d.file("pikapeli.dat");
+    writeFileAtomic(path, "old");
+    for (int n = 0;; ++n) {
+        FaultAt fault(n);
+        const std::string why = reasonOf([&] { writeFileAtomic(path, "new"); });
+        filefaults::setHook({});
+        if (fault.seen <= n) { // every step ran: the save is done
+            EXPECT_EQ(why, "no error");
+            EXPECT_EQ(readFileWhole(path), "new");
+            break;
+        }
+        // Only the folder sync after the rename may fail with the new file in place.
+        const std::string now = readFileWhole(path);
+        if (why == "no error") {
+            EXPECT_EQ(now, "new") << n;
+            writeFileAtomic(path, "old");
+        } else {
+            EXPECT_NE(why.find("Input/output error"), std::string::npos) << n << why;
+            EXPECT_EQ(now, "old") << n;
+        }
+        EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"})) << n;
+    }
+}
+
+TEST(FileIO, ReadingReportsProgressAndCanBeCancelled) {
+    TempDir d;
+    const std::string path = d.file("big.html");
+    const std::string bytes(3 * 1024 * 1024 + 17, 'a');
+    writeFileAtomic(path, bytes);
+    std::vector<std::size_t> seen;
+    EXPECT_EQ(readFileWhole(path,
+                            [&](std::size_t done, std::size_t total) {
+                                EXPECT_EQ(total, bytes.size());
+                                seen.push_back(done);
+                                return true;
+                            }),
+              bytes);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.back(), bytes.size());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_THROW(readFileWhole(path, [](std::size_t, std::size_t) { return false; }),
+                 ReadCancelled);
+}
+
+// ---- Two files replaced together ----
+
+namespace {
+
+struct Pair {
+    TempDir d;
+    std::string log = d.file("pikapeli.log");
+    std::string reg = d.file("pikapeli.dat");
+    Pair() {
+        writeFileAtomic(log, "old log");
+        writeFileAtomic(reg, "old register");
+    }
+    std::pair<std::string, std::string> now() const {
+        return {readFileWhole(log), readFileWhole(reg)};
+    }
+};
+
+const std::pair<std::string, std::string> kOldPair{"old log", "old register"};
+const std::pair<std::string, std::string> kNewPair{"new log", "new register"};
+
+} // namespace
+
+TEST(FilesTogether, BothAreReplacedAndNothingIsLeftBeside) {
+    Pair p;
+    writeFilesTogether(p.log, "new log", p.reg, "new register");
+    EXPECT_EQ(p.now(), kNewPair);
+    EXPECT_EQ(entriesOf(p.d.path), (std::vector<std::string>{"pikapeli.dat", "pikapeli.log"}));
+    // A first update of a game type has no log yet.
+    fs::remove(p.log);
+    writeFilesTogether(p.log, "first log", p.reg, "register");
+    EXPECT_EQ(p.now(), std::make_pair(std::string("first log"), std::string("register")));
+}
+
+TEST(FilesTogether, AFailureAtAnyStepLeavesTheOldPairOrTheNewPairNeverAMix) {
+    for (const bool logExisted : {true, false}) {
+        for (int n = 0;; ++n) {
+            Pair p;
+            if (!logExisted)
+                fs::remove(p.log);
+            FaultAt fault(n);
+            const std::string why =
+                reasonOf([&] { writeFilesTogether(p.log, "new log", p.reg, "new register"); });
+            const bool done = fault.seen <= n;
+            filefaults::setHook({});
+            const bool logThere = fs::exists(p.log);
+            const auto now = std::make_pair(logThere ? readFileWhole(p.log) : std::string("none"),
+                                            readFileWhole(p.reg));
+            if (why == "no error") {
+                EXPECT_EQ(now, kNewPair) << n;
+            } else {
+                const auto old =
+                    logExisted ? kOldPair
+                               : std::make_pair(std::string("none"), std::string("old register"));
+                EXPECT_EQ(now, old) << n << ": " << why;
+            }
+            // No note stays that could later complete a pair reported as failed, and the next
+            // save leaves nothing else beside the pair.
+            for (const std::string& name : entriesOf(p.d.path))
+                EXPECT_FALSE(name.starts_with(".tk-pair-")) << n;
+            writeFileAtomic(p.d.file("other.dat"), "x");
+            EXPECT_EQ(entriesOf(p.d.path).size(), logThere ? 3u : 2u) << n;
+            if (done)
+                break;
+        }
+    }
+}
+
+TEST(FilesTogether, AReadOnlySecondFileStopsThePairBeforeAnythingChanges) {
+    Pair p;
+    ASSERT_EQ(chmod(p.reg.c_str(), 0444), 0);
+    const std::string why =
+        reasonOf([&] { writeFilesTogether(p.log, "new log", p.reg, "new register"); });
+    EXPECT_NE(why.find(kReadOnlyFile), std::string::npos) << why;
+    EXPECT_EQ(p.now(), kOldPair);
+}
+
+TEST(FilesTogether, AProcessKilledAtAnyStepLeavesTheOldPairOrTheNewPair) {
+    for (int n = 0;; ++n) {
+        Pair p;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int seen = 0;
+            filefaults::setHook([&](filefaults::Step, const std::string&) {
+                if (seen++ == n)
+                    _exit(9); // killed right before this step
+                return 0;
+            });
+            try {
+                writeFilesTogether(p.log, "new log", p.reg, "new register");
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << n;
+        // The next start reads the register: an interrupted pair is completed first.
+        finishInterruptedPair(p.log);
+        const auto now = p.now();
+        EXPECT_TRUE(now == kOldPair || now == kNewPair)
+            << n << ": " << now.first << " / " << now.second;
+        // The next save tidies the folder: no note and no leftover stay.
+        writeFileAtomic(p.d.file("other.dat"), "x");
+        EXPECT_EQ(entriesOf(p.d.path),
+                  (std::vector<std::string>{"other.dat", "pikapeli.dat", "pikapeli.log"}))
+            << n;
+        if (WEXITSTATUS(status) == 0)
+            break;
+    }
+}
+
+TEST(FilesTogether, ANoteLeftByAKilledUpdateIsCompletedBeforeAnotherSaveInTheFolder) {
+    Pair p;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        filefaults::setHook([](filefaults::Step step, const std::string& target) {
+            // Killed between the two replacements.
+            if (step == filefaults::Step::Replace && target.ends_with(".dat"))
+                _exit(9);
+            return 0;
+        });
+        writeFilesTogether(p.log, "new log", p.reg, "new register");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    EXPECT_EQ(readFileWhole(p.log), "new log"); // the mix the note is there to mend
+    // A save of the register alone (a later edit of the lists) completes the pair first, so
+    // the note can never later overwrite that save.
+    writeFileAtomic(p.reg, "edited register");
+    EXPECT_EQ(p.now(), std::make_pair(std::string("new log"), std::string("edited register")));
+    EXPECT_EQ(entriesOf(p.d.path), (std::vector<std::string>{"pikapeli.dat", "pikapeli.log"}));
 }

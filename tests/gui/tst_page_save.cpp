@@ -1,6 +1,7 @@
 // "Tallenna html" on the real window: the page written byte for byte, the date guard, the
 // save dialog's settings, a cancelled dialog and write failures.
 #include "app/Unit1.h"
+#include "common/FileIO.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
 #include "page/TournamentPage.h"
@@ -163,7 +164,7 @@ void PageSaveTest::writeFailureIsReportedAndTableStaysUnsaved() {
         const char* reason;
     };
     const Case cases[] = {{data.file("missing/out.html"), "No such file or directory"},
-                          {data.file("folder.html"), "Is a directory"}};
+                          {data.file("folder.html"), kNotRegularFile}};
     auto w = openMainWindow(data);
     fillThreePlayers(*w);
     w->paivays->setText("14.12.2026");

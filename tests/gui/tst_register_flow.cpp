@@ -194,7 +194,8 @@ void RegisterFlowTest::logThatCannotBeWrittenChangesNothing() {
     QVERIFY(w.PlayerListSaved);
 }
 
-// The log is written, the register is not: the lists show the new ratings and say so.
+// The register cannot be replaced: the log is not touched either, and the lists keep the
+// ratings the files hold, so a second press cannot add the tournament to the log twice.
 void RegisterFlowTest::registerThatCannotBeWrittenLeavesTheFlagFalse() {
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record); // outlives the window
     auto e = startEvening(false);
@@ -202,14 +203,15 @@ void RegisterFlowTest::registerThatCannotBeWrittenLeavesTheFlagFalse() {
     QVERIFY(QDir(QString::fromStdString(e->data.path())).mkdir("kirjaamo.dat"));
     w.playerListPath = e->data.file("kirjaamo.dat");
     playTournament(w);
+    const bool savedBefore = w.PlayerListSaved;
     dialogs.answer(mrYes).answer(mrOk);
     QTest::mouseClick(w.ppelot, Qt::LeftButton);
     QCOMPARE(dialogs.requests().size(), std::size_t(2));
     QCOMPARE(dialogs.last().dlgType, mtError);
     QVERIFY(dialogs.last().text.find("kirjaamo.dat") != std::string::npos);
-    QCOMPARE(ratings(w), std::string(kUpdatedRatings));
-    QVERIFY(!w.PlayerListSaved);
-    QVERIFY(e->data.exists("kirjaamo.log"));
+    QCOMPARE(ratings(w), std::string(kLoadedRatings));
+    QCOMPARE(w.PlayerListSaved, savedBefore);
+    QVERIFY(!e->data.exists("kirjaamo.log"));
     QVERIFY(QFileInfo(QString::fromStdString(e->data.file("kirjaamo.dat"))).isDir());
 }
 

@@ -1,9 +1,13 @@
 #include "RegisterTestSupport.h"
 
 #include "common/Errors.h"
+#include "common/FileFaults.h"
 #include "register/RatingUpdate.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tk;
 using namespace tktest;
@@ -107,18 +111,104 @@ TEST(PaivitaPelot, MissingFolderChangesNothing) {
     EXPECT_EQ(rowsOf(e.sg1), kRatingsBefore);
 }
 
-TEST(PaivitaPelot, RegisterThatCannotBeWrittenLeavesListsMarkedUnsaved) {
+TEST(PaivitaPelot, RegisterThatCannotBeWrittenChangesNeitherFile) {
     Evening e;
     std::filesystem::remove(e.registerPath);
     std::filesystem::create_directory(e.registerPath);
     bool saved = true;
     EXPECT_THROW(paivitaPelot("15.01.2010", e.registerPath, e.sg1, e.sg3, e.sg2, e.cols, saved),
                  FileError);
-    // The log holds the tournament, so the lists show its ratings, marked as not saved.
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(rowsOf(e.sg1), kRatingsAfter);
-    EXPECT_EQ(readBytes(e.logPath), readBytes(fixture("history_first.log")));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(rowsOf(e.sg1), kRatingsBefore);
+    EXPECT_FALSE(std::filesystem::exists(e.logPath));
     EXPECT_TRUE(std::filesystem::is_directory(e.registerPath));
+}
+
+TEST(PaivitaPelot, AFailureAtAnyStepChangesNothingAndTheNextPressAddsTheTournamentOnce) {
+    for (int n = 0;; ++n) {
+        Evening e;
+        const std::string oldLog = readBytes(fixture("history_first.log"));
+        writeBytes(e.logPath, oldLog);
+        e.sg2 = tableOf({{"Aapo Esimerkki", "", "1690", "1700"},
+                         {"Aino", "", "1510", "1520"},
+                         {"Aino Esimerkki", "", "1541", "1553"},
+                         {"\xD6hman Pekka", "", "1600", "1610"}});
+        int seen = 0;
+        filefaults::setHook(
+            [&](filefaults::Step, const std::string&) { return seen++ == n ? EIO : 0; });
+        bool saved = true;
+        bool failed = false;
+        try {
+            paivitaPelot("15.02.2010", e.registerPath, e.sg1, e.sg3, e.sg2, e.cols, saved);
+        } catch (const FileError&) {
+            failed = true;
+        }
+        filefaults::setHook({});
+        const std::string where = "fault at step " + std::to_string(n);
+        if (failed) {
+            EXPECT_EQ(readBytes(e.logPath), oldLog) << where;
+            EXPECT_EQ(readBytes(e.registerPath), e.oldRegister) << where;
+            EXPECT_EQ(rowsOf(e.sg1), kRatingsBefore) << where;
+            EXPECT_TRUE(saved) << where;
+            // Pressing again gives the log of one update, not two.
+            paivitaPelot("15.02.2010", e.registerPath, e.sg1, e.sg3, e.sg2, e.cols, saved);
+        }
+        EXPECT_EQ(readBytes(e.logPath), readBytes(fixture("history_second.log"))) << where;
+        EXPECT_EQ(readBytes(e.registerPath),
+                  "A:Aapo Esimerkki,QSK,1700\r\nA:Aino Esimerkki,QSK,1553\r\nP:Aino,,1500\r\n")
+            << where;
+        EXPECT_TRUE(saved);
+        if (seen <= n)
+            break; // the update ran every step without a fault
+    }
+}
+
+TEST(PaivitaPelot, AProcessKilledAtAnyStepLeavesTheOldPairOrTheNewPair) {
+    for (int n = 0;; ++n) {
+        Evening e;
+        const std::string oldLog = readBytes(fixture("history_first.log"));
+        writeBytes(e.logPath, oldLog);
+        e.sg2 = tableOf({{"Aapo Esimerkki", "", "1690", "1700"},
+                         {"Aino", "", "1510", "1520"},
+                         {"Aino Esimerkki", "", "1541", "1553"},
+                         {"\xD6hman Pekka", "", "1600", "1610"}});
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int seen = 0;
+            filefaults::setHook([&](filefaults::Step, const std::string&) {
+                if (seen++ == n)
+                    _exit(9);
+                return 0;
+            });
+            bool saved = false;
+            try {
+                paivitaPelot("15.02.2010", e.registerPath, e.sg1, e.sg3, e.sg2, e.cols, saved);
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2);
+        // The program starts again and loads the register.
+        StringGrid sg1 = makePlayerList();
+        StringGrid sg3 = makePlayerList();
+        ASSERT_TRUE(lataa_pelaajalista(e.registerPath, sg1, sg3));
+        const std::string reg = readBytes(e.registerPath);
+        const std::string log = readBytes(e.logPath);
+        const bool oldPair = log == oldLog && reg == e.oldRegister;
+        const bool newPair = log == readBytes(fixture("history_second.log")) &&
+                             reg == "A:Aapo Esimerkki,QSK,1700\r\nA:Aino Esimerkki,QSK,1553\r\n"
+                                    "P:Aino,,1500\r\n";
+        EXPECT_TRUE(oldPair || newPair) << "killed at step " << n << "\nlog:\n"
+                                        << log << "register:\n"
+                                        << reg;
+        if (WEXITSTATUS(status) == 0)
+            break;
+    }
 }
 
 TEST(PaivitaPelot, ExistingLogGrows) {
