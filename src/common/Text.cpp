@@ -3,6 +3,7 @@
 #include "common/TextViews.h"
 
 #include <array>
+#include <cstring>
 
 namespace tk {
 
@@ -40,6 +41,11 @@ bool nextUtf8(std::string_view s, std::size_t& i, char32_t& cp) {
             return false;
         cp = (cp << 6) | (b & 0x3F);
     }
+    // Only the shortest form of a code point is UTF-8 ("C0 BC" is no "<"), and surrogates
+    // and values past U+10FFFF are no characters.
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return false;
     i += extra + 1;
     return true;
 }
@@ -149,6 +155,28 @@ int compareBytes(std::string_view a, std::string_view b) {
 std::size_t findNoCase(std::string_view hay, std::string_view needle, std::size_t from) {
     if (needle.size() > hay.size())
         return std::string_view::npos;
+    if (needle.empty())
+        return from <= hay.size() ? from : std::string_view::npos;
+    const auto first = static_cast<unsigned char>(needle[0]);
+    if (lowerChar(first) == upperChar(first)) {
+        // The markers of the pages start with "<", which has one case: jump from one to the
+        // next, as the readers look for several markers in every line of big files.
+        std::size_t i = from;
+        while (i + needle.size() <= hay.size()) {
+            const void* at = std::memchr(hay.data() + i, first, hay.size() - needle.size() + 1 - i);
+            if (at == nullptr)
+                return std::string_view::npos;
+            i = static_cast<std::size_t>(static_cast<const char*>(at) - hay.data());
+            std::size_t k = 1;
+            while (k < needle.size() && lowerChar(static_cast<unsigned char>(hay[i + k])) ==
+                                            lowerChar(static_cast<unsigned char>(needle[k])))
+                ++k;
+            if (k == needle.size())
+                return i;
+            ++i;
+        }
+        return std::string_view::npos;
+    }
     for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
         std::size_t k = 0;
         while (k < needle.size() && lowerChar(static_cast<unsigned char>(hay[i + k])) ==
@@ -186,21 +214,42 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 
 std::vector<std::string> splitLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes.substr(start, i - start));
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+    forEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+std::size_t LineCursor::lineEnd(std::size_t& after) const {
+    const char* begin = bytes_.data() + at_;
+    const std::size_t left = bytes_.size() - at_;
+    const void* lf = std::memchr(begin, '\n', left);
+    const void* cr = std::memchr(begin, '\r', lf ? static_cast<const char*>(lf) - begin : left);
+    const char* stop = static_cast<const char*>(cr ? cr : lf);
+    if (stop == nullptr) {
+        after = bytes_.size();
+        return bytes_.size();
+    }
+    const std::size_t end = static_cast<std::size_t>(stop - bytes_.data());
+    after = end + 1;
+    if (*stop == '\r' && after < bytes_.size() && bytes_[after] == '\n')
+        ++after;
+    return end;
+}
+
+std::string_view LineCursor::next() {
+    if (atEnd())
+        return {};
+    std::size_t after = 0;
+    const std::size_t end = lineEnd(after);
+    const std::string_view line = bytes_.substr(at_, end - at_);
+    at_ = after;
+    return line;
+}
+
+std::string_view LineCursor::peek() const {
+    if (atEnd())
+        return {};
+    std::size_t after = 0;
+    return bytes_.substr(at_, lineEnd(after) - at_);
 }
 
 std::string joinLinesCrLf(const std::vector<std::string>& lines) {

@@ -44,6 +44,30 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 // Splits file bytes into lines. CR LF, LF and a lone CR all end a line; a final line
 // without an ending still counts, and a final ending adds no empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
+// The lines of file bytes one after the other, as views into the bytes (no copies), with
+// the line ends of splitLines.
+class LineCursor {
+  public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+    bool atEnd() const { return at_ >= bytes_.size(); }
+    // The next line; past the end an empty one.
+    std::string_view next();
+    // The next line without moving on; past the end an empty one.
+    std::string_view peek() const;
+
+  private:
+    std::size_t lineEnd(std::size_t& after) const;
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+// Calls `f` with each line of the bytes, as a view.
+template <class F> void forEachLine(std::string_view bytes, F&& f) {
+    LineCursor lines(bytes);
+    while (!lines.atEnd())
+        f(lines.next());
+}
+
 // Joins lines, each followed by CR LF.
 std::string joinLinesCrLf(const std::vector<std::string>& lines);
 

@@ -24,7 +24,7 @@ struct PageReading {
 
 // The round count is the text between "<!--KIERROKSIA" and the next "-->"; without that
 // end there is no count to select, which leaves the selector without selection.
-int roundCountIndex(const std::string& line, const std::vector<std::string>& items) {
+int roundCountIndex(std::string_view line, const std::vector<std::string>& items) {
     const std::size_t start = findNoCase(line, kCountMarker) + kCountMarker.size();
     const std::size_t end = line.find("-->", start);
     if (end == npos)
@@ -32,7 +32,7 @@ int roundCountIndex(const std::string& line, const std::vector<std::string>& ite
     return roundItemIndex(items, unescapePageText(line.substr(start, end - start)));
 }
 
-void readRoundMarkers(const std::string& line, TournamentPageData& data) {
+void readRoundMarkers(std::string_view line, TournamentPageData& data) {
     const bool hasCount = containsNoCase(line, kCountMarker);
     if (containsNoCase(line, kPartialMarker)) {
         if (hasCount)
@@ -55,7 +55,7 @@ void readRoundMarkers(const std::string& line, TournamentPageData& data) {
 
 // The text after `marker` up to the next "<" (the title and the date end at the markup that
 // follows them); empty when no "<" follows. Empty optional when the line lacks the marker.
-std::optional<std::string> textAfterMarker(const std::string& line, std::string_view marker) {
+std::optional<std::string> textAfterMarker(std::string_view line, std::string_view marker) {
     const std::size_t pos = findNoCase(line, marker);
     if (pos == npos)
         return std::nullopt;
@@ -63,10 +63,10 @@ std::optional<std::string> textAfterMarker(const std::string& line, std::string_
     const std::size_t end = line.find('<', start);
     if (end == npos)
         return std::string();
-    return line.substr(start, end - start);
+    return std::string(line.substr(start, end - start));
 }
 
-void readTitleAndDate(const std::string& line, TournamentPageData& data) {
+void readTitleAndDate(std::string_view line, TournamentPageData& data) {
     if (auto date = textAfterMarker(line, kDateMarker))
         data.date = unescapePageText(*date);
     if (auto title = textAfterMarker(line, kTitleMarker)) {
@@ -95,6 +95,11 @@ void dropLink(std::string& rest) {
     rest = removeFirstNoCase(std::move(rest), "</a>");
 }
 
+void endRow(PageReading& reading) {
+    reading.col = 0;
+    ++reading.row;
+}
+
 void storeCell(PageReading& reading, std::string content) {
     StringGrid& scratch = reading.data.scratch;
     if (reading.col >= scratch.colCount())
@@ -105,36 +110,38 @@ void storeCell(PageReading& reading, std::string content) {
     ++reading.col;
 }
 
-// Returns the line as cut by the cell rules, which the row end test then looks at.
-std::string readCell(std::string line, PageReading& reading) {
+// A cell line: the content stored, then the line as cut by the cell rules, which the row end
+// test then looks at. Any other line is looked at as it stands.
+void readCellAndRowEnd(std::string_view line, PageReading& reading) {
     const std::size_t pos = findNoCase(line, kCellMarker);
-    if (pos == npos)
-        return line;
-    line.erase(0, pos + kCellMarker.size());
-    dropLink(line);
-    const std::size_t end = findNoCase(line, "</P>");
-    std::string content = end == npos ? std::string() : line.substr(0, end);
-    content = removeFirstNoCase(std::move(content), "<BR>");
-    storeCell(reading, unescapePageText(content));
-    return line;
+    if (pos != npos) {
+        std::string rest(line.substr(pos + kCellMarker.size()));
+        dropLink(rest);
+        const std::size_t end = findNoCase(rest, "</P>");
+        std::string content = end == npos ? std::string() : rest.substr(0, end);
+        content = removeFirstNoCase(std::move(content), "<BR>");
+        storeCell(reading, unescapePageText(content));
+        if (containsNoCase(rest, "</TR>"))
+            endRow(reading);
+    } else if (containsNoCase(line, "</TR>")) {
+        endRow(reading);
+    }
 }
 
-void readLine(const std::string& line, PageReading& reading) {
+void readLine(std::string_view line, PageReading& reading) {
+    // Every marker of the page starts with "<" (">uusi pelo<" holds one).
+    if (line.find('<') == npos)
+        return;
     readRoundMarkers(line, reading.data);
     readTitleAndDate(line, reading.data);
-    const std::string rest = readCell(line, reading);
-    if (containsNoCase(rest, "</TR>")) {
-        reading.col = 0;
-        ++reading.row;
-    }
+    readCellAndRowEnd(line, reading);
 }
 
 } // namespace
 
 TournamentPageData readTournamentPage(std::string_view bytes) {
     PageReading reading;
-    for (const std::string& line : splitLines(bytes))
-        readLine(line, reading);
+    forEachLine(bytes, [&](std::string_view line) { readLine(line, reading); });
     return std::move(reading.data);
 }
 

@@ -1,8 +1,10 @@
 #include "series/LegImport.h"
 
+#include "common/Errors.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "page/PageEscapes.h"
+#include "series/SeriesPage.h"
 #include "series/Standings.h"
 
 #include <algorithm>
@@ -21,21 +23,32 @@ constexpr int kWinnerPoints = 12;
 using Column = std::vector<std::string>; // texts by scratch row
 
 // The page body between its body tags (the round marker, the heading and the table), ending
-// with CR LF, as the series page shows it under the leg's marker.
-std::string keptBody(const std::string& page) {
-    auto from = findNoCase(page, "<body>");
-    std::string body = page.substr(from == std::string::npos ? 0 : from);
+// with CR LF, as the series page shows it under the leg's marker. `page` has CR LF line ends.
+std::string keptBody(std::string_view page) {
+    const auto from = findNoCase(page, "<body>");
+    std::string_view body = page.substr(from == std::string_view::npos ? 0 : from);
     const auto end = findNoCase(body, "</body>");
-    if (end != std::string::npos)
-        body.resize(end);
-    else if (body.size() >= 2 && body.compare(body.size() - 2, 2, "\r\n") == 0)
-        body.resize(body.size() - 2);
+    if (end != std::string_view::npos)
+        body = body.substr(0, end);
+    else if (body.ends_with("\r\n"))
+        body.remove_suffix(2);
+    std::string kept(body);
     for (std::string_view tag : {"<body>\r\n", "<body>"}) {
-        const auto pos = findNoCase(body, tag);
+        const auto pos = findNoCase(kept, tag);
         if (pos != std::string::npos)
-            body.erase(pos, tag.size());
+            kept.erase(pos, tag.size());
     }
-    return body + "\r\n";
+    return kept + "\r\n";
+}
+
+std::string withCrLf(std::string_view bytes) {
+    std::string page;
+    page.reserve(bytes.size() + bytes.size() / 16);
+    forEachLine(bytes, [&](std::string_view line) {
+        page += line;
+        page += "\r\n";
+    });
+    return page;
 }
 
 // 12 for the first place, one less for each following row, never below 0; rows with the same
@@ -179,7 +192,7 @@ void setKind(SeriesState& s, int kind) {
 } // namespace
 
 std::string keptLegBody(std::string_view pageBytes) {
-    return keptBody(joinLinesCrLf(splitLines(pageBytes)));
+    return keptBody(withCrLf(pageBytes));
 }
 
 int legWithSameBody(const SeriesState& s, std::string_view pageBytes, int n) {
@@ -208,24 +221,35 @@ LegNumberCheck checkLegNumber(const SeriesState& s, std::string_view answer, int
     return LegNumberCheck::Ok;
 }
 
+static std::string legBlockLineRefusal(std::string_view line) {
+    return "Sivua ei voi lis\xE4t\xE4 osakilpailuksi, sill\xE4 siin\xE4 on rivi, jota "
+           "kokonaiskilpailun sivu k\xE4ytt\xE4\xE4 osiensa rajana: \"" +
+           std::string(line) +
+           "\". Onko se kokonaiskilpailun sivu? Valitse osakilpailun turnaussivu.";
+}
+
 void importLeg(SeriesState& s, std::string_view pageBytes, int n) {
     if (n < 1 || n > s.legCount)
         throw std::out_of_range("leg number outside the series");
+    // The body goes into the series page verbatim: a line of it that the series page reader
+    // takes for a block line would end the leg there and lose what follows.
+    std::string body = keptLegBody(pageBytes);
+    if (const auto line = firstSeriesBlockLine(body))
+        throw Error(legBlockLineRefusal(*line));
+
     applyKindWidths(s);
     // Re-entering a leg drops the kept pages of the later legs; their points stay in the table.
     s.legPages.resize(n + 1);
-    std::string& page = s.legPages[n];
-    page.clear();
+    s.legPages[n] = std::move(body);
 
     PageScratch scratch;
-    for (const std::string& line : splitLines(pageBytes)) {
+    forEachLine(pageBytes, [&](std::string_view line) {
         if (containsNoCase(line, "<!--vajaak-->"))
             setKind(s, kKindKetju);
         if (containsNoCase(line, "<!--taysik-->"))
             setKind(s, kKindLiiga);
         scratch.readLine(line);
-    }
-    page = keptLegBody(pageBytes);
+    });
 
     const StringGrid& table = scratch.table();
     const LegColumns legs = readLegColumns(table, s.kind);

@@ -23,7 +23,9 @@ enum class LegNumberCheck { Cancel, Refused, Ok };
 // ConvertError; a number outside 1..N is refused with kOpenOrCreateFirst.
 LegNumberCheck checkLegNumber(const SeriesState& s, std::string_view answer, int& leg);
 
-// Takes the tournament page (file bytes) in as leg n (1..N) of the series.
+// Takes the tournament page (file bytes) in as leg n (1..N) of the series. A page whose body
+// holds a block line of the series page (a series page picked by mistake, say) is refused
+// with Error, its text naming the line, before anything changes.
 void importLeg(SeriesState& s, std::string_view pageBytes, int n);
 
 // The body of a page as the import keeps it for the series page: what stands between the

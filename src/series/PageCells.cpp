@@ -36,6 +36,8 @@ std::optional<std::string> pageCellText(std::string_view line) {
 }
 
 void PageScratch::readLine(std::string_view line) {
+    if (line.find('<') == std::string_view::npos)
+        return;
     if (auto text = pageCellText(line)) {
         if (table_.colCount() <= col_)
             table_.setColCount(col_ + 1);

@@ -14,8 +14,25 @@ namespace tk {
 // stay, a blank becomes "+", every other byte "%" and two upper-case hex digits.
 std::string encodeLinkName(std::string_view name);
 
-// The page as file bytes (windows-1252, CR LF). `linkPrefix` is the main window's
-// `pelopolku`; league player names become links when it is not empty.
+// The lines that mark the blocks of the series page for its reader: the start of a kept leg
+// page ("<!--Osakilpailu"), the footer ("<!--Footer") and the end of either ("<!--Loppu-->"),
+// in any case and anywhere in the line. Such a line inside a kept leg page or the footer
+// would end that block early when the page is read, so neither may hold one.
+bool isSeriesBlockLine(std::string_view line);
+// The first block line in a text, if it holds one.
+std::optional<std::string> firstSeriesBlockLine(std::string_view text);
+
+// The refusal of a footer that holds a block line, naming that line; nullopt when the
+// footer can be saved.
+std::optional<std::string> footerRefusal(std::string_view footer);
+
+// The N of a series page must be one that the create panel allows.
+inline constexpr int kLeastLegs = 4;
+inline constexpr int kMostLegs = 20;
+
+// The page as file bytes (windows-1252, CR LF). Throws Error with footerRefusal's text when
+// the footer holds a block line. The footer's line ends are written as CR LF. `linkPrefix` is the
+// main window's `pelopolku`; league player names become links when it is not empty.
 std::string writeSeriesPage(const SeriesState& s, const std::string& linkPrefix);
 
 // Reads a series page (file bytes) into the state. A page whose table is taken replaces the

@@ -28,25 +28,16 @@ struct SeriesPageData {
     std::optional<std::string> footer;
 };
 
-class Lines {
-  public:
-    explicit Lines(std::string_view bytes) : lines_(splitLines(bytes)) {}
-    bool atEnd() const { return next_ >= lines_.size(); }
-    // Past the end a read gives an empty line.
-    std::string read() { return atEnd() ? std::string() : lines_[next_++]; }
-    const std::string& peek() const { return lines_[next_]; }
-
-  private:
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
-};
-
-void readTableLine(SeriesPageData& page, const std::string& line) {
+void readTableLine(SeriesPageData& page, std::string_view line) {
+    // Every marker of the table starts with "<".
+    if (line.find('<') == std::string_view::npos)
+        return;
     if (const auto from = findNoCase(line, "<!--title-->"); from != std::string::npos) {
         const auto start = from + 12;
         const auto end = findNoCase(line, "<!--/title-->", start);
-        page.title = end == std::string::npos ? std::string()
-                                              : unescapePageText(line.substr(start, end - start));
+        page.title = end == std::string_view::npos
+                         ? std::string()
+                         : unescapePageText(line.substr(start, end - start));
     }
     page.scratch.readLine(line);
     if (containsNoCase(line, "<!--K-->"))
@@ -57,24 +48,24 @@ void readTableLine(SeriesPageData& page, const std::string& line) {
         page.kind = kKindLiiga;
 }
 
-int legNumber(const std::string& marker) {
+int legNumber(std::string_view marker) {
     const auto from = findNoCase(marker, "<!--osakilpailu") + 15;
     const auto end = marker.find("-->", from);
-    return strToInt(marker.substr(from, end == std::string::npos ? end : end - from));
+    return strToInt(marker.substr(from, end == std::string_view::npos ? end : end - from));
 }
 
 // Leg blocks follow the table: a marker line with the leg number, the kept body, an end line.
 // Returns the line read last.
-std::string readLegBlocks(SeriesPageData& page, Lines& lines, std::string last) {
+std::string_view readLegBlocks(SeriesPageData& page, LineCursor& lines, std::string_view last) {
     page.hasLegBlocks = true;
     const int maxLeg = std::max(kLegSlots - 1, page.legHeaders);
     int leg = legNumber(last);
     std::string collected;
     while (!lines.atEnd() && !containsNoCase(last, "<!--footer")) {
-        std::string line = lines.read();
+        std::string_view line = lines.next();
         if (containsNoCase(line, "<!--osakilpailu")) {
             leg = legNumber(line);
-            line = lines.read();
+            line = lines.next();
         }
         last = line;
         if (containsNoCase(line, "<!--loppu-->")) {
@@ -89,10 +80,10 @@ std::string readLegBlocks(SeriesPageData& page, Lines& lines, std::string last) 
     return last;
 }
 
-void readFooter(SeriesPageData& page, Lines& lines) {
+void readFooter(SeriesPageData& page, LineCursor& lines) {
     std::string footer;
     while (!lines.atEnd()) {
-        const std::string line = lines.read();
+        const std::string_view line = lines.next();
         if (containsNoCase(line, "<!--loppu-->"))
             break;
         footer += line;
@@ -101,17 +92,20 @@ void readFooter(SeriesPageData& page, Lines& lines) {
     page.footer = std::move(footer);
 }
 
+bool isTableEnd(std::string_view line) {
+    return containsNoCase(line, "<!--osakilpailu") || containsNoCase(line, "<!--footer");
+}
+
 SeriesPageData parseSeriesPage(std::string_view bytes) {
     SeriesPageData page;
-    Lines lines(bytes);
-    while (!lines.atEnd() && !containsNoCase(lines.peek(), "<!--osakilpailu") &&
-           !containsNoCase(lines.peek(), "<!--footer"))
-        readTableLine(page, lines.read());
+    LineCursor lines(bytes);
+    while (!lines.atEnd() && !isTableEnd(lines.peek()))
+        readTableLine(page, lines.next());
     if (lines.atEnd())
         return page;
-    std::string last = lines.read();
+    std::string_view last = lines.next();
     if (containsNoCase(last, "<!--osakilpailu"))
-        last = readLegBlocks(page, lines, std::move(last));
+        last = readLegBlocks(page, lines, last);
     if (containsNoCase(last, "<!--footer-->"))
         readFooter(page, lines);
     return page;
@@ -131,6 +125,10 @@ std::string countedText(const StringGrid& scratch) {
 std::optional<std::string> refusal(int n, const std::string& kText, int& k) {
     if (n == 0)
         return "Kokonaiskilpailun sivulta puuttuvat osakilpailujen sarakkeet.";
+    if (n < kLeastLegs || n > kMostLegs)
+        return "Kokonaiskilpailun sivulla on " + std::to_string(n) +
+               " osakilpailun saraketta; osakilpailuja voi olla " + std::to_string(kLeastLegs) +
+               "-" + std::to_string(kMostLegs) + ".";
     const auto parsed = parseInteger(kText);
     if (!parsed || *parsed < 0)
         return "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (" + kText +
@@ -175,7 +173,15 @@ void copyMarked(StringGrid& g, int to, const StringGrid& scratch, int from, std:
     copyColumn(g, to, scratch, from, 1);
 }
 
+// The columns a page column takes by its title alone. A leg column is found by its marker
+// only: a leg dated "Sija" is no place column.
+std::vector<int> titledColumns(const SeriesState& s) {
+    return {s.seriesColPlayer, s.seriesColClub,  s.seriesColOldPelo, s.seriesColNewPelo,
+            s.seriesColPlace,  s.seriesColGroup, s.seriesColBest};
+}
+
 void placeColumns(SeriesState& s, const StringGrid& scratch) {
+    const std::vector<int> titled = titledColumns(s);
     StringGrid& g = s.sg5;
     g.setRowCount(scratch.rowCount());
     for (int r = 2; r < g.rowCount(); ++r)
@@ -184,7 +190,7 @@ void placeColumns(SeriesState& s, const StringGrid& scratch) {
     for (int sc = 0; sc < scratch.colCount(); ++sc) {
         const std::string& header = scratch.cell(sc, 0);
         const std::string title = unescapePageText(header);
-        for (int j = 1; j < g.colCount(); ++j)
+        for (const int j : titled)
             if (g.cell(j, 0) == title)
                 copyColumn(g, j, scratch, sc, 0);
         // Every such header stood on a line of its own that counted towards N, so the legs

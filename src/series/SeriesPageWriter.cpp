@@ -1,5 +1,6 @@
 #include "series/SeriesPage.h"
 
+#include "common/Errors.h"
 #include "common/Text.h"
 #include "page/PageEscapes.h"
 
@@ -57,10 +58,6 @@ std::string cellLine(const SeriesState& s, int c, int r, const std::string& link
     return "<TD><P ALIGN=LEFT>" + t + "</P></TD>";
 }
 
-bool endsWithLineBreak(const std::string& text) {
-    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
-}
-
 class PageText {
   public:
     void line(std::string_view text) {
@@ -97,11 +94,9 @@ void writeLegsAndFooter(PageText& page, const SeriesState& s) {
         page.line("<!--Loppu-->");
     }
     page.line("<!--Footer-->");
-    page.raw(s.footer);
-    // The end marker must stand on a line of its own, or the reader drops the footer's last
-    // line together with it.
-    if (!s.footer.empty() && !endsWithLineBreak(s.footer))
-        page.raw("\r\n");
+    // Line by line, so that the end marker stands on a line of its own (or the reader would
+    // drop the footer's last line with it) and the footer reads back byte for byte.
+    forEachLine(s.footer, [&](std::string_view line) { page.line(line); });
     page.line("<!--Loppu-->");
 }
 
@@ -126,7 +121,33 @@ std::string encodeLinkName(std::string_view name) {
     return out;
 }
 
+bool isSeriesBlockLine(std::string_view line) {
+    return containsNoCase(line, "<!--osakilpailu") || containsNoCase(line, "<!--footer") ||
+           containsNoCase(line, "<!--loppu-->");
+}
+
+std::optional<std::string> firstSeriesBlockLine(std::string_view text) {
+    LineCursor lines(text);
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        if (isSeriesBlockLine(line))
+            return std::string(line);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> footerRefusal(std::string_view footer) {
+    const auto line = firstSeriesBlockLine(footer);
+    if (!line)
+        return std::nullopt;
+    return "Alatekstiss\xE4 on rivi, jota kokonaiskilpailun sivu k\xE4ytt\xE4\xE4 osiensa "
+           "rajana: \"" +
+           *line + "\". Muuta tai poista rivi ennen tallennusta.";
+}
+
 std::string writeSeriesPage(const SeriesState& s, const std::string& linkPrefix) {
+    if (auto why = footerRefusal(s.footer))
+        throw Error(*why);
     PageText page;
     const std::string title = escapePageText(s.title);
     page.line("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">");

@@ -36,6 +36,38 @@ TEST(Cp1252, Utf8WithAnUnrepresentableCharacterIsRefused) {
     EXPECT_FALSE(utf8ToCp1252("\xC3", out)); // cut sequence
 }
 
+TEST(Cp1252, OnlyTheShortestFormOfACharacterIsUtf8) {
+    struct Case {
+        const char* utf8;
+        bool valid;
+        const char* cp1252;
+    };
+    const Case cases[] = {
+        {"\x3C", true, "<"},
+        {"\xC0\xBC", false, ""},         // "<" in two bytes
+        {"\xE0\x80\xBC", false, ""},     // "<" in three bytes
+        {"\xF0\x80\x80\xBC", false, ""}, // "<" in four bytes
+        {"\xC1\xBF", false, ""},         // DEL in two bytes
+        {"\xC3\xA4", true, "\xE4"},      // ä
+        {"\xE0\x83\xA4", false, ""},     // ä in three bytes
+        {"\xC2\xA0", true, "\xA0"},      // the least two-byte character
+        {"\xE2\x82\xAC", true, "\x80"},  // the euro sign
+        {"\xF0\x82\x82\xAC", false, ""}, // the euro sign in four bytes
+        {"\xED\xA0\x80", false, ""},     // a surrogate
+        {"\xF4\x90\x80\x80", false, ""}, // past U+10FFFF
+        {"a\xC0\xBC"
+         "b",
+         false, ""}, // inside a text
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(utf8ToCp1252(c.utf8, out), c.valid) << c.utf8;
+        if (c.valid) {
+            EXPECT_EQ(out, c.cp1252);
+        }
+    }
+}
+
 TEST(CaseTables, FixedPairsAndUnchangedCharacters) {
     struct Case {
         unsigned char upper, lower;
@@ -72,6 +104,47 @@ TEST(Lines, EveryLineEndingSplits) {
     EXPECT_EQ(splitLines("a\r\n\r\nb"), (V{"a", "", "b"}));
     EXPECT_EQ(splitLines(""), V{});
     EXPECT_EQ(joinLinesCrLf({"a", ""}), "a\r\n\r\n");
+}
+
+TEST(Lines, TheCursorGivesTheSameLinesAsViewsOfTheBytes) {
+    for (const std::string bytes :
+         {"a\r\nb\r\n", "a\nb", "a\rb\r\r\nc", "\r\n\n\r", "x", "", "a\r\n\r\nb\n"}) {
+        LineCursor lines(bytes);
+        std::vector<std::string> seen;
+        while (!lines.atEnd()) {
+            const std::string_view peeked = lines.peek();
+            const std::string_view line = lines.next();
+            EXPECT_EQ(peeked, line);
+            // A view into the bytes themselves, not a copy.
+            EXPECT_GE(line.data(), bytes.data());
+            EXPECT_LE(line.data() + line.size(), bytes.data() + bytes.size());
+            seen.emplace_back(line);
+        }
+        EXPECT_EQ(seen, splitLines(bytes)) << bytes;
+        EXPECT_EQ(lines.next(), "");
+    }
+    using V = std::vector<std::string>;
+    EXPECT_EQ(splitLines("a\rb\r\r\nc"), (V{"a", "b", "", "c"}));
+}
+
+TEST(Search, MarkersAreFoundInAnyCaseAfterFalseStarts) {
+    struct Case {
+        std::string_view hay, needle;
+        std::size_t from, at;
+    };
+    constexpr auto none = std::string_view::npos;
+    const Case cases[] = {
+        {"<<!-<!--k-->", "<!--K-->", 0, 4},
+        {"<!--K--", "<!--K-->", 0, none},
+        {"ab<!--K-->", "<!--K-->", 3, none},
+        {"<!--K--><!--k-->", "<!--K-->", 1, 8},
+        {"x</Tr>", "</TR>", 0, 1},
+        {"\xC4\xE4", "\xE4", 0, 0}, // Ä and ä are one letter
+        {"abc", "", 1, 1},
+        {"abc", "c", 0, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findNoCase(c.hay, c.needle, c.from), c.at) << c.hay << " / " << c.needle;
 }
 
 TEST(Search, CaseInsensitiveFind) {

@@ -1,6 +1,7 @@
 #include "SeriesTestSupport.h"
 #include "common/Errors.h"
 #include "common/Text.h"
+#include "page/PageEscapes.h"
 #include "series/LegImport.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesPage.h"
@@ -485,4 +486,230 @@ TEST(ReadSeriesPage, MarkersInOtherCaseAndLineFeeds) {
     lower = replaceAll(lower, "\r\n", "\n");
     SeriesState back = reopened(lower);
     EXPECT_EQ(writeSeriesPage(back, kPrefix), page);
+}
+
+TEST(ReadSeriesPage, ANumberOfLegsOutsideFourToTwentyIsRefusedWithNothingChanged) {
+    const std::string four = writeSeriesPage(newSeries(4, 3), kPrefix);
+    const std::string twenty = writeSeriesPage(newSeries(20, 4), kPrefix);
+    const std::string legHeader = "<TD><P ALIGN=LEFT><!--K-->";
+    std::string tenThousand = twenty;
+    std::string extra;
+    for (int i = 0; i < 10000 - 20; ++i)
+        extra += legHeader + "<BR></P></TD>\r\n";
+    tenThousand = replaceFirst(tenThousand, legHeader, extra + legHeader);
+    struct Case {
+        std::string page;
+        int legs;     // 0: refused
+        int refusedN; // the N the refusal names
+    };
+    const Case cases[] = {
+        {four, 4, 0},
+        {twenty, 20, 0},
+        {replaceFirst(four, legHeader + "<BR></P></TD>\r\n", ""), 0, 3},
+        {replaceFirst(twenty, legHeader, legHeader + "<BR></P></TD>\r\n" + legHeader), 0, 21},
+        {tenThousand, 0, 10000},
+    };
+    for (const Case& c : cases) {
+        SeriesState s = ketjuSeries();
+        const std::string before = snapshot(s);
+        const auto why = openSeriesPage(s, c.page);
+        if (c.legs > 0) {
+            EXPECT_FALSE(why.has_value()) << c.legs;
+            EXPECT_EQ(s.legCount, c.legs);
+            EXPECT_EQ(s.sg5.colCount(), c.legs + 19);
+        } else {
+            ASSERT_TRUE(why.has_value()) << c.refusedN;
+            EXPECT_EQ(*why, "Kokonaiskilpailun sivulla on " + std::to_string(c.refusedN) +
+                                " osakilpailun saraketta; osakilpailuja voi olla 4-20.");
+            EXPECT_EQ(snapshot(s), before) << c.refusedN;
+        }
+    }
+}
+
+TEST(SeriesPageRoundTrip, ALegDatedLikeAnotherColumnKeepsItsOwnPoints) {
+    SeriesState s = liigaSeries();
+    // Leg dates are free text: the director may type a column's title as one.
+    s.sg5.setCell(9, 0, "Sija");
+    s.sg5.setCell(10, 0, "Pelaaja");
+    s.sg5.setCell(11, 0, "Uusi pelo");
+    s.sg5.setCell(12, 0, "4 Parasta");
+    const std::string page = writeSeriesPage(s, kPrefix);
+    SeriesState back = reopened(page);
+    for (int c = 1; c < s.sg5.colCount(); ++c) {
+        if (c == s.seriesColClub)
+            continue;
+        EXPECT_EQ(column(back, c), column(s, c)) << "column " << c;
+        EXPECT_EQ(back.sg5.cell(c, 0), s.sg5.cell(c, 0)) << "column " << c;
+    }
+    EXPECT_EQ(column(back, s.seriesColBest), (Texts{"47", "43.5", "40.5", "22.5", "8"}));
+    EXPECT_EQ(writeSeriesPage(back, kPrefix), page);
+}
+
+TEST(SeriesBlockLines, ASeriesPagePickedAsALegIsRefusedWithNothingChanged) {
+    const std::string seriesPage = writeSeriesPage(liigaSeries(), kPrefix);
+    const std::string leg = fixturePage("leg_abc.html");
+    struct Case {
+        std::string page;
+        std::string line; // the line the refusal names
+    };
+    const Case cases[] = {
+        {seriesPage, "<!--Osakilpailu01-->"},
+        {replaceFirst(leg, "</TABLE>", "<p>x <!--footer--> y</p>\r\n</TABLE>"),
+         "<p>x <!--footer--> y</p>"},
+        {replaceFirst(leg, "</TABLE>", "<!--LOPPU-->\r\n</TABLE>"), "<!--LOPPU-->"},
+        {replaceFirst(leg, "<BODY>", "<BODY><!--osakilpailu07-->"),
+         "<!--osakilpailu07--><!--TAYSIK--><!--KIERROKSIA2-->"},
+    };
+    for (const Case& c : cases) {
+        SeriesState s = liigaSeries();
+        const std::string before = snapshot(s);
+        try {
+            importLeg(s, c.page, 6);
+            ADD_FAILURE() << "not refused: " << c.line;
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + c.line + "\""), std::string::npos)
+                << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("Sivua ei voi lis\xE4t\xE4 osakilpailuksi", 0),
+                      0u)
+                << e.what();
+        }
+        EXPECT_EQ(snapshot(s), before) << c.line;
+    }
+    // Outside the kept body such a line does no harm.
+    SeriesState s = liigaSeries();
+    importLeg(s, leg + "<!--Loppu-->\r\n", 6);
+    EXPECT_EQ(s.sg5.cell(14, 1), "12");
+}
+
+TEST(SeriesBlockLines, AFooterWithABlockLineIsRefusedOnSaving) {
+    SeriesState s = liigaSeries();
+    for (const char* line : {"<!--Loppu-->", "<p><!--footer--></p>", "x<!--OSAKILPAILU02-->"}) {
+        s.footer = std::string("<p>a</p>\r\n") + line + "\r\n<p>b</p>";
+        const auto why = footerRefusal(s.footer);
+        ASSERT_TRUE(why.has_value()) << line;
+        EXPECT_NE(why->find(std::string("\"") + line + "\""), std::string::npos) << *why;
+        try {
+            writeSeriesPage(s, kPrefix);
+            ADD_FAILURE() << "written: " << line;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), *why);
+        }
+    }
+    s.footer = "<p>Loppu</p>\r\n<!-- Footer -->";
+    EXPECT_FALSE(footerRefusal(s.footer).has_value());
+}
+
+TEST(SeriesBlockLines, AConfusedPageLosesNoLegWhenItIsReadAgain) {
+    // Before the refusal a leg whose body held "<!--Footer-->" ended the leg part there: the
+    // later legs lost their pages and the footer was the foreign one.
+    SeriesState s = liigaSeries();
+    const std::string page = writeSeriesPage(s, kPrefix);
+    const SeriesState back = reopened(page);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(back.legPages[n], s.legPages[n]) << n;
+    EXPECT_EQ(back.footer, kLiigaRules);
+}
+
+// ---- Property: every series the program accepts is written, read and written again to the
+// same bytes ----
+
+namespace {
+
+class RandomTexts {
+  public:
+    explicit RandomTexts(unsigned seed) : state_(seed * 2654435761u + 1) {}
+    unsigned below(unsigned n) {
+        state_ = state_ * 1103515245u + 12345u;
+        return (state_ >> 8) % n;
+    }
+    // A one-line text such as a name, a date or a typed cell: letters, Finnish letters,
+    // blanks, the characters pages escape, "*" and column titles.
+    std::string text(int most) {
+        static const std::vector<std::string> pieces = {
+            "a",     "B",    "\xE4", "\xD6",      " ", "&",    "<",       ">",
+            "\"",    "*",    "1",    ".",         "-", "Sija", "Pelaaja", "<!--K-->",
+            "&amp;", "<BR>", "</P>", "Uusi pelo", "%", "+",    "\xA0"};
+        std::string out;
+        const unsigned n = below(static_cast<unsigned>(most) + 1);
+        for (unsigned i = 0; i < n; ++i)
+            out += pieces[below(static_cast<unsigned>(pieces.size()))];
+        return out;
+    }
+    std::string footer() {
+        static const char* const ends[] = {"\r\n", "\n", ""};
+        std::string out;
+        const unsigned lines = below(5);
+        for (unsigned i = 0; i < lines; ++i)
+            out += text(12) + ends[below(i + 1 == lines ? 3 : 2)];
+        return out;
+    }
+
+  private:
+    unsigned state_;
+};
+
+std::string cellLine(const std::string& text) {
+    return "<TD><P ALIGN=LEFT>" + (text.empty() ? std::string("<BR>") : escapePageText(text)) +
+           "</P></TD>\r\n";
+}
+
+// A tournament page as the main window writes one, with random players and places.
+std::string randomLegPage(RandomTexts& r) {
+    std::string page = "<HTML>\r\n<BODY>";
+    page += r.below(2) ? "<!--TAYSIK-->\r\n" : "<!--VAJAAK-->\r\n";
+    page += "<TABLE>\r\n<TR>\r\n";
+    for (const char* title :
+         {"Nr", "Pelaaja", "Seura", "Pisteet", "Vanha pelo", "Uusi pelo", "Sija"})
+        page += cellLine(title);
+    page += "</TR>\r\n";
+    static const char* const places[] = {"1.", "2.", "2-3.", "3.", "4.", "5-7.", ""};
+    const unsigned players = 1 + r.below(8);
+    for (unsigned p = 0; p < players; ++p) {
+        page += "<TR>\r\n" + cellLine(std::to_string(p + 1) + ".");
+        page += cellLine(r.below(4) ? "P" + std::to_string(r.below(10)) : r.text(4));
+        page += cellLine(r.text(3));
+        page += cellLine(std::to_string(r.below(9)) + (r.below(2) ? ".5" : ""));
+        page += cellLine(std::to_string(1000 + r.below(1000)));
+        page += cellLine(std::to_string(1000 + r.below(1000)));
+        page += cellLine(places[r.below(7)]);
+        page += "</TR>\r\n";
+    }
+    return page + "</TABLE>\r\n</BODY></HTML>\r\n";
+}
+
+SeriesState randomSeries(RandomTexts& r) {
+    const int n = 4 + static_cast<int>(r.below(17));
+    const int k = 3 + static_cast<int>(r.below(static_cast<unsigned>(n - 2)));
+    SeriesState s = newSeries(n, k, static_cast<int>(r.below(2)));
+    s.title = r.text(6);
+    s.footer = r.footer();
+    const unsigned legs = 1 + r.below(5);
+    for (unsigned i = 0; i < legs; ++i)
+        importLeg(s, randomLegPage(r), 1 + static_cast<int>(r.below(static_cast<unsigned>(n))));
+    for (int leg = 1; leg <= n; ++leg)
+        if (r.below(2))
+            s.sg5.setCell(8 + leg, 0, r.text(3));
+    for (int row = 1; row < s.sg5.rowCount(); ++row)
+        for (const int col : {s.seriesColPlace, s.seriesColGroup, s.seriesColNewPelo})
+            if (r.below(3) == 0)
+                s.sg5.setCell(col, row, r.text(3));
+    return s;
+}
+
+} // namespace
+
+TEST(SeriesPageRoundTrip, EverySeriesIsWrittenReadAndWrittenAgainToTheSameBytes) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        RandomTexts r(seed);
+        const SeriesState s = randomSeries(r);
+        if (footerRefusal(s.footer))
+            continue;
+        const std::string prefix = r.below(3) ? kPrefix : "";
+        const std::string page = writeSeriesPage(s, prefix);
+        SeriesState back;
+        const auto why = openSeriesPage(back, page);
+        ASSERT_FALSE(why.has_value()) << "seed " << seed << ": " << *why;
+        const std::string again = writeSeriesPage(back, prefix);
+        ASSERT_EQ(again, page) << "seed " << seed;
+    }
 }

@@ -1,7 +1,9 @@
 // The series window's file commands: a saved tournament page taken in as a leg, the series
 // page saved and opened, and the saved page shown in the web browser.
 #include "app/Unit1.h"
+#include "common/Errors.h"
 #include "common/FileIO.h"
+#include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
@@ -37,6 +39,11 @@ std::optional<std::string> askFile(const char* kind, const char* filter, bool sa
     return runFileDialog(request);
 }
 
+std::optional<std::string> readBytesInBackground(const std::string& path) {
+    return readInBackground<std::string>(path,
+                                         [](std::string&& bytes) { return std::move(bytes); });
+}
+
 } // namespace
 
 void TForm5::XiButton4Click() {
@@ -55,13 +62,16 @@ void TForm5::XiButton4Click() {
     const std::optional<std::string> path = askFile(kLegFolder, "html osakilpailu|*.html;*.htm");
     if (!path)
         return;
-    // Read whole before anything changes: a page that cannot be read leaves the series as it was.
-    const std::string page = readFileWhole(*path);
+    // Read whole before anything changes: a page that cannot be read, or whose reading is
+    // cancelled, leaves the series as it was.
+    const std::optional<std::string> page = readBytesInBackground(*path);
+    if (!page)
+        return;
     // The same page as another leg would count its points twice.
-    if (const int other = legWithSameBody(series, page, leg);
+    if (const int other = legWithSameBody(series, *page, leg);
         other > 0 && MsgDialog(sameLegQuestion(other), mtConfirmation, mbYesNo, 0) != mrYes)
         return;
-    importLeg(series, page, leg);
+    importLeg(series, *page, leg);
 }
 
 void TForm5::XiButton3Click() {
@@ -69,6 +79,9 @@ void TForm5::XiButton3Click() {
 }
 
 bool TForm5::saveSeriesPage() {
+    // A footer the page could not carry whole is refused before a file is asked for.
+    if (const std::optional<std::string> why = footerRefusal(series.footer))
+        throw Error(*why);
     const std::optional<std::string> path =
         askFile(kSeriesFolder, "html-tiedosto|*.html;*.htm", true, form1_.dataDir(), lastSaveName_);
     if (!path)
@@ -104,9 +117,11 @@ void TForm5::XiButton2Click() {
     const std::optional<std::string> path = askFile(kSeriesFolder, "htm taulukko|*.html;*.htm");
     if (!path)
         return;
-    const std::string page = readFileWhole(*path);
+    const std::optional<std::string> page = readBytesInBackground(*path);
+    if (!page)
+        return;
     // A refused page changes nothing, not even the file the window calls its own.
-    if (const std::optional<std::string> why = readSeriesPage(series, page)) {
+    if (const std::optional<std::string> why = readSeriesPage(series, *page)) {
         MsgShow(*why);
         return;
     }
