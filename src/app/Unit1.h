@@ -175,7 +175,8 @@ class TForm1 : public QMainWindow {
     // True when the page was written.
     bool XiButton8Click();
     void XiButton9Click();
-    void readTournamentPage(const std::string& path);
+    // False when the reading was cancelled (nothing changed then).
+    bool readTournamentPage(const std::string& path);
     // What "Avaa html" does with the chosen file: read it, and list it among the recent pages.
     void openTournamentPage(const std::string& path);
     // The recent pages of "Tiedosto", from the settings file.

@@ -1,6 +1,9 @@
 // "Avaa html" on the real window: the page's cells, title, date, game type and rounds, the
 // open dialog, missing and unreadable files, and a save read back.
 #include "app/Unit1.h"
+#include "common/FileFaults.h"
+#include "common/FileIO.h"
+#include "dialogs/BackgroundWork.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
 #include "register/PlayerList.h"
@@ -10,12 +13,22 @@
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <sys/stat.h>
 
 using namespace tk;
 using namespace tk::pageui;
@@ -53,6 +66,8 @@ class PageOpenTest : public QObject {
     void countThatIsNoItemLeavesNoSelection();
     void missingFileOrCancelChangesNothing();
     void unreadableFileIsReportedAndTableKept();
+    void notARegularFileIsRefusedWithItsPath();
+    void bigPageIsReadBesideTheWindowAndCancellingChangesNothing();
     void unsavedRegisterIsAskedAboutButNotTheTable();
     void registerThatCannotBeWrittenKeepsTheTypeButTakesThePage();
     void savedPageComesBackTheSame();
@@ -234,6 +249,91 @@ void PageOpenTest::unreadableFileIsReportedAndTableKept() {
     QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
     QCOMPARE(w->Pelityyppi->currentIndex(), 0);
     QVERIFY(!w->TableSaved); // nothing was read
+}
+
+void PageOpenTest::notARegularFileIsRefusedWithItsPath() {
+    TempDataDir data;
+    QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("kansio.html"));
+    QCOMPARE(mkfifo(data.file("putki.html").c_str(), 0600), 0);
+    auto w = openMainWindow(data);
+    putResults(*w, {{"Pysyy", "", "", "1", "", "", "", "", ""}});
+    w->TableSaved = false;
+    // A pipe with no writer would block the window for good; /dev/zero never ends.
+    for (const std::string& path :
+         {data.file("kansio.html"), data.file("putki.html"), std::string("/dev/zero")}) {
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrOk);
+        openThroughButton(*w, path);
+        QCOMPARE(dialogs.requests().size(), std::size_t(1));
+        QCOMPARE(dialogs.last().dlgType, mtError);
+        QCOMPARE(dialogs.last().text, std::string(kNotRegularFile) + ": \"" + path + "\"");
+        QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
+        QVERIFY(!w->TableSaved);
+    }
+}
+
+namespace {
+
+// The progress dialog of a big read, once it shows.
+QProgressDialog* shownProgressDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+void PageOpenTest::bigPageIsReadBesideTheWindowAndCancellingChangesNothing() {
+    TempDataDir data;
+    // A saved page made big by a comment: over the size that is read with the dialog.
+    std::string big = readPageFixture("saved_three_players.html");
+    const std::string padding = "<!-- " + std::string(1000, 'x') + " -->\r\n";
+    for (std::size_t i = 0; i < kBigFileBytes / padding.size() + 1000; ++i)
+        big += padding;
+    data.write("iso.html", big);
+    auto w = openMainWindow(data);
+    putResults(*w, {{"Pysyy", "", "", "1", "", "", "", "", ""}});
+    w->TableSaved = false;
+    w->PlayerListSaved = true; // the game-type switch of the opening asks nothing
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+
+    // The reading waits in its thread until the dialog has been seen and cancelled there:
+    // the window's own events run all the while.
+    std::atomic<bool> cancelled{false};
+    filefaults::setHook([&](filefaults::Step step, const std::string&) {
+        if (step == filefaults::Step::ReadChunk)
+            for (int i = 0; i < 5000 && !cancelled; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 0;
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QProgressDialog* d = shownProgressDialog(); d && !cancelled) {
+            QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+            cancelled = true;
+        }
+    });
+    poll.start(5);
+    openThroughButton(*w, data.file("iso.html"));
+    poll.stop();
+    filefaults::setHook({});
+    QVERIFY(cancelled);
+    QVERIFY(dialogs.requests().empty());
+    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
+    QVERIFY(!w->TableSaved);
+    QVERIFY(shownProgressDialog() == nullptr);
+
+    // Not cancelled, the big page opens as the small one does.
+    bool seen = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] { seen = seen || shownProgressDialog(); });
+    cancelled = true; // nothing to wait for now
+    poll.start(1);
+    openThroughButton(*w, data.file("iso.html"));
+    poll.stop();
+    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("\xC4ij\xE4l\xE4 Matti"));
+    QVERIFY(w->TableSaved);
+    QVERIFY(dialogs.unexpected().empty());
 }
 
 void PageOpenTest::unsavedRegisterIsAskedAboutButNotTheTable() {

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tk;
 
 namespace {
@@ -97,6 +99,7 @@ class SeriesTest : public QObject {
     void browserOpensOnlyASavedPage();
     void refusedPageChangesNothing();
     void unreadableLegChangesNothing();
+    void confusingPagesAndOtherFilesAreRefused();
     void closingOnlyHides();
 };
 
@@ -309,6 +312,67 @@ void SeriesTest::unreadableLegChangesNothing() {
     QVERIFY(dialogs.requests().back().text.find(missing) != std::string::npos);
     QCOMPARE(visibleTable(*w5), table);
     QCOMPARE(w5->series.legPages, legs);
+    QVERIFY(dialogs.unexpected().empty());
+}
+
+void SeriesTest::confusingPagesAndOtherFilesAreRefused() {
+    TempDataDir data;
+    auto w1 = openMainWindow(data);
+    auto w5 = openSeriesWindow(*w1);
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    ScriptedFileDialogs files;
+    prepareSeries(*w1, *w5, data, dialogs, files);
+    const std::string saved = data.file("sarja.html");
+    files.choose(saved);
+    click(w5->XiButton3);
+    const std::string page = data.read("sarja.html");
+    QCOMPARE(mkfifo(data.file("putki.html").c_str(), 0600), 0);
+    const Table table = visibleTable(*w5);
+    const auto legs = w5->series.legPages;
+    auto lastError = [&] {
+        const DialogRequest& d = dialogs.requests().back();
+        return d.dlgType == mtError ? d.text : std::string("no error: ") + d.text;
+    };
+
+    // The series page itself picked as leg 2: its block lines would cut the legs short.
+    dialogs.answerInput("2").answer(mrOk);
+    files.choose(saved);
+    click(w5->XiButton4);
+    QVERIFY2(lastError().starts_with("Sivua ei voi lis\xE4t\xE4 osakilpailuksi"),
+             lastError().c_str());
+    QVERIFY2(lastError().find("\"<!--Osakilpailu01-->\"") != std::string::npos,
+             lastError().c_str());
+    // A pipe, a device: refused at once with their names, nothing read.
+    for (const std::string& path : {data.file("putki.html"), std::string("/dev/zero")}) {
+        const std::string expected = std::string(kNotRegularFile) + ": \"" + path + "\"";
+        dialogs.answerInput("2").answer(mrOk);
+        files.choose(path);
+        click(w5->XiButton4);
+        QCOMPARE(lastError(), expected);
+        dialogs.answer(mrOk);
+        files.choose(path);
+        click(w5->XiButton2);
+        QCOMPARE(lastError(), expected);
+        QCOMPARE(w5->series.seriesFile, saved);
+    }
+    dialogs.answer(mrOk);
+    files.choose(data.file("putki.html"));
+    click(w5->XiButton3);
+    QCOMPARE(lastError(), std::string(kNotRegularFile) + ": \"" + data.file("putki.html") + "\"");
+    QCOMPARE(visibleTable(*w5), table);
+    QCOMPARE(w5->series.legPages, legs);
+
+    // A footer line the page uses as a block end: refused before any file is asked for.
+    QTest::keyClick(w5->footer, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(w5->footer, Qt::Key_Return);
+    QTest::keyClicks(w5->footer, "<!--Loppu-->");
+    const std::size_t fileDialogs = files.requests().size();
+    dialogs.answer(mrOk);
+    click(w5->XiButton3);
+    QVERIFY2(lastError().starts_with("Alatekstiss\xE4 on rivi"), lastError().c_str());
+    QVERIFY2(lastError().find("\"<!--Loppu-->\"") != std::string::npos, lastError().c_str());
+    QCOMPARE(files.requests().size(), fileDialogs);
+    QCOMPARE(data.read("sarja.html"), page);
     QVERIFY(dialogs.unexpected().empty());
 }
 

@@ -1,7 +1,9 @@
 // "Avaa html": a saved page back into the results table, the top bar and the game type.
 #include "app/SaveQuestions.h"
 #include "app/Unit1.h"
+#include "common/Errors.h"
 #include "common/FileIO.h"
+#include "dialogs/BackgroundWork.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
@@ -65,18 +67,29 @@ void TForm1::XiButton9Click() {
     request.defaultExt = ".html";
     request.rememberAs = kPageFolder;
     const std::optional<std::string> path = runFileDialog(request);
-    if (path && fileExists(*path))
-        openTournamentPage(*path);
+    // A name that does not exist is dropped without a word; a folder, device or pipe is
+    // refused with a message naming it, before anything changes.
+    if (!path || !pathExists(*path))
+        return;
+    if (!fileExists(*path))
+        throw FileError(*path, kNotRegularFile);
+    openTournamentPage(*path);
 }
 
 void TForm1::openTournamentPage(const std::string& path) {
-    readTournamentPage(path);
-    noteRecentPage(path);
+    if (readTournamentPage(path))
+        noteRecentPage(path);
 }
 
-// Throws FileError when the file cannot be read; the table is then as it was.
-void TForm1::readTournamentPage(const std::string& path) {
-    const TournamentPageData page = tk::readTournamentPage(readFileWhole(path));
+// Throws FileError when the file cannot be read; the table is then as it was. False when the
+// reading was cancelled.
+bool TForm1::readTournamentPage(const std::string& path) {
+    // A big page is read off the window's thread; cancelling it changes nothing at all.
+    const std::optional<TournamentPageData> read = readInBackground<TournamentPageData>(
+        path, [](std::string&& bytes) { return tk::readTournamentPage(bytes); });
+    if (!read)
+        return false;
+    const TournamentPageData& page = *read;
     // A page read is a saved state (the switch at the end asks nothing about the table); a
     // page that could not be read leaves the flag as it was.
     TableSaved = true;
@@ -96,6 +109,7 @@ void TForm1::readTournamentPage(const std::string& path) {
     if (gameTypeApplied == page.gameType)
         showPageRounds(*this, page);
     tarkista();
+    return true;
 }
 
 } // namespace tk

@@ -1,0 +1,42 @@
+// Long reads off the window's thread: the work runs on a worker thread while a modal
+// progress dialog with "Peruuta" shows how far it is, and the windows keep repainting.
+#pragma once
+
+#include "common/FileIO.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tk {
+
+// Files larger than this are read with the progress dialog; smaller ones at once.
+inline constexpr std::size_t kBigFileBytes = 4u << 20;
+
+// Runs `work` on a worker thread and waits, showing `label` and the progress the work
+// reports of `total`. The work stops when its ReadProgress returns false, by throwing
+// ReadCancelled (readFileWhole does). Returns false when the user cancelled; rethrows any
+// other error of the work on this thread.
+bool runWithProgress(const std::string& label, std::size_t total,
+                     const std::function<void(const ReadProgress&)>& work);
+
+// Reads a file whole, and does `parse` on its bytes, off the window's thread with the progress
+// dialog when the file is big. nullopt when the user cancelled: nothing has changed then.
+// Throws FileError as readFileWhole does.
+template <class T>
+std::optional<T> readInBackground(const std::string& path,
+                                  const std::function<T(std::string&&)>& parse) {
+    const std::size_t size = fileSizeOf(path);
+    if (size < kBigFileBytes)
+        return parse(readFileWhole(path));
+    std::optional<T> result;
+    const bool done = runWithProgress("Luetaan " + path, size, [&](const ReadProgress& progress) {
+        result = parse(readFileWhole(path, progress));
+    });
+    if (!done)
+        return std::nullopt;
+    return result;
+}
+
+} // namespace tk

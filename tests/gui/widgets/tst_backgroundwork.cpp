@@ -1,0 +1,107 @@
+// Work beside the window: the progress dialog while a worker thread reads, its "Peruuta",
+// and errors of the work arriving on the window's thread.
+#include "common/Errors.h"
+#include "dialogs/BackgroundWork.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using namespace tk;
+
+namespace {
+
+QProgressDialog* shownProgressDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+class TestBackgroundWork : public QObject {
+    Q_OBJECT
+  private slots:
+    void cancelStopsTheWorkAndTheWindowRunsMeanwhile();
+    void workThatEndsGivesItsResultAndTheDialogGoes();
+    void anErrorOfTheWorkArrivesHere();
+    void bigFileIsReadWholeSmallFileAtOnce();
+};
+
+void TestBackgroundWork::cancelStopsTheWorkAndTheWindowRunsMeanwhile() {
+    std::atomic<int> reports{0};
+    int ticks = 0; // events of the window's thread while the work runs
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        ++ticks;
+        if (QProgressDialog* d = shownProgressDialog(); d && reports > 30) {
+            QCOMPARE(d->labelText(), QString("Luetaan iso.html"));
+            QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+        }
+    });
+    poll.start(5);
+    // Work that would never end unless told to stop.
+    const bool done = runWithProgress("Luetaan iso.html", 100, [&](const ReadProgress& progress) {
+        for (std::size_t i = 0;; ++i) {
+            ++reports;
+            if (!progress(i % 100, 100))
+                throw ReadCancelled();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    poll.stop();
+    QVERIFY(!done);
+    QVERIFY(ticks > 3);
+    QVERIFY(shownProgressDialog() == nullptr);
+}
+
+void TestBackgroundWork::workThatEndsGivesItsResultAndTheDialogGoes() {
+    int result = 0;
+    QVERIFY(runWithProgress("Luetaan", 10, [&](const ReadProgress& progress) {
+        for (std::size_t i = 1; i <= 10; ++i)
+            QVERIFY(progress(i, 10));
+        result = 42;
+    }));
+    QCOMPARE(result, 42);
+    QVERIFY(shownProgressDialog() == nullptr);
+}
+
+void TestBackgroundWork::anErrorOfTheWorkArrivesHere() {
+    try {
+        runWithProgress("Luetaan", 10, [](const ReadProgress&) {
+            throw FileError("/x/iso.html", "Input/output error");
+        });
+        QFAIL("no error");
+    } catch (const FileError& e) {
+        QCOMPARE(std::string(e.what()), std::string("Input/output error: \"/x/iso.html\""));
+    }
+    QVERIFY(shownProgressDialog() == nullptr);
+}
+
+void TestBackgroundWork::bigFileIsReadWholeSmallFileAtOnce() {
+    QTemporaryDir dir;
+    for (const std::size_t size : {std::size_t(10), kBigFileBytes + 3}) {
+        const std::string path = dir.filePath("f.html").toStdString();
+        const std::string bytes(size, 'q');
+        std::ofstream(path, std::ios::binary) << bytes;
+        const auto read = readInBackground<std::size_t>(
+            path, [](std::string&& b) { return b == std::string(b.size(), 'q') ? b.size() : 0; });
+        QVERIFY(read.has_value());
+        QCOMPARE(*read, size);
+    }
+    QVERIFY_THROWS_EXCEPTION(
+        FileError, readInBackground<std::size_t>(dir.filePath("none.html").toStdString(),
+                                                 [](std::string&& b) { return b.size(); }));
+}
+
+QTEST_MAIN(TestBackgroundWork)
+#include "tst_backgroundwork.moc"
