@@ -21,6 +21,8 @@ qt6-translations-l10n
 dpkg-dev
 desktop-file-utils
 appstream
+clang
+libclang-rt-14-dev
 "
 missing=""
 for p in $PACKAGES; do

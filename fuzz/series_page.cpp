@@ -1,0 +1,49 @@
+// The series page: any bytes are read without harm, into a fresh window and into one that
+// shows a series; a page the window takes is saved, read and saved again to the same bytes.
+#include "common/Errors.h"
+#include "series/SeriesPage.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+const std::string kPrefix = "../pelot/pelo.php?nimi=";
+
+void roundTrip(const tk::SeriesState& s) {
+    std::string page;
+    try {
+        page = tk::writeSeriesPage(s, kPrefix);
+    } catch (const tk::Error&) {
+        return; // a footer the window refuses to save
+    }
+    tk::SeriesState back;
+    if (tk::openSeriesPage(back, page))
+        std::abort(); // the program's own page refused
+    if (tk::writeSeriesPage(back, kPrefix) != page)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    for (const bool shown : {false, true}) {
+        tk::SeriesState s;
+        if (shown) {
+            s.edit1Text = "6";
+            s.edit2Text = "3";
+            tk::createSeries(s);
+        }
+        try {
+            if (tk::openSeriesPage(s, bytes))
+                continue; // refused with a message, nothing changed
+        } catch (const tk::ConvertError&) {
+            continue; // the standard conversion report
+        }
+        if (s.laidOut())
+            roundTrip(s);
+    }
+    return 0;
+}

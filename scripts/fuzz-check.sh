@@ -1,0 +1,34 @@
+#!/bin/sh
+# Part of the test command: builds the fuzz targets, replays every seed and corpus input
+# (test fixtures and fuzz/corpus/), then fuzzes each target for a short bounded time
+# (FUZZ_SECONDS, default 20) on a scratch copy, so the repository is never changed.
+set -eu
+cd "$(dirname "$0")/.."
+seconds=${FUZZ_SECONDS:-20}
+./scripts/fuzz-build.sh
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+while read -r target seeds; do
+    # shellcheck disable=SC2086
+    if ! "build-fuzz/fuzz/$target" -runs=0 $seeds >"$scratch/$target.replay" 2>&1; then
+        echo "$target: a seed input fails" >&2
+        cat "$scratch/$target.replay" >&2
+        failed=1
+        continue
+    fi
+    mkdir -p "$scratch/$target"
+    # shellcheck disable=SC2086
+    if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$scratch/$target-" "$scratch/$target" $seeds >"$scratch/$target.log" 2>&1; then
+        echo "$target: fuzzing found a fault" >&2
+        tail -60 "$scratch/$target.log" >&2
+        failed=1
+        continue
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$target.log")
+    echo "$target: seeds replayed, ${seconds} s fuzzed, $runs runs, no fault"
+done <build-fuzz/fuzz-targets.txt
+exit $failed

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs every fuzz target for the given number of seconds each (default 600), one after the
+# other, growing its corpus in build-fuzz/corpus/<target>/ from the seeds (test fixtures and
+# fuzz/corpus/<target>/). A finding stops the run and is left as build-fuzz/crash-*.
+# Usage: scripts/fuzz.sh [seconds]
+set -eu
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+./scripts/fuzz-build.sh
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+while read -r target seeds; do
+    mkdir -p "build-fuzz/corpus/$target"
+    echo "== $target: ${seconds} s"
+    # shellcheck disable=SC2086
+    "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/$target-" "build-fuzz/corpus/$target" $seeds 2>&1 |
+        grep -E '^(stat::number_of_executed_units|#[0-9]+ *DONE|==[0-9]+==|SUMMARY)' || true
+    if ls "build-fuzz/$target-"crash-* "build-fuzz/$target-"leak-* "build-fuzz/$target-"timeout-* \
+        >/dev/null 2>&1; then
+        echo "$target found a fault: build-fuzz/$target-*" >&2
+        exit 1
+    fi
+done <build-fuzz/fuzz-targets.txt

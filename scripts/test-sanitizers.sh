@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds the core and the window tests with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ and runs them; any report fails the run. -O1 keeps the build short.
+set -eu
+cd "$(dirname "$0")/.."
+LAUNCHER=""
+if command -v ccache >/dev/null 2>&1; then
+    LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+fi
+# shellcheck disable=SC2086
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DTK_SANITIZE=ON $LAUNCHER >/dev/null
+# Only the test programs (unit tests test_*, window tests tst_*), not the benchmarks.
+targets=$(ninja -C build-asan -t targets all | sed -n 's/^\(te*st_[A-Za-z0-9_]*\): phony$/\1/p' |
+    sort -u)
+# shellcheck disable=SC2086
+cmake --build build-asan -j2 --target $targets
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan-suppressions.txt:print_suppressions=0"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2 -R '^(test|tst)_'
