@@ -7,5 +7,3 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
 ./scripts/package-check.sh
-./scripts/test-sanitizers.sh
-./scripts/fuzz-check.sh

@@ -140,7 +140,7 @@ TEST(PaivitaPelot, AFailureAtAnyStepChangesNothingAndTheNextPressAddsTheTourname
         bool failed = false;
         try {
             paivitaPelot("15.02.2010", e.registerPath, e.sg1, e.sg3, e.sg2, e.cols, saved);
-        } catch (const FileError&) {
+        } catch (const Error&) { // FileError, or BackupError for a failed backup copy
             failed = true;
         }
         filefaults::setHook({});
