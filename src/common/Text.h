@@ -2,6 +2,8 @@
 // This file holds the code page tables, the fixed case tables and small text helpers.
 #pragma once
 
+#include "common/TextViews.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,13 +62,6 @@ class LineCursor {
     std::string_view bytes_;
     std::size_t at_ = 0;
 };
-
-// Calls `f` with each line of the bytes, as a view.
-template <class F> void forEachLine(std::string_view bytes, F&& f) {
-    LineCursor lines(bytes);
-    while (!lines.atEnd())
-        f(lines.next());
-}
 
 // Joins lines, each followed by CR LF.
 std::string joinLinesCrLf(const std::vector<std::string>& lines);

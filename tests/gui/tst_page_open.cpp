@@ -101,6 +101,8 @@ void PageOpenTest::chainPageFillsTheTableAndSwitchesTheType() {
                     {"Seitsem\xE4s", "", "", "0", "", "", "", "", ""}});
     w->TableSaved = false;
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    // "Ei" to the question about the unsaved table before each opening.
+    dialogs.answer(mrNo).answer(mrNo);
     dialogs.answer(mrNo); // the unsaved table: "Ei" opens without saving
     openThroughButton(*w, pageFixture("ketju_partial7.html"));
     QCOMPARE(dialogs.requests().size(), std::size_t(1));
@@ -178,9 +180,13 @@ void PageOpenTest::ratedPageKeepsFullRoundsWhateverItsMarker() {
     auto w = openMainWindow(data);
     {
         ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+        // "Ei" to the question about the unsaved table before each opening.
+        dialogs.answer(mrNo).answer(mrNo);
         w->Pelityyppi->setCurrentIndex(2);
     }
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    // "Ei" to the question about the unsaved table before each opening.
+    dialogs.answer(mrNo).answer(mrNo);
     openThroughButton(*w, pageFixture("pikapeli_partial9.html"));
     QVERIFY(dialogs.requests().empty());
     QCOMPARE(w->Pelityyppi->currentIndex(), 0);
@@ -214,6 +220,8 @@ void PageOpenTest::missingFileOrCancelChangesNothing() {
     w->paivays->setText("09.09.2025");
     w->TableSaved = false;
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    // "Ei" to the question about the unsaved table before each opening.
+    dialogs.answer(mrNo).answer(mrNo);
     for (bool cancel : {false, true}) {
         dialogs.answer(mrNo); // the unsaved table: "Ei", then the dialog
         ScriptedFileDialogs files;
@@ -262,9 +270,10 @@ void PageOpenTest::notARegularFileIsRefusedWithItsPath() {
     for (const std::string& path :
          {data.file("kansio.html"), data.file("putki.html"), std::string("/dev/zero")}) {
         ScriptedDialogs dialogs;
-        dialogs.answer(mrOk);
+        // "Ei" to the question about the unsaved table, then the refusal.
+        dialogs.answer(mrNo).answer(mrOk);
         openThroughButton(*w, path);
-        QCOMPARE(dialogs.requests().size(), std::size_t(1));
+        QCOMPARE(dialogs.requests().size(), std::size_t(2));
         QCOMPARE(dialogs.last().dlgType, mtError);
         QCOMPARE(dialogs.last().text, std::string(kNotRegularFile) + ": \"" + path + "\"");
         QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
@@ -297,6 +306,8 @@ void PageOpenTest::bigPageIsReadBesideTheWindowAndCancellingChangesNothing() {
     w->TableSaved = false;
     w->PlayerListSaved = true; // the game-type switch of the opening asks nothing
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    // "Ei" to the question about the unsaved table before each opening.
+    dialogs.answer(mrNo).answer(mrNo);
 
     // The reading waits in its thread until the dialog has been seen and cancelled there:
     // the window's own events run all the while.
@@ -319,7 +330,7 @@ void PageOpenTest::bigPageIsReadBesideTheWindowAndCancellingChangesNothing() {
     poll.stop();
     filefaults::setHook({});
     QVERIFY(cancelled);
-    QVERIFY(dialogs.requests().empty());
+    QCOMPARE(dialogs.requests().size(), std::size_t(1)); // the table question alone
     QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
     QVERIFY(!w->TableSaved);
     QVERIFY(shownProgressDialog() == nullptr);
