@@ -12,6 +12,7 @@
 #include "common/TextViews.h"
 #include "register/History.h"
 #include "register/PlayerList.h"
+#include "register/RatingHistory.h"
 #include "series/LegImport.h"
 #include "series/SeriesPage.h"
 #include "tournament/LaskePelot.h"
@@ -187,6 +188,27 @@ void registerHistory() {
     }
 }
 
+// "Pelohistoria" on a federation's log: the whole log read into the index by name, as the
+// chart window does when it opens, beside reading the same bytes once and splitting lines.
+void registerRatingHistory() {
+    const std::string path = "Pelohistoria opened, 5,000,000-line log (vs reading its lines)";
+    add(path, true, [](benchmark::State& state) {
+        const std::string in = logFile(5000000);
+        for (auto _ : state) {
+            const tk::RatingHistory history = tk::readRatingHistory(tk::readFileWhole(in));
+            benchmark::DoNotOptimize(history.points(playerName(7)).size());
+        }
+    });
+    add(path, false, [](benchmark::State& state) {
+        const std::string in = logFile(5000000);
+        for (auto _ : state) {
+            std::size_t lines = 0;
+            tk::forEachLine(tk::readFileWhole(in), [&lines](std::string_view) { ++lines; });
+            benchmark::DoNotOptimize(lines);
+        }
+    });
+}
+
 // One update in this fresh process: its CPU time and how far it raised the peak memory.
 int historyMemory(int lines) {
     const pid_t child = fork();
@@ -268,6 +290,7 @@ int main(int argc, char** argv) {
     registerSorts();
     registerLoads();
     registerHistory();
+    registerRatingHistory();
     registerSeries();
     const int rc = runAll(argc, argv, true);
     removeBenchFolder();

@@ -49,22 +49,65 @@ bool readPoint(std::string_view text, RatingPoint& point) {
     return true;
 }
 
-const std::vector<RatingPoint> kNoPoints;
+// A block of one player's points as the log holds it: from `begin` in the points read up to
+// the next block's begin.
+struct Block {
+    std::size_t player;
+    std::size_t begin;
+};
 
 } // namespace
 
-const std::vector<RatingPoint>& RatingHistory::points(std::string_view name) const {
+std::span<const RatingPoint> RatingHistory::points(std::string_view name) const {
     const auto it = index_.find(name);
-    return it == index_.end() ? kNoPoints : series_[it->second];
+    if (it == index_.end())
+        return {};
+    const auto [begin, end] = ranges_[it->second];
+    return {points_.data() + begin, end - begin};
 }
 
 bool RatingHistory::contains(std::string_view name) const {
     return index_.find(name) != index_.end();
 }
 
+namespace {
+
+// Puts each player's blocks side by side. A log written by the program has one block per
+// player, so the points already stand grouped and only the ranges are set.
+void groupBlocks(std::vector<RatingPoint>& points,
+                 std::vector<std::pair<std::size_t, std::size_t>>& ranges,
+                 const std::vector<Block>& blocks) {
+    const auto endOf = [&](std::size_t b) {
+        return b + 1 < blocks.size() ? blocks[b + 1].begin : points.size();
+    };
+    if (blocks.size() == ranges.size()) {
+        for (std::size_t b = 0; b < blocks.size(); ++b)
+            ranges[blocks[b].player] = {blocks[b].begin, endOf(b)};
+        return;
+    }
+    std::vector<std::size_t> counts(ranges.size(), 0);
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        counts[blocks[b].player] += endOf(b) - blocks[b].begin;
+    std::size_t at = 0;
+    for (std::size_t p = 0; p < ranges.size(); ++p) {
+        ranges[p] = {at, at};
+        at += counts[p];
+    }
+    std::vector<RatingPoint> grouped(points.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        auto& range = ranges[blocks[b].player];
+        for (std::size_t i = blocks[b].begin; i < endOf(b); ++i)
+            grouped[range.second++] = points[i];
+    }
+    points = std::move(grouped);
+}
+
+} // namespace
+
 RatingHistory readRatingHistory(std::string_view bytes) {
     RatingHistory h;
-    std::vector<RatingPoint>* block = nullptr; // the open block, none before the first header
+    std::vector<Block> blocks;
+    bool open = false; // a block is open: none before the first header or after a nameless one
     std::size_t lineNo = 0;
     const auto skip = [&] {
         if (h.skippedLines_.size() < RatingHistory::kNamedSkips)
@@ -74,11 +117,11 @@ RatingHistory readRatingHistory(std::string_view bytes) {
     const auto openBlock = [&](std::string_view name) {
         auto it = h.index_.find(name);
         if (it == h.index_.end()) {
-            it = h.index_.emplace(std::string(name), h.series_.size()).first;
+            it = h.index_.emplace(std::string(name), h.names_.size()).first;
             h.names_.emplace_back(name);
-            h.series_.emplace_back();
         }
-        block = &h.series_[it->second];
+        blocks.push_back({it->second, h.points_.size()});
+        open = true;
     };
     const auto readLine = [&](std::string_view line) {
         ++lineNo;
@@ -88,18 +131,21 @@ RatingHistory readRatingHistory(std::string_view bytes) {
         if (line.front() == '*') {
             const auto bracket = line.rfind(":[");
             if (bracket == std::string_view::npos || bracket < 2) {
-                block = nullptr;
+                open = false;
                 return skip();
             }
             openBlock(line.substr(1, bracket - 1));
             if (!readPoint(line.substr(bracket + 2), point))
                 return skip();
-        } else if (!line.starts_with(",[") || !readPoint(line.substr(2), point) || !block) {
+        } else if (!line.starts_with(",[") || !readPoint(line.substr(2), point) || !open) {
             return skip();
         }
-        block->push_back(point);
+        h.points_.push_back(point);
     };
 
+    // About one point per 25 bytes and one player per 20 lines in a log the program wrote.
+    h.points_.reserve(bytes.size() / 25);
+    h.index_.reserve(bytes.size() / 500);
     std::size_t start = 0;
     const std::size_t size = bytes.size();
     for (std::size_t i = 0; i < size; ++i) {
@@ -113,6 +159,8 @@ RatingHistory readRatingHistory(std::string_view bytes) {
     }
     if (start < size)
         readLine(bytes.substr(start));
+    h.ranges_.resize(h.names_.size());
+    groupBlocks(h.points_, h.ranges_, blocks);
     return h;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,8 +30,8 @@ class RatingHistory {
     const std::vector<std::string>& names() const { return names_; }
     // The player's points in file order: the header's rating before the first tournament,
     // then one per point line. Names are matched exactly, case and spaces as they stand.
-    // Empty for a name the log does not hold.
-    const std::vector<RatingPoint>& points(std::string_view name) const;
+    // Empty for a name the log does not hold. Valid while the history lives.
+    std::span<const RatingPoint> points(std::string_view name) const;
     bool contains(std::string_view name) const;
 
     // How many non-blank lines could not be read, and the first few of their numbers
@@ -48,7 +49,10 @@ class RatingHistory {
         }
     };
     std::vector<std::string> names_;
-    std::vector<std::vector<RatingPoint>> series_;
+    // Every point in one array, each player's points side by side in file order;
+    // ranges_[i] is where the points of names_[i] stand in it.
+    std::vector<RatingPoint> points_;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges_;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
     std::size_t skippedCount_ = 0;
     std::vector<std::size_t> skippedLines_;

@@ -18,6 +18,11 @@ namespace {
 
 using Points = std::vector<RatingPoint>;
 
+Points pointsOf(const RatingHistory& h, std::string_view name) {
+    const auto points = h.points(name);
+    return {points.begin(), points.end()};
+}
+
 const std::int32_t kDay1 = 14624; // 15.01.2010
 const std::int32_t kDay2 = 14655; // 15.02.2010
 
@@ -72,7 +77,7 @@ Model readModel(const std::string& bytes) {
 void expectSameAsModel(const RatingHistory& h, const Model& m, const std::string& what) {
     ASSERT_EQ(h.names(), m.names) << what;
     for (const auto& name : m.names)
-        EXPECT_EQ(h.points(name), m.points.at(name)) << what << " / " << name;
+        EXPECT_EQ(pointsOf(h, name), m.points.at(name)) << what << " / " << name;
     EXPECT_EQ(h.skippedCount(), m.skipped.size()) << what;
     const std::size_t named = std::min(m.skipped.size(), RatingHistory::kNamedSkips);
     EXPECT_EQ(h.skippedLines(),
@@ -91,9 +96,9 @@ std::string printable(const std::string& bytes) {
 
 TEST(RatingHistory, TheLogOfTwoTournamentsGivesBeforeAndAfterPoints) {
     const RatingHistory h = readRatingHistory(readBytes(fixture("history_second.log")));
-    EXPECT_EQ(h.points("Aino Esimerkki"), (Points{{kDay1, 1525}, {kDay1, 1541}, {kDay2, 1553}}));
-    EXPECT_EQ(h.points("Aino"), (Points{{kDay1, 1500}, {kDay1, 1510}, {kDay2, 1520}}));
-    EXPECT_EQ(h.points("\xD6hman Pekka"), (Points{{kDay2, 1600}, {kDay2, 1610}}));
+    EXPECT_EQ(pointsOf(h, "Aino Esimerkki"), (Points{{kDay1, 1525}, {kDay1, 1541}, {kDay2, 1553}}));
+    EXPECT_EQ(pointsOf(h, "Aino"), (Points{{kDay1, 1500}, {kDay1, 1510}, {kDay2, 1520}}));
+    EXPECT_EQ(pointsOf(h, "\xD6hman Pekka"), (Points{{kDay2, 1600}, {kDay2, 1610}}));
     EXPECT_EQ(h.names(), (std::vector<std::string>{"Aino Esimerkki", "Aapo Esimerkki", "Aino",
                                                    "\xD6hman Pekka"}));
     EXPECT_EQ(h.skippedCount(), 0u);
@@ -159,7 +164,7 @@ TEST(RatingHistory, DamagedLinesAreCountedAndTheRestIsRead) {
     for (const auto& c : cases) {
         const RatingHistory h = readRatingHistory(c.log);
         for (const auto& [name, points] : c.points)
-            EXPECT_EQ(h.points(name), points) << c.what << " / " << name;
+            EXPECT_EQ(pointsOf(h, name), points) << c.what << " / " << name;
         EXPECT_EQ(h.names().size(), c.points.size()) << c.what;
         EXPECT_EQ(h.skippedLines(), c.skipped) << c.what;
         EXPECT_EQ(h.skippedCount(), c.skipped.size()) << c.what;
@@ -271,7 +276,7 @@ TEST(RatingHistory, ReadsBackWhatTheRatingUpdateWrote) {
         EXPECT_EQ(h.skippedCount(), 0u);
         EXPECT_EQ(h.names().size(), expected.size());
         for (const auto& [name, points] : expected)
-            EXPECT_EQ(h.points(name), points) << name;
+            EXPECT_EQ(pointsOf(h, name), points) << name;
         if (HasFailure())
             break;
     }

@@ -50,36 +50,35 @@ class HistoryTableModel : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setPoints(const std::vector<RatingPoint>* points) {
+    void setPoints(std::span<const RatingPoint> points) {
         beginResetModel();
         points_ = points;
         endResetModel();
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !points_ ? 0 : static_cast<int>(points_->size());
+        return parent.isValid() ? 0 : static_cast<int>(points_.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : 3;
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || !points_)
+        if (!index.isValid())
             return {};
         const auto row = static_cast<std::size_t>(index.row());
         if (role == Qt::TextAlignmentRole && index.column() > 0)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
-        const RatingPoint& p = (*points_)[row];
+        const RatingPoint& p = points_[row];
         switch (index.column()) {
         case 0:
             return toQ(historyDateText(p.day));
         case 1:
             return p.rating;
         default:
-            return row == 0 ? QString()
-                            : toQ(ratingChangeText(p.rating - (*points_)[row - 1].rating));
+            return row == 0 ? QString() : toQ(ratingChangeText(p.rating - points_[row - 1].rating));
         }
     }
 
@@ -91,7 +90,7 @@ class HistoryTableModel : public QAbstractTableModel {
     }
 
   private:
-    const std::vector<RatingPoint>* points_ = nullptr;
+    std::span<const RatingPoint> points_;
 };
 
 RatingHistoryWindow::RatingHistoryWindow(QWidget* parent)
@@ -227,7 +226,7 @@ void RatingHistoryWindow::openFor(const std::string& logPath, const std::string&
     const bool present = QFileInfo::exists(QFile::decodeName(logPath.c_str()));
     auto history = std::make_shared<RatingHistory>(
         present ? readRatingHistory(readFileWhole(logPath)) : RatingHistory());
-    model_->setPoints(nullptr); // it points into the history about to go
+    model_->setPoints({}); // it points into the history about to go
     history_ = std::move(history);
     logPath_ = logPath;
     players_.clear();
@@ -265,14 +264,14 @@ void RatingHistoryWindow::showPlayers() {
     chart_->removeAllSeries();
     QSignalBlocker block(list_);
     list_->clear();
-    model_->setPoints(nullptr);
+    model_->setPoints({});
     point_->clear();
 
     bool anyPoints = false;
     int minRating = 0, maxRating = 0;
     qreal minX = 0, maxX = 0;
     for (std::size_t i = 0; i < players_.size(); ++i) {
-        const auto& points = history_->points(players_[i]);
+        const auto points = history_->points(players_[i]);
         const QColor colour(QString::fromStdString(historyColour(i)));
         auto* item = new QListWidgetItem(toQ(players_[i]), list_);
         item->setForeground(colour);
@@ -325,11 +324,11 @@ void RatingHistoryWindow::showPlayers() {
 
 void RatingHistoryWindow::showTableOf(int index) {
     if (index < 0 || index >= static_cast<int>(players_.size())) {
-        model_->setPoints(nullptr);
+        model_->setPoints({});
         return;
     }
-    const auto& points = history_->points(players_[static_cast<std::size_t>(index)]);
-    model_->setPoints(&points);
+    const auto points = history_->points(players_[static_cast<std::size_t>(index)]);
+    model_->setPoints(points);
     if (!points.empty())
         table_->scrollToBottom();
 }
@@ -370,7 +369,7 @@ void RatingHistoryWindow::pointHovered(std::size_t player, const QPointF& at, bo
         point_->clear();
         return;
     }
-    const auto& points = history_->points(players_[player]);
+    const auto points = history_->points(players_[player]);
     if (points.empty())
         return;
     // The hovered position lies on the line; the nearest point of the series is the one meant.
@@ -426,8 +425,10 @@ void RatingHistoryWindow::saveHtmlClick() {
     if (!path)
         return;
     std::vector<HistoryLine> lines;
-    for (const auto& name : players_)
-        lines.push_back({name, history_->points(name)});
+    for (const auto& name : players_) {
+        const auto points = history_->points(name);
+        lines.push_back({name, {points.begin(), points.end()}});
+    }
     guarded([&] { writeFileAtomic(*path, ratingHistoryPage(lines)); });
 }
 
