@@ -7,6 +7,7 @@ cmake
 ninja-build
 g++
 ccache
+clang-format-14
 qt6-base-dev
 qt6-charts-dev
 qt6-svg-dev

@@ -3,7 +3,11 @@
 # Further checks each live in a script of their own, called one a line below.
 set -eu
 cd "$(dirname "$0")/.."
+# Warnings fail the build here, so that CI keeps the code free of them.
+export TK_WERROR="${TK_WERROR:-ON}"
 ./scripts/setup.sh
+./scripts/check-format.sh
 ./scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
 ./scripts/package-check.sh
+./scripts/test-core-only.sh
