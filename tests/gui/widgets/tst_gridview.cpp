@@ -262,7 +262,7 @@ void TestGridView::columnPositionsSkipHiddenColumns() {
     QCOMPARE(at.left(2), 11);
     QCOMPARE(at.span(1), 0);
     QCOMPARE(at.left(5), 32);
-    const std::pair<int, int> hits[] = {{-1, -1}, {0, 0},  {10, 0}, {11, 2},  {31, 2},
+    const std::pair<int, int> hits[] = {{-1, -1}, {0, 0},  {10, 0},  {11, 2},  {31, 2},
                                         {32, 5},  {37, 5}, {38, -1}, {500, -1}};
     for (const auto& [x, col] : hits)
         QVERIFY2(at.colAt(x) == col, QByteArray::number(x));
