@@ -2,6 +2,8 @@
 # Configures and builds everything into build/ (Ninja, CMake). Uses ccache when the machine has it.
 set -eu
 cd "$(dirname "$0")/.."
+# Paths are hashed relative to the clone, so build/ and build-core/ share what ccache keeps.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 LAUNCHER=""
 if command -v ccache >/dev/null 2>&1; then
     LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"

@@ -3,6 +3,8 @@
 # without Qt would: the core must stand on its own.
 set -eu
 cd "$(dirname "$0")/.."
+# Paths are hashed relative to the clone, so build/ and build-core/ share what ccache keeps.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 LAUNCHER=""
 if command -v ccache >/dev/null 2>&1; then
     LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"

@@ -233,7 +233,7 @@ void TestDialogSeam::filterBecomesQtFilters() {
 void TestDialogSeam::scriptedFileDialogs() {
     ScriptedFileDialogs files;
     files.choose("/tmp/kisa.html").cancel();
-    FileDialogRequest save{true, "Tallenna", "/tmp", "kisa", "html tiedosto|*.html", "html"};
+    FileDialogRequest save{true, "Tallenna", "/tmp", "kisa", "html tiedosto|*.html", "html", ""};
     QCOMPARE(runFileDialog(save), std::optional<std::string>("/tmp/kisa.html"));
     QCOMPARE(runFileDialog(FileDialogRequest{}), std::optional<std::string>());
     QCOMPARE(files.requests().size(), std::size_t(2));
@@ -276,7 +276,8 @@ void TestDialogSeam::realSaveDialogAddsSuffixAndDoesNotAskToOverwrite() {
                               QFile::encodeName(dir.path()).toStdString(),
                               "kisa",
                               "html-tiedosto|*.html;*.htm",
-                              "html"};
+                              "html",
+                              ""};
     const auto chosen = runFileDialog(request);
     QVERIFY(!sawOverwriteQuestion);
     QVERIFY(chosen.has_value());
@@ -293,7 +294,7 @@ void TestDialogSeam::realOpenDialogCancelGivesNothing() {
     });
     FileDialogRequest request{
         false, "Avaa html", QFile::encodeName(dir.path()).toStdString(), "", "html tiedosto|*.html",
-        ""};
+        "",    ""};
     QCOMPARE(runFileDialog(request), std::optional<std::string>());
     QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
 }
