@@ -191,7 +191,7 @@ void registerHistory() {
 // "Pelohistoria" on a federation's log: the whole log read into the index by name, as the
 // chart window does when it opens, beside reading the same bytes once and splitting lines.
 void registerRatingHistory() {
-    const std::string path = "Pelohistoria opened, 5,000,000-line log (vs reading its lines)";
+    const std::string path = "Pelohistoria read, 5,000,000-line log (vs its lines)";
     add(path, true, [](benchmark::State& state) {
         const std::string in = logFile(5000000);
         for (auto _ : state) {

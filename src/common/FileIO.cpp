@@ -352,6 +352,28 @@ std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
     return readFileWhole(path, ReadProgress(), spareCapacity);
 }
 
+namespace {
+
+// One read() into `to`, retried when a signal cut it short; the count read, 0 at the end.
+std::size_t readSome(int fd, const std::string& path, char* to, std::size_t want) {
+    for (;;) {
+        if (const int err = fault(Step::ReadChunk, path)) {
+            ::close(fd);
+            fail(path, err);
+        }
+        const ssize_t n = ::read(fd, to, want);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR) {
+            const int err = errno;
+            ::close(fd);
+            fail(path, err);
+        }
+    }
+}
+
+} // namespace
+
 std::string readFileWhole(const std::string& path, const ReadProgress& progress,
                           std::size_t spareCapacity) {
     struct stat st {};
@@ -364,24 +386,19 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
     bytes.reserve(total + spareCapacity);
     bytes.resize(total);
     for (;;) {
-        if (done == bytes.size())
-            bytes.resize(done + kReadChunk); // the file grew while it was read
-        const std::size_t want = std::min(kReadChunk, bytes.size() - done);
-        if (const int err = fault(Step::ReadChunk, path)) {
-            ::close(fd);
-            fail(path, err);
-        }
-        const ssize_t n = ::read(fd, bytes.data() + done, want);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            fail(path, err);
+        std::size_t n = 0;
+        if (done < bytes.size()) {
+            n = readSome(fd, path, bytes.data() + done, std::min(kReadChunk, bytes.size() - done));
+        } else {
+            // At the size the file had when it was opened: a small read tells whether it grew
+            // meanwhile, without making room (and copying everything) for a chunk more.
+            char more[4096];
+            n = readSome(fd, path, more, sizeof more);
+            bytes.append(more, n);
         }
         if (n == 0)
             break;
-        done += static_cast<std::size_t>(n);
+        done += n;
         if (progress && !progress(done, std::max(total, done))) {
             ::close(fd);
             throw ReadCancelled();
