@@ -6,7 +6,6 @@
 #include "BenchData.h"
 #include "BenchTable.h"
 
-#include "app/AppSettings.h"
 #include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "common/TextViews.h"
@@ -15,6 +14,7 @@
 #include "register/PlayerList.h"
 #include "series/ui/Unit5.h"
 #include "widgets/GridView.h"
+#include "widgets/WindowFont.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -239,7 +239,7 @@ int startUp(const std::string& kind, const std::string& folder, int argc, char**
     if (kind == "program") {
         tk::installFontSubstitutes();
         auto form1 = std::make_unique<tk::TForm1>(folder);
-        series = std::make_unique<tk::TForm5>(*form1);
+        series = std::make_unique<tk::TForm5>(form1->calls());
         form1->setSeriesWindow(series.get());
         window = std::move(form1);
     } else {

@@ -1,10 +1,10 @@
 // Starts the program: the command line, the dialog style, the main window, the hidden series
 // window, the loop.
-#include "app/AppSettings.h"
 #include "app/StartUp.h"
 #include "app/Unit1.h"
 #include "dialogs/MessDlgs.h"
 #include "series/ui/Unit5.h"
+#include "widgets/WindowFont.h"
 
 #include <QApplication>
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     tk::setDesktopIdentity();
     tk::installFontSubstitutes();
     tk::TForm1 form1(start.dataFolder);
-    tk::TForm5 form5(form1);
+    tk::TForm5 form5(form1.calls());
     form1.setSeriesWindow(&form5);
     form1.show();
     if (start.smokeTest)

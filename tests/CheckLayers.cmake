@@ -10,24 +10,6 @@ get_filename_component(SRC "${SRC}" ABSOLUTE)
 string(REPLACE "," ";" core_folders "${CORE_FOLDERS}")
 set(include_re "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 
-# Files still on their way out of app/'s reach; each leaves this list as its class moves.
-set(waiting
-    page/ui/OpenPage.cpp
-    page/ui/PageUi.cpp
-    page/ui/RecentPagesUi.cpp
-    page/ui/SavePage.cpp
-    register/ui/GameTypeUi.cpp
-    register/ui/ListMovesUi.cpp
-    register/ui/PickingUi.cpp
-    register/ui/PlayerListUi.cpp
-    register/ui/PlayerPanelUi.cpp
-    register/ui/RatingUpdateUi.cpp
-    register/ui/RegisterUi.cpp
-    series/ui/SeriesFilesUi.cpp
-    series/ui/Unit5.cpp
-    tournament/ui/PointsUi.cpp
-    tournament/ui/ResultsTableUi.cpp)
-
 set(problems "")
 # Appends "<file>: <what>" for every file of `files` with an include matching `pattern`.
 function(flag_includes what pattern)
@@ -59,12 +41,7 @@ if(subsystem_re)
 endif()
 
 file(GLOB ui_files ${SRC}/*/ui/*.h ${SRC}/*/ui/*.cpp)
-foreach(f ${ui_files})
-    file(RELATIVE_PATH rel ${SRC} ${f})
-    if(NOT rel IN_LIST waiting)
-        flag_includes("ui/ includes app/" "(\\.\\./)*app/" ${f})
-    endif()
-endforeach()
+flag_includes("ui/ includes app/" "(\\.\\./)*app/" ${ui_files})
 
 if(problems)
     list(JOIN problems "\n  " text)

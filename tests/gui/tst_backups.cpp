@@ -214,7 +214,7 @@ void BackupsTest::closingWithABackupFolderThatIsAFileKeepsTheWindowAndTheFile() 
     auto w = openMainWindow(data);
     w->sg1->selectCell(0, 2);
     QTest::mouseClick(w->XiButton4, Qt::LeftButton); // "Passiiviseksi"
-    QVERIFY(!w->PlayerListSaved);
+    QVERIFY(!w->state().PlayerListSaved);
     ScriptedDialogs dialogs;
     dialogs.answer(mrYes).answer(mrOk);
     QVERIFY(!w->close());
@@ -226,7 +226,7 @@ void BackupsTest::closingWithABackupFolderThatIsAFileKeepsTheWindowAndTheFile() 
                                     "pikapeli.dat j\xE4i ennalleen."),
              error.text.c_str());
     QVERIFY(w->isVisible());
-    QVERIFY(!w->PlayerListSaved);
+    QVERIFY(!w->state().PlayerListSaved);
     QCOMPARE(data.read("pikapeli.dat"), before);
 }
 

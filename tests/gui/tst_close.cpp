@@ -86,8 +86,8 @@ void CloseTest::afterAPickOnlyTheTableIsAskedAndCancelKeepsRunning() {
     data.write("pikapeli.dat", registerFile({kRegister}));
     auto w = openMainWindow(data);
     pickFirstPlayer(*w);
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Aapo Esimerkki"));
-    QVERIFY(!w->TableSaved);
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Aapo Esimerkki"));
+    QVERIFY(!w->state().TableSaved);
     {
         ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
         dialogs.answer(mrCancel);
@@ -96,7 +96,7 @@ void CloseTest::afterAPickOnlyTheTableIsAskedAndCancelKeepsRunning() {
         QCOMPARE(dialogs.last().buttons, mbYesNoCancel);
     }
     QVERIFY(w->isVisible());
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Aapo Esimerkki"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Aapo Esimerkki"));
     // No closes without saving.
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     dialogs.answer(mrNo);
@@ -112,8 +112,8 @@ void CloseTest::listQuestionComesFirstAndCancelStopsAtOnce() {
     // Moving a player to the passive list changes the register.
     w->sg1->selectCell(0, 2);
     QTest::mouseClick(w->XiButton4, Qt::LeftButton);
-    QVERIFY(!w->PlayerListSaved);
-    QVERIFY(!w->TableSaved);
+    QVERIFY(!w->state().PlayerListSaved);
+    QVERIFY(!w->state().TableSaved);
     const std::string before = data.read("pikapeli.dat");
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     dialogs.answer(mrCancel);
@@ -137,7 +137,7 @@ void CloseTest::yesWithAnInvalidDateKeepsTheWindowOpen() {
     QCOMPARE(texts(dialogs), (Texts{kTableQuestion, kDateMessage}));
     QVERIFY(files.requests().empty());
     QVERIFY(w->isVisible());
-    QVERIFY(!w->TableSaved);
+    QVERIFY(!w->state().TableSaved);
 }
 
 void CloseTest::yesWithACancelledDialogKeepsTheWindowOpen() {
@@ -187,7 +187,7 @@ void CloseTest::yesToAListThatCannotBeWrittenKeepsTheWindowOpen() {
     QCOMPARE(dialogs.requests()[0].text, std::string(kListQuestion));
     QCOMPARE(dialogs.last().dlgType, mtError);
     QVERIFY(w->isVisible());
-    QVERIFY(!w->PlayerListSaved);
+    QVERIFY(!w->state().PlayerListSaved);
 }
 
 QTEST_MAIN(CloseTest)

@@ -4,6 +4,7 @@
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
 #include "register/PlayerList.h"
+#include "register/ui/RegisterUi.h"
 #include "support/PageUiHelpers.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
@@ -55,10 +56,10 @@ struct Layout {
 
 Layout layoutOf(const TForm1& w) {
     Layout l;
-    for (int c = 0; c < w.sg2Data.colCount(); ++c)
-        l.tableWidths.push_back(w.sg2Data.colWidth(c));
-    l.listClubWidth = w.sg1Data.colWidth(1);
-    l.passiveClubWidth = w.sg3Data.colWidth(1);
+    for (int c = 0; c < w.state().sg2Data.colCount(); ++c)
+        l.tableWidths.push_back(w.state().sg2Data.colWidth(c));
+    l.listClubWidth = w.state().sg1Data.colWidth(1);
+    l.passiveClubWidth = w.state().sg3Data.colWidth(1);
     l.listsWidth = w.PageControl1->width();
     l.ratingButtons = w.laske->isVisible();
     l.updateButton = w.ppelot->isVisible();
@@ -129,8 +130,8 @@ void GameTypeTest::yesSavesTheLeftRegisterThenLoadsTheOther() {
     TempDataDir data;
     writeBothRegisters(data);
     auto w = openMainWindow(data);
-    addPlayerRow(w->sg1Data, "Uusi Pelaaja", "QSK", "1525");
-    w->PlayerListSaved = false;
+    addPlayerRow(w->state().sg1Data, "Uusi Pelaaja", "QSK", "1525");
+    w->state().PlayerListSaved = false;
     ScriptedDialogs dialogs;
     dialogs.answer(mrYes);
     pickType(*w, 2);
@@ -141,10 +142,10 @@ void GameTypeTest::yesSavesTheLeftRegisterThenLoadsTheOther() {
     const std::string rapid = data.read("pikapeli.dat");
     QVERIFY2(rapid.find("A:Uusi Pelaaja,QSK,1525\r\n") != std::string::npos, rapid.c_str());
     QVERIFY2(rapid.find("Muu Pelaaja") == std::string::npos, rapid.c_str());
-    QCOMPARE(listNames(w->sg1Data), (Names{"Muu Pelaaja"}));
-    QCOMPARE(listNames(w->sg3Data), Names{});
-    QCOMPARE(w->playerListPath, data.file("muukilpailu.dat"));
-    QVERIFY(w->PlayerListSaved);
+    QCOMPARE(listNames(w->state().sg1Data), (Names{"Muu Pelaaja"}));
+    QCOMPARE(listNames(w->state().sg3Data), Names{});
+    QCOMPARE(w->state().playerListPath, data.file("muukilpailu.dat"));
+    QVERIFY(w->state().PlayerListSaved);
 }
 
 // "Ei" switches without saving; "Peruuta" (tst_save_questions) cancels the switch.
@@ -155,16 +156,16 @@ void GameTypeTest::noStillSwitchesAndDropsTheChanges() {
         writeBothRegisters(data);
         const std::string rapidBefore = data.read("pikapeli.dat");
         auto w = openMainWindow(data);
-        addPlayerRow(w->sg1Data, "Uusi Pelaaja", "QSK", "1525");
-        w->PlayerListSaved = false;
+        addPlayerRow(w->state().sg1Data, "Uusi Pelaaja", "QSK", "1525");
+        w->state().PlayerListSaved = false;
         ScriptedDialogs dialogs;
         dialogs.answer(answer);
         pickType(*w, 2);
         QCOMPARE(dialogs.requests().size(), std::size_t(1));
         QCOMPARE(data.read("pikapeli.dat"), rapidBefore);
         QCOMPARE(w->Pelityyppi->currentIndex(), 2);
-        QCOMPARE(listNames(w->sg1Data), (Names{"Muu Pelaaja"}));
-        QVERIFY(w->PlayerListSaved);
+        QCOMPARE(listNames(w->state().sg1Data), (Names{"Muu Pelaaja"}));
+        QVERIFY(w->state().PlayerListSaved);
         QVERIFY(!w->laske->isVisible());
     }
 }
@@ -192,7 +193,7 @@ void GameTypeTest::tableQuestionRunsTheSaveButNeverStopsTheSwitch() {
         auto w = openMainWindow(data);
         putResults(*w, {{"Aapo Esimerkki", "", "", "1", "1700", "", "", "", ""}});
         w->paivays->setText(c.date);
-        w->TableSaved = false;
+        w->state().TableSaved = false;
         ScriptedDialogs dialogs;
         dialogs.answer(c.answer);
         if (c.dateMessage)
@@ -209,11 +210,12 @@ void GameTypeTest::tableQuestionRunsTheSaveButNeverStopsTheSwitch() {
             QCOMPARE(dialogs.last().text, std::string(kDateMessage));
         QCOMPARE(files.requests().size(), std::size_t(c.file == File::None ? 0 : 1));
         QCOMPARE(data.exists("taulukko.html"), c.written);
-        QCOMPARE(w->TableSaved, c.written);
+        QCOMPARE(w->state().TableSaved, c.written);
         // The switch went through in every case; the table stays.
         QCOMPARE(w->Pelityyppi->currentIndex(), 1);
-        QCOMPARE(w->playerListPath, data.file("muukilpailu.dat"));
-        QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Aapo Esimerkki"));
+        QCOMPARE(w->state().playerListPath, data.file("muukilpailu.dat"));
+        QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1),
+                 std::string("Aapo Esimerkki"));
     }
 }
 
@@ -226,18 +228,18 @@ void GameTypeTest::chainToOtherReloadsTheSameFile() {
         pickType(*w, 1);
         QVERIFY(quiet.requests().empty());
     }
-    QCOMPARE(listNames(w->sg1Data), (Names{"Muu Pelaaja"}));
-    addPlayerRow(w->sg1Data, "Ei Tallennettu", "", "1525");
-    w->PlayerListSaved = false;
+    QCOMPARE(listNames(w->state().sg1Data), (Names{"Muu Pelaaja"}));
+    addPlayerRow(w->state().sg1Data, "Ei Tallennettu", "", "1525");
+    w->state().PlayerListSaved = false;
     data.write("muukilpailu.dat",
                registerFile({"Muu Pelaaja,QSK,1500", "Levylt\xE4 Luettu,OSY,1450"}));
     ScriptedDialogs dialogs;
     dialogs.answer(mrNo);
     pickType(*w, 2);
     QCOMPARE(dialogs.requests().size(), std::size_t(1));
-    QCOMPARE(w->playerListPath, data.file("muukilpailu.dat"));
-    QCOMPARE(listNames(w->sg1Data), (Names{"Levylt\xE4 Luettu", "Muu Pelaaja"}));
-    QVERIFY(w->PlayerListSaved);
+    QCOMPARE(w->state().playerListPath, data.file("muukilpailu.dat"));
+    QCOMPARE(listNames(w->state().sg1Data), (Names{"Levylt\xE4 Luettu", "Muu Pelaaja"}));
+    QVERIFY(w->state().PlayerListSaved);
 }
 
 void GameTypeTest::defaultTitlesFollowTheType_data() {
@@ -386,17 +388,17 @@ void GameTypeTest::missingRegisterKeepsTheLists() {
         data.write("pikapeli.dat",
                    registerFile({"Aapo Esimerkki,ABC,1700"}, {"Passiivi Pekka,,1400"}));
         auto w = openMainWindow(data);
-        w->PlayerListSaved = savedBefore;
+        w->state().PlayerListSaved = savedBefore;
         ScriptedDialogs dialogs;
         if (!savedBefore)
             dialogs.answer(mrNo);
         pickType(*w, 2);
-        QCOMPARE(listNames(w->sg1Data), (Names{"Aapo Esimerkki"}));
-        QCOMPARE(listNames(w->sg3Data), (Names{"Passiivi Pekka"}));
-        QCOMPARE(w->PlayerListSaved, savedBefore);
-        QCOMPARE(w->playerListPath, data.file("muukilpailu.dat"));
+        QCOMPARE(listNames(w->state().sg1Data), (Names{"Aapo Esimerkki"}));
+        QCOMPARE(listNames(w->state().sg3Data), (Names{"Passiivi Pekka"}));
+        QCOMPARE(w->state().PlayerListSaved, savedBefore);
+        QCOMPARE(w->state().playerListPath, data.file("muukilpailu.dat"));
         // The next save writes them into the new type's file.
-        w->savePlayerList();
+        w->registerUi().savePlayerList();
         QCOMPARE(data.read("muukilpailu.dat"),
                  registerFile({"Aapo Esimerkki,ABC,1700"}, {"Passiivi Pekka,,1400"}));
     }
@@ -407,9 +409,9 @@ void GameTypeTest::typedTextReloadsTheCurrentRegisterOnce() {
     writeBothRegisters(data);
     auto w = openMainWindow(data);
     const Layout before = layoutOf(*w);
-    w->PlayerListSaved = false;
+    w->state().PlayerListSaved = false;
     // The table question is asked at every run, so a second run would show.
-    w->TableSaved = false;
+    w->state().TableSaved = false;
     data.write("pikapeli.dat",
                registerFile({"Aapo Esimerkki,ABC,1700", "Levylt\xE4 Luettu,,1450"}));
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
@@ -422,9 +424,9 @@ void GameTypeTest::typedTextReloadsTheCurrentRegisterOnce() {
     QCOMPARE(w->Pelityyppi->count(), 3);
     QCOMPARE(layoutOf(*w), before);
     QCOMPARE(w->otsikko->text(), QString("Pikapeli"));
-    QCOMPARE(w->playerListPath, data.file("pikapeli.dat"));
-    QCOMPARE(listNames(w->sg1Data), (Names{"Aapo Esimerkki", "Levylt\xE4 Luettu"}));
-    QVERIFY(w->PlayerListSaved);
+    QCOMPARE(w->state().playerListPath, data.file("pikapeli.dat"));
+    QCOMPARE(listNames(w->state().sg1Data), (Names{"Aapo Esimerkki", "Levylt\xE4 Luettu"}));
+    QVERIFY(w->state().PlayerListSaved);
     // Leaving the box afterwards runs nothing again.
     w->otsikko->setFocus();
     QTRY_VERIFY(w->otsikko->hasFocus());
@@ -439,7 +441,7 @@ void GameTypeTest::typedItemNameSwitchesOnce() {
         // Without the other register the lists stay unsaved, so a second run would ask again.
         data.write("pikapeli.dat", registerFile({"Aapo Esimerkki,ABC,1700"}));
         auto w = openMainWindow(data);
-        w->PlayerListSaved = false;
+        w->state().PlayerListSaved = false;
         ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
         dialogs.answer(mrNo);
         typeType(*w, "muu kilpailu", pressEnter);
@@ -449,9 +451,9 @@ void GameTypeTest::typedItemNameSwitchesOnce() {
         }
         QCOMPARE(w->Pelityyppi->currentIndex(), 2);
         QCOMPARE(w->Pelityyppi->currentText(), QString("Muu kilpailu"));
-        QCOMPARE(w->playerListPath, data.file("muukilpailu.dat"));
+        QCOMPARE(w->state().playerListPath, data.file("muukilpailu.dat"));
         QVERIFY(!w->laske->isVisible());
-        QVERIFY(!w->PlayerListSaved);
+        QVERIFY(!w->state().PlayerListSaved);
         w->otsikko->setFocus();
         QTRY_VERIFY(w->otsikko->hasFocus());
         QCoreApplication::processEvents();
@@ -466,7 +468,7 @@ void GameTypeTest::failedRegisterSaveKeepsTheType() {
     // A folder where the register should be: it can be neither read nor replaced.
     QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("pikapeli.dat"));
     auto w = openMainWindow(data);
-    addPlayerRow(w->sg1Data, "Aapo Esimerkki", "ABC", "1700");
+    addPlayerRow(w->state().sg1Data, "Aapo Esimerkki", "ABC", "1700");
     const Layout before = layoutOf(*w);
     ScriptedDialogs dialogs;
     dialogs.answer(mrYes).answer(mrOk);
@@ -479,9 +481,9 @@ void GameTypeTest::failedRegisterSaveKeepsTheType() {
     QCOMPARE(w->Pelityyppi->currentText(), QString("Pikapeli"));
     QCOMPARE(layoutOf(*w), before);
     QCOMPARE(w->otsikko->text(), QString("Pikapeli"));
-    QCOMPARE(w->playerListPath, data.file("pikapeli.dat"));
-    QCOMPARE(listNames(w->sg1Data), (Names{"Aapo Esimerkki"}));
-    QVERIFY(!w->PlayerListSaved);
+    QCOMPARE(w->state().playerListPath, data.file("pikapeli.dat"));
+    QCOMPARE(listNames(w->state().sg1Data), (Names{"Aapo Esimerkki"}));
+    QVERIFY(!w->state().PlayerListSaved);
 }
 
 QTEST_MAIN(GameTypeTest)

@@ -117,7 +117,7 @@ void KeyboardMainTest::shortcutsAndTheirHints() {
 void KeyboardMainTest::shortcutsPressTheButtons() {
     TempDataDir data;
     auto w = activeWindow(data);
-    TForm5 series(*w);
+    TForm5 series(w->calls());
     w->setSeriesWindow(&series);
     ScriptedDialogs dialogs;
     ScriptedFileDialogs files;
@@ -177,27 +177,27 @@ void KeyboardMainTest::playerPanelFromTheKeyboard() {
     QVERIFY(!w->uusipelaaja->isVisible());
     QTRY_COMPARE(focusName(), QString("sg1")); // back in the list
     bool found = false;
-    for (int row = 0; row < w->sg1Data.rowCount(); ++row)
-        found = found ||
-                (w->sg1Data.cell(0, row) == "Virtanen Ville" && w->sg1Data.cell(2, row) == "1610");
+    for (int row = 0; row < w->state().sg1Data.rowCount(); ++row)
+        found = found || (w->state().sg1Data.cell(0, row) == "Virtanen Ville" &&
+                          w->state().sg1Data.cell(2, row) == "1610");
     QVERIFY(found);
-    QVERIFY(!w->PlayerListSaved);
+    QVERIFY(!w->state().PlayerListSaved);
 
     // Esc is "Peruuta": nothing is added.
-    const int rows = w->sg1Data.rowCount();
+    const int rows = w->state().sg1Data.rowCount();
     press(Qt::Key_N, Qt::ControlModifier);
     QTRY_COMPARE(focusName(), QString("Uudenpelaajannimi"));
     QTest::keyClicks(QApplication::focusWidget(), "Laine Leena");
     press(Qt::Key_Escape);
     QVERIFY(!w->uusipelaaja->isVisible());
-    QCOMPARE(w->sg1Data.rowCount(), rows);
+    QCOMPARE(w->state().sg1Data.rowCount(), rows);
     QCOMPARE(dialogs.requests().size(), std::size_t(0));
 }
 
 void KeyboardMainTest::createPanelFromTheKeyboard() {
     TempDataDir data;
     auto w = openMainWindow(data);
-    TForm5 series(*w);
+    TForm5 series(w->calls());
     series.show();
     series.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&series));
@@ -254,7 +254,7 @@ void KeyboardMainTest::recentPagesOfTiedosto() {
         QCOMPARE(dialogs.unexpected().size(), std::size_t(0));
         QCOMPARE(w->otsikko->text(), QString("Syyskilpailu"));
         QCOMPARE(w->paivays->text(), QString("01.09.2026"));
-        QVERIFY(w->TableSaved);
+        QVERIFY(w->state().TableSaved);
     }
     {
         // A page that has gone is taken off the list, with a message naming it.
@@ -274,7 +274,7 @@ void KeyboardMainTest::recentPagesOfTiedosto() {
 void KeyboardMainTest::seriesDialogsRememberTheirOwnFolder() {
     TempDataDir data;
     auto w = openMainWindow(data);
-    TForm5 series(*w);
+    TForm5 series(w->calls());
     series.show();
     ScriptedFileDialogs files;
     files.cancel();

@@ -29,9 +29,9 @@ QColor cellColour(GridView* view, int col, int row) {
 }
 
 void fillRow(TForm1& w, int row, const std::string& name) {
-    if (w.sg2Data.rowCount() <= row)
-        w.sg2Data.setRowCount(row + 1);
-    w.sg2Data.setCell(w.cols.colPlayer, row, name);
+    if (w.state().sg2Data.rowCount() <= row)
+        w.state().sg2Data.setRowCount(row + 1);
+    w.state().sg2Data.setCell(w.state().cols.colPlayer, row, name);
 }
 
 } // namespace
@@ -119,7 +119,7 @@ void MainWindowTest::topBarAndButtonsAsDesigned() {
 void MainWindowTest::tableHeadersAndWidthsAfterFirstShow() {
     TempDataDir data;
     auto w = openMainWindow(data);
-    const StringGrid& g = w->sg2Data;
+    const StringGrid& g = w->state().sg2Data;
     const char* headers[] = {"Nr",       "Pelaaja",    "Seura",     "Ryhm\xE4",
                              "Pisteet",  "Vanha pelo", "Uusi pelo", "Muutos",
                              "Vertailu", "Sija",       ""};
@@ -129,28 +129,28 @@ void MainWindowTest::tableHeadersAndWidthsAfterFirstShow() {
     for (int c = 0; c < 11; ++c)
         QCOMPARE(g.colWidth(c), widths[c]);
     QCOMPARE(g.rowCount(), 2);
-    QCOMPARE(g.col(), w->cols.colParking);
-    QCOMPARE(w->sg1Data.cell(0, 0), std::string("Pelaaja"));
-    QCOMPARE(w->sg3Data.cell(2, 0), std::string("Pelo"));
-    QCOMPARE(w->sg1Data.colWidth(1), -1);
-    QCOMPARE(w->listClubWidth, 41);
-    QCOMPARE(w->listsFullWidth, 209);
+    QCOMPARE(g.col(), w->state().cols.colParking);
+    QCOMPARE(w->state().sg1Data.cell(0, 0), std::string("Pelaaja"));
+    QCOMPARE(w->state().sg3Data.cell(2, 0), std::string("Pelo"));
+    QCOMPARE(w->state().sg1Data.colWidth(1), -1);
+    QCOMPARE(w->state().listClubWidth, 41);
+    QCOMPARE(w->state().listsFullWidth, 209);
     QCOMPARE(w->PageControl1->width(), 168);
-    QVERIFY(w->TableSaved);
+    QVERIFY(w->state().TableSaved);
 }
 
 void MainWindowTest::deleteOnTheOnlyRowBlanksIt() {
     TempDataDir data;
     auto w = openMainWindow(data);
     for (int c = 0; c < 11; ++c)
-        w->sg2Data.setCell(c, 1, "x");
-    w->sg2->selectCell(w->cols.colPlayer, 1);
+        w->state().sg2Data.setCell(c, 1, "x");
+    w->sg2->selectCell(w->state().cols.colPlayer, 1);
     w->sg2->setFocus();
     for (int round = 0; round < 2; ++round) {
         QTest::keyClick(w->sg2, Qt::Key_Delete);
-        QCOMPARE(w->sg2Data.rowCount(), 2);
+        QCOMPARE(w->state().sg2Data.rowCount(), 2);
         for (int c = 0; c < 11; ++c)
-            QCOMPARE(w->sg2Data.cell(c, 1), std::string());
+            QCOMPARE(w->state().sg2Data.cell(c, 1), std::string());
     }
 }
 
@@ -160,13 +160,13 @@ void MainWindowTest::deleteOnAMiddleRowMovesTheRestUp() {
     fillRow(*w, 1, "Aapo");
     fillRow(*w, 2, "Bertta");
     fillRow(*w, 3, "Cecilia");
-    w->TableSaved = true;
-    w->sg2->selectCell(w->cols.colPlayer, 2);
+    w->state().TableSaved = true;
+    w->sg2->selectCell(w->state().cols.colPlayer, 2);
     w->Poista1->trigger();
-    QCOMPARE(w->sg2Data.rowCount(), 3);
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Aapo"));
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 2), std::string("Cecilia"));
-    QVERIFY(w->TableSaved); // removing a row leaves the flag alone
+    QCOMPARE(w->state().sg2Data.rowCount(), 3);
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Aapo"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 2), std::string("Cecilia"));
+    QVERIFY(w->state().TableSaved); // removing a row leaves the flag alone
 }
 
 void MainWindowTest::aBoxClickedTwiceRestoresEveryWidth() {
@@ -175,23 +175,23 @@ void MainWindowTest::aBoxClickedTwiceRestoresEveryWidth() {
     w->Yleisetasetukset1->trigger();
     std::vector<int> before;
     for (int c = 0; c < 11; ++c)
-        before.push_back(w->sg2Data.colWidth(c));
+        before.push_back(w->state().sg2Data.colWidth(c));
     for (QCheckBox* box : {w->cbuusipelo, w->cbseura, w->cbvanhapelo, w->cbvertailu, w->cbmuutos,
                            w->cbryhma, w->cbsija}) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         QVERIFY(before != std::vector<int>([&] {
                     std::vector<int> now;
                     for (int c = 0; c < 11; ++c)
-                        now.push_back(w->sg2Data.colWidth(c));
+                        now.push_back(w->state().sg2Data.colWidth(c));
                     return now;
                 }()));
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         for (int c = 0; c < 11; ++c)
-            QCOMPARE(w->sg2Data.colWidth(c), before[c]);
+            QCOMPARE(w->state().sg2Data.colWidth(c), before[c]);
     }
     // "Seura" checked shows the club column at its width again.
     w->cbseura->setChecked(true);
-    QCOMPARE(w->sg2Data.colWidth(w->cols.colClub), 50);
+    QCOMPARE(w->state().sg2Data.colWidth(w->state().cols.colClub), 50);
 }
 
 void MainWindowTest::listClubColumnFollowsItsBox() {
@@ -200,12 +200,12 @@ void MainWindowTest::listClubColumnFollowsItsBox() {
     const int tableWidth = w->sg2->width();
     w->cbnaytaseura->setChecked(true);
     QCOMPARE(w->PageControl1->width(), 209);
-    QCOMPARE(w->sg1Data.colWidth(1), 41);
-    QCOMPARE(w->sg3Data.colWidth(1), 41);
+    QCOMPARE(w->state().sg1Data.colWidth(1), 41);
+    QCOMPARE(w->state().sg3Data.colWidth(1), 41);
     QCOMPARE(w->sg2->width(), tableWidth - 41);
     w->cbnaytaseura->setChecked(false);
     QCOMPARE(w->PageControl1->width(), 168);
-    QCOMPARE(w->sg1Data.colWidth(1), -1);
+    QCOMPARE(w->state().sg1Data.colWidth(1), -1);
     QCOMPARE(w->sg2->width(), tableWidth);
 }
 
@@ -230,18 +230,18 @@ void MainWindowTest::coloursOfHeaderRowsAndCurrentCell() {
     fillRow(*w, 1, "Aapo");
     fillRow(*w, 2, "Bertta");
     w->sg2->refresh();
-    QCOMPARE(cellColour(w->sg2, w->cols.colPlayer, 0), QColor(162, 179, 203));
-    QCOMPARE(cellColour(w->sg2, w->cols.colPlayer, 1), QColor(236, 244, 255));
-    QCOMPARE(cellColour(w->sg2, w->cols.colPlayer, 2), QColor(254, 254, 254));
+    QCOMPARE(cellColour(w->sg2, w->state().cols.colPlayer, 0), QColor(162, 179, 203));
+    QCOMPARE(cellColour(w->sg2, w->state().cols.colPlayer, 1), QColor(236, 244, 255));
+    QCOMPARE(cellColour(w->sg2, w->state().cols.colPlayer, 2), QColor(254, 254, 254));
     // Unfocused, no visible cell is lit.
-    QCOMPARE(cellColour(w->sg2, w->cols.colPoints, 1), QColor(236, 244, 255));
+    QCOMPARE(cellColour(w->sg2, w->state().cols.colPoints, 1), QColor(236, 244, 255));
     w->sg2->setFocus();
-    w->sg2->selectCell(w->cols.colPoints, 2);
-    QCOMPARE(cellColour(w->sg2, w->cols.colPoints, 2), QColor(166, 202, 240));
+    w->sg2->selectCell(w->state().cols.colPoints, 2);
+    QCOMPARE(cellColour(w->sg2, w->state().cols.colPoints, 2), QColor(166, 202, 240));
     // Leaving the table parks the cursor in the hidden column again.
     w->otsikko->setFocus();
-    QTRY_COMPARE(w->sg2Data.col(), w->cols.colParking);
-    QCOMPARE(cellColour(w->sg2, w->cols.colPoints, 2), QColor(254, 254, 254));
+    QTRY_COMPARE(w->state().sg2Data.col(), w->state().cols.colParking);
+    QCOMPARE(cellColour(w->sg2, w->state().cols.colPoints, 2), QColor(254, 254, 254));
 }
 
 void MainWindowTest::editingOnlyInTheEditableColumns() {
@@ -253,22 +253,22 @@ void MainWindowTest::editingOnlyInTheEditableColumns() {
         int col;
         bool editable;
     };
-    const Case cases[] = {{w->cols.colPoints, true},  {w->cols.colOldPelo, true},
-                          {w->cols.colPlace, true},   {w->cols.colNewPelo, false},
-                          {w->cols.colPlayer, false}, {w->cols.colChange, false}};
+    const Case cases[] = {{w->state().cols.colPoints, true},  {w->state().cols.colOldPelo, true},
+                          {w->state().cols.colPlace, true},   {w->state().cols.colNewPelo, false},
+                          {w->state().cols.colPlayer, false}, {w->state().cols.colChange, false}};
     for (const Case& c : cases) {
         const QRect r = w->sg2->cellRect(c.col, 1);
         QTest::mouseClick(w->sg2->viewport(), Qt::LeftButton, {}, r.center());
-        QCOMPARE(w->sg2Data.col(), c.col);
+        QCOMPARE(w->state().sg2Data.col(), c.col);
         QCOMPARE(w->sg2->editingEnabled(), c.editable);
     }
     // Typing into "Pisteet" writes the cell as it goes.
-    const QRect r = w->sg2->cellRect(w->cols.colPoints, 1);
+    const QRect r = w->sg2->cellRect(w->state().cols.colPoints, 1);
     QTest::mouseClick(w->sg2->viewport(), Qt::LeftButton, {}, r.center());
     QTest::keyClicks(w->sg2, "3");
     QVERIFY(w->sg2->isEditing());
     QTest::keyClicks(w->sg2->editor(), "5");
-    QCOMPARE(w->sg2Data.cell(w->cols.colPoints, 1), std::string("35"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPoints, 1), std::string("35"));
 }
 
 void MainWindowTest::versionBoxIsAPlainOkMessage() {
@@ -295,7 +295,7 @@ void MainWindowTest::versionBoxIsAPlainOkMessage() {
 void MainWindowTest::seriesButtonShowsTheSeriesWindow() {
     TempDataDir data;
     auto w = openMainWindow(data);
-    TForm5 series(*w);
+    TForm5 series(w->calls());
     w->setSeriesWindow(&series);
     QVERIFY(!series.isVisible());
     QTest::mouseClick(w->XiButton2, Qt::LeftButton);

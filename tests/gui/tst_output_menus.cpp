@@ -120,7 +120,7 @@ void TestOutputMenus::importFromTheMenuMarksTheRegisterUnsaved() {
     data.write("pikapeli.dat", kRegister);
     data.write("uudet.csv", "Nimi;Seura;Pelo\r\nAapo Uusi;QSK;1700\r\nEero;;1500\r\n");
     auto w = openMainWindow(data);
-    QVERIFY(w->PlayerListSaved);
+    QVERIFY(w->state().PlayerListSaved);
     ScriptedFileDialogs files;
     files.choose(data.file("uudet.csv"));
     bool shown = false;
@@ -133,9 +133,9 @@ void TestOutputMenus::importFromTheMenuMarksTheRegisterUnsaved() {
     });
     chooseFromMenu(*w, "TuoPelaajia1");
     QTRY_VERIFY(shown);
-    QCOMPARE(w->sg1Data.cell(0, 1), std::string("Aapo Uusi"));
-    QCOMPARE(w->sg1Data.rowCount(), 5);
-    QVERIFY(!w->PlayerListSaved);
+    QCOMPARE(w->state().sg1Data.cell(0, 1), std::string("Aapo Uusi"));
+    QCOMPARE(w->state().sg1Data.rowCount(), 5);
+    QVERIFY(!w->state().PlayerListSaved);
     // Nothing is written until the register is saved.
     QCOMPARE(data.read("pikapeli.dat"), kRegister);
 }

@@ -6,6 +6,7 @@
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
+#include "page/ui/PageUi.h"
 #include "register/PlayerList.h"
 #include "support/PageUiHelpers.h"
 #include "support/WindowFixture.h"
@@ -47,8 +48,8 @@ void openThroughButton(TForm1& w, const std::string& path) {
 
 std::vector<std::string> column(const TForm1& w, int col) {
     std::vector<std::string> cells;
-    for (int r = 0; r < w.sg2Data.rowCount(); ++r)
-        cells.push_back(w.sg2Data.cell(col, r));
+    for (int r = 0; r < w.state().sg2Data.rowCount(); ++r)
+        cells.push_back(w.state().sg2Data.cell(col, r));
     return cells;
 }
 
@@ -99,7 +100,7 @@ void PageOpenTest::chainPageFillsTheTableAndSwitchesTheType() {
                     {"Viides", "", "", "0", "", "", "", "", ""},
                     {"Kuudes", "", "", "0", "", "", "", "", ""},
                     {"Seitsem\xE4s", "", "", "0", "", "", "", "", ""}});
-    w->TableSaved = false;
+    w->state().TableSaved = false;
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     // "Ei" to the question about the unsaved table before each opening.
     dialogs.answer(mrNo).answer(mrNo);
@@ -108,8 +109,8 @@ void PageOpenTest::chainPageFillsTheTableAndSwitchesTheType() {
     QCOMPARE(dialogs.requests().size(), std::size_t(1));
     QVERIFY(dialogs.unexpected().empty());
 
-    const ColumnMap& c = w->cols;
-    QCOMPARE(w->sg2Data.rowCount(), 6);
+    const ColumnMap& c = w->state().cols;
+    QCOMPARE(w->state().sg2Data.rowCount(), 6);
     QCOMPARE(column(*w, c.colPlayer), (Cells{"Pelaaja", "Aho Ville", "Bj\xF6rk Leena",
                                              "Castr\xE9n Olli", "Dahl Pia", "Eskola Sami"}));
     QCOMPARE(column(*w, c.colClub), (Cells{"Seura", "OSY", "QSK", "", "ABC", "ABC"}));
@@ -119,9 +120,9 @@ void PageOpenTest::chainPageFillsTheTableAndSwitchesTheType() {
     // Columns the page lacks, and column 0, are empty below their titles.
     for (int col : {0, c.colGroup, c.colOldPelo, c.colNewPelo, c.colChange}) {
         for (int r = 1; r < 6; ++r)
-            QCOMPARE(w->sg2Data.cell(col, r), std::string());
+            QCOMPARE(w->state().sg2Data.cell(col, r), std::string());
     }
-    QCOMPARE(w->sg2Data.cell(c.colOldPelo, 0), std::string("Vanha pelo"));
+    QCOMPARE(w->state().sg2Data.cell(c.colOldPelo, 0), std::string("Vanha pelo"));
     QCOMPARE(w->otsikko->text(), QString("Ketjukilpailu"));
     QCOMPARE(w->paivays->text(), QString("05.03.2026"));
     QCOMPARE(w->Pelityyppi->currentIndex(), 1);
@@ -134,14 +135,14 @@ void PageOpenTest::chainPageFillsTheTableAndSwitchesTheType() {
     QCOMPARE(w->vajaakierroksia->currentText(), QString("7"));
     // Five players, 15 points given; a partial round robin of 7 rounds gives 3 x 7.
     QCOMPARE(w->psumma->text(), QString("15(21)"));
-    QVERIFY(w->TableSaved);
-    QCOMPARE(w->playerListPath, data.file("muukilpailu.dat"));
-    QCOMPARE(listNames(w->sg1Data), (Cells{"Ketjun Kalle"}));
+    QVERIFY(w->state().TableSaved);
+    QCOMPARE(w->state().playerListPath, data.file("muukilpailu.dat"));
+    QCOMPARE(listNames(w->state().sg1Data), (Cells{"Ketjun Kalle"}));
     QVERIFY(!w->laske->isVisible());
     QVERIFY(w->sg1->hasFocus());
     // The rows beyond the page's do not come back when the table grows again.
-    w->sg2Data.setRowCount(8);
-    QCOMPARE(w->sg2Data.cell(c.colPlayer, 7), std::string());
+    w->state().sg2Data.setRowCount(8);
+    QCOMPARE(w->state().sg2Data.cell(c.colPlayer, 7), std::string());
 }
 
 void PageOpenTest::fullRoundPageSelectsItsKindForOtherCompetitions() {
@@ -169,9 +170,9 @@ void PageOpenTest::fullRoundPageSelectsItsKindForOtherCompetitions() {
     QCOMPARE(w->psumma->text(), QString("6(6)"));
     QCOMPARE(w->otsikko->text(), QString("Syyskisa"));
     QCOMPARE(w->paivays->text(), QString("01.10.2025"));
-    QCOMPARE(column(*w, w->cols.colPlayer),
+    QCOMPARE(column(*w, w->state().cols.colPlayer),
              (Cells{"Pelaaja", "\xC5kerman Nils", "\xD6stman Ilse", "Ruuth Kai"}));
-    QCOMPARE(column(*w, w->cols.colPlace), (Cells{"Sija", "1.", "2.", "3."}));
+    QCOMPARE(column(*w, w->state().cols.colPlace), (Cells{"Sija", "1.", "2.", "3."}));
 }
 
 void PageOpenTest::ratedPageKeepsFullRoundsWhateverItsMarker() {
@@ -196,9 +197,9 @@ void PageOpenTest::ratedPageKeepsFullRoundsWhateverItsMarker() {
     QVERIFY(!w->vajaakierroksia->isVisible());
     QCOMPARE(w->vajaakierroksia->currentText(), QString("9"));
     QVERIFY(w->laske->isVisible());
-    QCOMPARE(column(*w, w->cols.colNewPelo), (Cells{"Uusi pelo", "1610", "1490"}));
-    QCOMPARE(column(*w, w->cols.colChange), (Cells{"Muutos", "+10", "-10"}));
-    QCOMPARE(w->playerListPath, data.file("pikapeli.dat"));
+    QCOMPARE(column(*w, w->state().cols.colNewPelo), (Cells{"Uusi pelo", "1610", "1490"}));
+    QCOMPARE(column(*w, w->state().cols.colChange), (Cells{"Muutos", "+10", "-10"}));
+    QCOMPARE(w->state().playerListPath, data.file("pikapeli.dat"));
 }
 
 void PageOpenTest::countThatIsNoItemLeavesNoSelection() {
@@ -218,7 +219,7 @@ void PageOpenTest::missingFileOrCancelChangesNothing() {
     auto w = openMainWindow(data);
     putResults(*w, {{"Pysyy", "", "", "1", "", "", "", "", ""}});
     w->paivays->setText("09.09.2025");
-    w->TableSaved = false;
+    w->state().TableSaved = false;
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     // "Ei" to the question about the unsaved table before each opening.
     dialogs.answer(mrNo).answer(mrNo);
@@ -234,17 +235,17 @@ void PageOpenTest::missingFileOrCancelChangesNothing() {
     }
     QCOMPARE(dialogs.requests().size(), std::size_t(2));
     QVERIFY(dialogs.unexpected().empty());
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Pysyy"));
     QCOMPARE(w->otsikko->text(), QString("Pikapeli"));
     QCOMPARE(w->paivays->text(), QString("09.09.2025"));
-    QVERIFY(!w->TableSaved);
+    QVERIFY(!w->state().TableSaved);
 }
 
 void PageOpenTest::unreadableFileIsReportedAndTableKept() {
     TempDataDir data;
     auto w = openMainWindow(data);
     putResults(*w, {{"Pysyy", "", "", "1", "", "", "", "", ""}});
-    w->TableSaved = false;
+    w->state().TableSaved = false;
     // A regular file whose reading fails: the process's memory at address 0.
     const std::string unreadable = "/proc/self/mem";
     ScriptedDialogs dialogs;
@@ -254,9 +255,9 @@ void PageOpenTest::unreadableFileIsReportedAndTableKept() {
     QCOMPARE(dialogs.last().dlgType, mtError);
     QVERIFY2(dialogs.last().text.find(unreadable) != std::string::npos,
              dialogs.last().text.c_str());
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Pysyy"));
     QCOMPARE(w->Pelityyppi->currentIndex(), 0);
-    QVERIFY(!w->TableSaved); // nothing was read
+    QVERIFY(!w->state().TableSaved); // nothing was read
 }
 
 void PageOpenTest::notARegularFileIsRefusedWithItsPath() {
@@ -265,7 +266,7 @@ void PageOpenTest::notARegularFileIsRefusedWithItsPath() {
     QCOMPARE(mkfifo(data.file("putki.html").c_str(), 0600), 0);
     auto w = openMainWindow(data);
     putResults(*w, {{"Pysyy", "", "", "1", "", "", "", "", ""}});
-    w->TableSaved = false;
+    w->state().TableSaved = false;
     // A pipe with no writer would block the window for good; /dev/zero never ends.
     for (const std::string& path :
          {data.file("kansio.html"), data.file("putki.html"), std::string("/dev/zero")}) {
@@ -276,8 +277,8 @@ void PageOpenTest::notARegularFileIsRefusedWithItsPath() {
         QCOMPARE(dialogs.requests().size(), std::size_t(2));
         QCOMPARE(dialogs.last().dlgType, mtError);
         QCOMPARE(dialogs.last().text, std::string(kNotRegularFile) + ": \"" + path + "\"");
-        QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
-        QVERIFY(!w->TableSaved);
+        QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Pysyy"));
+        QVERIFY(!w->state().TableSaved);
     }
 }
 
@@ -303,8 +304,8 @@ void PageOpenTest::bigPageIsReadBesideTheWindowAndCancellingChangesNothing() {
     data.write("iso.html", big);
     auto w = openMainWindow(data);
     putResults(*w, {{"Pysyy", "", "", "1", "", "", "", "", ""}});
-    w->TableSaved = false;
-    w->PlayerListSaved = true; // the game-type switch of the opening asks nothing
+    w->state().TableSaved = false;
+    w->state().PlayerListSaved = true; // the game-type switch of the opening asks nothing
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     // "Ei" to the question about the unsaved table before each opening.
     dialogs.answer(mrNo).answer(mrNo);
@@ -331,8 +332,8 @@ void PageOpenTest::bigPageIsReadBesideTheWindowAndCancellingChangesNothing() {
     filefaults::setHook({});
     QVERIFY(cancelled);
     QCOMPARE(dialogs.requests().size(), std::size_t(1)); // the table question alone
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Pysyy"));
-    QVERIFY(!w->TableSaved);
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Pysyy"));
+    QVERIFY(!w->state().TableSaved);
     QVERIFY(shownProgressDialog() == nullptr);
 
     // Not cancelled, the big page opens as the small one does.
@@ -342,8 +343,9 @@ void PageOpenTest::bigPageIsReadBesideTheWindowAndCancellingChangesNothing() {
     poll.start(1);
     openThroughButton(*w, data.file("iso.html"));
     poll.stop();
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("\xC4ij\xE4l\xE4 Matti"));
-    QVERIFY(w->TableSaved);
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1),
+             std::string("\xC4ij\xE4l\xE4 Matti"));
+    QVERIFY(w->state().TableSaved);
     QVERIFY(dialogs.unexpected().empty());
 }
 
@@ -351,8 +353,8 @@ void PageOpenTest::unsavedRegisterIsAskedAboutButNotTheTable() {
     TempDataDir data;
     data.write("pikapeli.dat", registerFile({"Aho Ville,OSY,1600"}));
     auto w = openMainWindow(data);
-    w->PlayerListSaved = false;
-    w->TableSaved = false;
+    w->state().PlayerListSaved = false;
+    w->state().TableSaved = false;
     ScriptedDialogs dialogs;
     // "Ei" to the table question before the dialog; the switch then asks only about the list.
     dialogs.answer(mrNo).answer(mrYes);
@@ -373,21 +375,21 @@ void PageOpenTest::registerThatCannotBeWrittenKeepsTheTypeButTakesThePage() {
     // A folder where the register should be: the list can be neither read nor replaced.
     QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("pikapeli.dat"));
     auto w = openMainWindow(data);
-    addPlayerRow(w->sg1Data, "Aapo Esimerkki", "ABC", "1700");
+    addPlayerRow(w->state().sg1Data, "Aapo Esimerkki", "ABC", "1700");
     ScriptedDialogs dialogs;
     dialogs.answer(mrYes).answer(mrOk);
     openThroughButton(*w, pageFixture("ketju_partial7.html"));
     QCOMPARE(dialogs.requests().size(), std::size_t(2));
     QCOMPARE(dialogs.last().dlgType, mtError);
     // The page is in the table; the window keeps the type and the register it holds.
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlayer, 1), std::string("Aho Ville"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Aho Ville"));
     QCOMPARE(w->otsikko->text(), QString("Ketjukilpailu"));
     QCOMPARE(w->Pelityyppi->currentIndex(), 0);
     QCOMPARE(w->ComboBox2->currentIndex(), 0);
     QVERIFY(w->laske->isVisible());
-    QCOMPARE(w->playerListPath, data.file("pikapeli.dat"));
-    QCOMPARE(listNames(w->sg1Data), (Cells{"Aapo Esimerkki"}));
-    QVERIFY(!w->PlayerListSaved);
+    QCOMPARE(w->state().playerListPath, data.file("pikapeli.dat"));
+    QCOMPARE(listNames(w->state().sg1Data), (Cells{"Aapo Esimerkki"}));
+    QVERIFY(!w->state().PlayerListSaved);
     // The points label is that of the page's table under full rounds: 5 players, 10 points.
     QCOMPARE(w->psumma->text(), QString("15(10)"));
 }
@@ -406,7 +408,7 @@ void PageOpenTest::savedPageComesBackTheSame() {
     w->taysikierroksia->setCurrentIndex(1);
     ScriptedFileDialogs files;
     files.choose(data.file("kevat.html"));
-    QVERIFY(w->XiButton8Click());
+    QVERIFY(w->page().XiButton8Click());
 
     TempDataDir other;
     auto back = openMainWindow(other);
@@ -415,7 +417,7 @@ void PageOpenTest::savedPageComesBackTheSame() {
         dialogs.answer(mrNo);
         openThroughButton(*back, data.file("kevat.html"));
     }
-    const ColumnMap& c = w->cols;
+    const ColumnMap& c = w->state().cols;
     for (int col : {c.colPlayer, c.colClub, c.colGroup, c.colPoints, c.colOldPelo, c.colNewPelo,
                     c.colChange}) {
         QCOMPARE(column(*back, col), column(*w, col));

@@ -5,6 +5,7 @@
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
 #include "page/TournamentPage.h"
+#include "page/ui/PageUi.h"
 #include "support/PageUiHelpers.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
@@ -32,7 +33,7 @@ void fillThreePlayers(TForm1& w) {
     putResults(w, {{"\xC4ij\xE4l\xE4 Matti", "QSK", "A", "2", "1600", "1612", "+12", "7", "1."},
                    {"\xD6hman Eero", "ABC", "A", "1.5", "1550", "1553", "+3", "", "2."},
                    {"Bj\xF6rk & <Co>", "", "B", "", "1500", "", "", "", " "}});
-    w.sg2Data.setCell(0, 2, "x");
+    w.state().sg2Data.setCell(0, 2, "x");
     w.taysikierroksia->setCurrentIndex(1);
 }
 
@@ -66,7 +67,7 @@ void PageSaveTest::buttonWritesTheGoldenPage() {
     fillThreePlayers(*w);
     typeInto(w->otsikko, "Kes\xE4turnaus");
     typeInto(w->paivays, "14.12.2026");
-    w->TableSaved = false;
+    w->state().TableSaved = false;
 
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     ScriptedFileDialogs files;
@@ -83,10 +84,10 @@ void PageSaveTest::buttonWritesTheGoldenPage() {
              QString::fromUtf8("Kes\u00e4turnaus14_12_2026"));
     QVERIFY(dialogs.requests().empty());
     QCOMPARE(data.read("kesa.html"), readPageFixture("saved_three_players.html"));
-    QVERIFY(w->TableSaved);
+    QVERIFY(w->state().TableSaved);
     // The table itself is not changed by saving.
-    QCOMPARE(w->sg2Data.cell(0, 2), std::string("x"));
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlace, 3), std::string(" "));
+    QCOMPARE(w->state().sg2Data.cell(0, 2), std::string("x"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlace, 3), std::string(" "));
 }
 
 void PageSaveTest::proposedNameIsABareFileNameInTheFileSystemsSpelling() {
@@ -124,19 +125,19 @@ void PageSaveTest::invalidDateShowsTheMessageAndNoDialog() {
     fillThreePlayers(*w);
     for (const char* date : dates) {
         w->paivays->setText(date);
-        w->TableSaved = false;
+        w->state().TableSaved = false;
         ScriptedDialogs dialogs;
         dialogs.answer(mrOk);
         ScriptedFileDialogs files;
         files.choose(data.file("never.html"));
-        QVERIFY(!w->XiButton8Click());
+        QVERIFY(!w->page().XiButton8Click());
         QCOMPARE(dialogs.requests().size(), std::size_t(1));
         QCOMPARE(dialogs.last().text, std::string(kDateMessage));
         QCOMPARE(dialogs.last().dlgType, mtInformation);
         QCOMPARE(dialogs.last().buttons, mbOKOnly);
         QVERIFY(files.requests().empty());
         QVERIFY(!data.exists("never.html"));
-        QVERIFY(!w->TableSaved);
+        QVERIFY(!w->state().TableSaved);
     }
 }
 
@@ -145,14 +146,14 @@ void PageSaveTest::cancelledDialogWritesNothing() {
     auto w = openMainWindow(data);
     fillThreePlayers(*w);
     w->paivays->setText("14.12.2026");
-    w->TableSaved = false;
+    w->state().TableSaved = false;
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     ScriptedFileDialogs files;
     files.cancel();
-    QVERIFY(!w->XiButton8Click());
+    QVERIFY(!w->page().XiButton8Click());
     QCOMPARE(files.requests().size(), std::size_t(1));
     QVERIFY(dialogs.requests().empty());
-    QVERIFY(!w->TableSaved);
+    QVERIFY(!w->state().TableSaved);
     QCOMPARE(QDir(QString::fromStdString(data.path())).entryList(QDir::Files).size(), 0);
 }
 
@@ -169,18 +170,18 @@ void PageSaveTest::writeFailureIsReportedAndTableStaysUnsaved() {
     fillThreePlayers(*w);
     w->paivays->setText("14.12.2026");
     for (const Case& c : cases) {
-        w->TableSaved = false;
+        w->state().TableSaved = false;
         ScriptedDialogs dialogs;
         dialogs.answer(mrOk);
         ScriptedFileDialogs files;
         files.choose(c.path);
-        QVERIFY(!w->XiButton8Click());
+        QVERIFY(!w->page().XiButton8Click());
         QCOMPARE(dialogs.requests().size(), std::size_t(1));
         const DialogRequest& report = dialogs.last();
         QCOMPARE(report.dlgType, mtError);
         QVERIFY2(report.text.find(c.path) != std::string::npos, report.text.c_str());
         QVERIFY2(report.text.find(c.reason) != std::string::npos, report.text.c_str());
-        QVERIFY(!w->TableSaved);
+        QVERIFY(!w->state().TableSaved);
     }
 }
 
@@ -195,7 +196,7 @@ void PageSaveTest::existingFileIsReplacedAfterYes() {
     ScriptedFileDialogs files;
     files.choose(data.file("old.html"));
     dialogs.answer(mrYes);
-    QVERIFY(w->XiButton8Click());
+    QVERIFY(w->page().XiButton8Click());
     QCOMPARE(dialogs.requests().size(), std::size_t(1));
     QCOMPARE(dialogs.last().text, std::string("old.html on jo olemassa.\r\rKorvataanko?"));
     QCOMPARE(data.read("old.html"), readPageFixture("saved_three_players.html"));
@@ -210,7 +211,7 @@ void PageSaveTest::partialRoundsGoIntoTheBodyLine() {
     w->vajaakierroksia->setCurrentIndex(2);
     ScriptedFileDialogs files;
     files.choose(data.file("p.html"));
-    QVERIFY(w->XiButton8Click());
+    QVERIFY(w->page().XiButton8Click());
     const std::string page = data.read("p.html");
     QVERIFY(page.find("\r\n<BODY><!--VAJAAK--><!--KIERROKSIA7-->\r\n") != std::string::npos);
     // The empty table: the title row and one row numbered 1. with empty cells.
@@ -233,25 +234,25 @@ void PageSaveTest::calculatedTournamentPageHoldsTheTable() {
         QTest::mouseDClick(w->sg1->viewport(), Qt::LeftButton, {},
                            w->sg1->cellRect(0, row).center());
     }
-    QCOMPARE(w->sg2Data.rowCount(), 8);
+    QCOMPARE(w->state().sg2Data.rowCount(), 8);
     // 21 points in a single round robin of seven.
     const char* points[] = {"1.5", "4", "3", "0.5", "5", "2.5", "4.5"};
     for (int row = 1; row <= 7; ++row)
-        w->sg2Data.setCell(w->cols.colPoints, row, points[row - 1]);
-    w->sg2->selectCell(w->cols.colPoints, 1);
+        w->state().sg2Data.setCell(w->state().cols.colPoints, row, points[row - 1]);
+    w->sg2->selectCell(w->state().cols.colPoints, 1);
     QCOMPARE(w->psumma->text(), QString("21(21)"));
     typeInto(w->otsikko, "Syysturnaus \xC4\xE4nekoski");
     typeInto(w->paivays, "14.09.2026");
     QVERIFY(w->laske->isEnabled());
     QTest::mouseClick(w->laske, Qt::LeftButton);
     QVERIFY(w->ppelot->isEnabled());
-    QCOMPARE(w->sg2Data.cell(w->cols.colPoints, 1), std::string("5"));
-    QCOMPARE(w->sg2Data.cell(w->cols.colPlace, 1), std::string("1."));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPoints, 1), std::string("5"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlace, 1), std::string("1."));
 
     ScriptedFileDialogs files;
     files.choose(data.file("syys.html"));
     QTest::mouseClick(w->XiButton8, Qt::LeftButton);
-    QVERIFY(w->TableSaved);
+    QVERIFY(w->state().TableSaved);
     const std::string bytes = data.read("syys.html");
     const TournamentPageData page = readTournamentPage(bytes);
     QCOMPARE(page.title, std::optional<std::string>("Syysturnaus \xC4\xE4nekoski"));
@@ -259,15 +260,16 @@ void PageSaveTest::calculatedTournamentPageHoldsTheTable() {
     QCOMPARE(page.gameType, 0);
     // The page's columns are the table's shown ones, in order, with every row of the table.
     std::vector<int> shown;
-    for (int col = 0; col < w->sg2Data.colCount() - 1; ++col)
-        if (w->sg2Data.colWidth(col) > 0)
+    for (int col = 0; col < w->state().sg2Data.colCount() - 1; ++col)
+        if (w->state().sg2Data.colWidth(col) > 0)
             shown.push_back(col);
     QCOMPARE(page.scratch.colCount(), int(shown.size()));
     QCOMPARE(page.scratch.rowCount(), 8);
     for (int j = 0; j < int(shown.size()); ++j) {
         for (int row = 0; row < 8; ++row) {
-            const std::string expected = shown[j] == 0 && row > 0 ? std::to_string(row) + "."
-                                                                  : w->sg2Data.cell(shown[j], row);
+            const std::string expected = shown[j] == 0 && row > 0
+                                             ? std::to_string(row) + "."
+                                             : w->state().sg2Data.cell(shown[j], row);
             QCOMPARE(page.scratch.cell(j, row), expected);
         }
     }

@@ -4,6 +4,7 @@
 #include "common/FileIO.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/ErrorReport.h"
+#include "register/ui/RegisterUi.h"
 #include "support/RegisterDriver.h"
 #include "support/WindowFixture.h"
 #include "tournament/TournamentDate.h"
@@ -34,8 +35,8 @@ const char* const kLoadedActive =
 
 std::string ratings(const TForm1& w) {
     std::string all;
-    for (int r = 1; r < w.sg1Data.rowCount(); ++r)
-        all += w.sg1Data.cell(2, r) + " ";
+    for (int r = 1; r < w.state().sg1Data.rowCount(); ++r)
+        all += w.state().sg1Data.cell(2, r) + " ";
     return all;
 }
 const char* const kLoadedRatings = "1600 1500 1700 1525 1800 ";
@@ -65,7 +66,7 @@ void playTournament(TForm1& w, const char* date = "15.01.2010") {
     doubleClickListRow(w.sg1, 3);
     QTest::keyClicks(w.sg1, "da");
     QTest::keyClick(w.sg1, Qt::Key_Return);
-    const int points = w.cols.colPoints;
+    const int points = w.state().cols.colPoints;
     typeIntoCell(w.sg2, points, 1, "2");
     typeIntoCell(w.sg2, points, 2, "1,5");
     typeIntoCell(w.sg2, points, 3, "2");
@@ -97,18 +98,19 @@ void RegisterFlowTest::fullEveningWritesRegisterAndLog() {
     TForm1& w = *e->w;
     QCOMPARE(listNames(w, true), toQ(kLoadedActive));
     QCOMPARE(listNames(w, false), toQ("Fanni Passiivinen"));
-    QVERIFY(w.PlayerListSaved);
-    QVERIFY(w.TableSaved);
+    QVERIFY(w.state().PlayerListSaved);
+    QVERIFY(w.state().TableSaved);
 
     playTournament(w);
-    QVERIFY(!w.TableSaved);
+    QVERIFY(!w.state().TableSaved);
     // "Laske pelot" ordered the table by points: Aino and Cecilia share the top.
     const char* const order[] = {"Aino Esimerkki", "Cecilia Malli", "Bertil Testinen",
                                  "Daniel Koe"};
     const char* const newRatings[] = {"1618", "1695", "1519", "1494"};
     for (int r = 1; r <= 4; ++r) {
-        QCOMPARE(w.sg2Data.cell(w.cols.colPlayer, r), std::string(order[r - 1]));
-        QCOMPARE(w.sg2Data.cell(w.cols.colNewPelo, r), std::string(newRatings[r - 1]));
+        QCOMPARE(w.state().sg2Data.cell(w.state().cols.colPlayer, r), std::string(order[r - 1]));
+        QCOMPARE(w.state().sg2Data.cell(w.state().cols.colNewPelo, r),
+                 std::string(newRatings[r - 1]));
     }
 
     dialogs.answer(mrYes);
@@ -123,8 +125,8 @@ void RegisterFlowTest::fullEveningWritesRegisterAndLog() {
     QCOMPARE(onDisk(e->data, "pikapeli.log"), fixture("club_updated.log"));
     QCOMPARE(ratings(w), std::string(kUpdatedRatings));
     QCOMPARE(listNames(w, false), toQ("Fanni Passiivinen"));
-    QVERIFY(w.PlayerListSaved);
-    QVERIFY(!w.TableSaved); // the page is saved on its own
+    QVERIFY(w.state().PlayerListSaved);
+    QVERIFY(!w.state().TableSaved); // the page is saved on its own
 }
 
 void RegisterFlowTest::noOrCancelChangesNothing() {
@@ -139,7 +141,7 @@ void RegisterFlowTest::noOrCancelChangesNothing() {
         QCOMPARE(ratings(w), std::string(kLoadedRatings));
         QCOMPARE(onDisk(e->data, "pikapeli.dat"), fixture("club.dat"));
         QCOMPARE(onDisk(e->data, "pikapeli.log"), fixture("club.log"));
-        QVERIFY(w.PlayerListSaved);
+        QVERIFY(w.state().PlayerListSaved);
     }
     QVERIFY(dialogs.unexpected().empty());
 }
@@ -175,7 +177,7 @@ void RegisterFlowTest::dayNotInTheCalendarChangesNothing() {
     QCOMPARE(ratings(w), std::string(kLoadedRatings));
     QCOMPARE(onDisk(e->data, "pikapeli.dat"), fixture("club.dat"));
     QCOMPARE(onDisk(e->data, "pikapeli.log"), fixture("club.log"));
-    QVERIFY(w.PlayerListSaved);
+    QVERIFY(w.state().PlayerListSaved);
 }
 
 void RegisterFlowTest::logThatCannotBeWrittenChangesNothing() {
@@ -191,7 +193,7 @@ void RegisterFlowTest::logThatCannotBeWrittenChangesNothing() {
     QVERIFY(dialogs.last().text.find("pikapeli.log") != std::string::npos);
     QCOMPARE(ratings(w), std::string(kLoadedRatings));
     QCOMPARE(onDisk(e->data, "pikapeli.dat"), fixture("club.dat"));
-    QVERIFY(w.PlayerListSaved);
+    QVERIFY(w.state().PlayerListSaved);
 }
 
 // The register cannot be replaced: the log is not touched either, and the lists keep the
@@ -201,16 +203,16 @@ void RegisterFlowTest::registerThatCannotBeWrittenLeavesTheFlagFalse() {
     auto e = startEvening(false);
     TForm1& w = *e->w;
     QVERIFY(QDir(QString::fromStdString(e->data.path())).mkdir("kirjaamo.dat"));
-    w.playerListPath = e->data.file("kirjaamo.dat");
+    w.state().playerListPath = e->data.file("kirjaamo.dat");
     playTournament(w);
-    const bool savedBefore = w.PlayerListSaved;
+    const bool savedBefore = w.state().PlayerListSaved;
     dialogs.answer(mrYes).answer(mrOk);
     QTest::mouseClick(w.ppelot, Qt::LeftButton);
     QCOMPARE(dialogs.requests().size(), std::size_t(2));
     QCOMPARE(dialogs.last().dlgType, mtError);
     QVERIFY(dialogs.last().text.find("kirjaamo.dat") != std::string::npos);
     QCOMPARE(ratings(w), std::string(kLoadedRatings));
-    QCOMPARE(w.PlayerListSaved, savedBefore);
+    QCOMPARE(w.state().PlayerListSaved, savedBefore);
     QVERIFY(!e->data.exists("kirjaamo.log"));
     QVERIFY(QFileInfo(QString::fromStdString(e->data.file("kirjaamo.dat"))).isDir());
 }
@@ -220,26 +222,26 @@ void RegisterFlowTest::failedSaveKeepsTheFlag() {
     auto e = startEvening();
     TForm1& w = *e->w;
     QVERIFY(QDir(QString::fromStdString(e->data.path())).mkdir("kirjaamo.dat"));
-    w.playerListPath = e->data.file("kirjaamo.dat");
+    w.state().playerListPath = e->data.file("kirjaamo.dat");
 
     // Saved before: the failure does not make it unsaved.
     dialogs.answer(mrOk);
-    QVERIFY(!guarded([&] { w.savePlayerList(); }));
+    QVERIFY(!guarded([&] { w.registerUi().savePlayerList(); }));
     QCOMPARE(dialogs.last().dlgType, mtError);
-    QVERIFY(w.PlayerListSaved);
+    QVERIFY(w.state().PlayerListSaved);
 
     // Unsaved before (a player moved): closing asks, the save fails and says why, and the
     // register still counts as unsaved.
     clickListRow(w.sg1, 5);
     QTest::mouseClick(w.XiButton4, Qt::LeftButton);
-    QVERIFY(!w.PlayerListSaved);
+    QVERIFY(!w.state().PlayerListSaved);
     dialogs.answer(mrYes).answer(mrOk);
     w.close();
     QCOMPARE(dialogs.requests().size(), std::size_t(3));
     QCOMPARE(dialogs.requests()[1].dlgType, mtConfirmation);
     QCOMPARE(dialogs.last().dlgType, mtError);
     QVERIFY(dialogs.last().text.find("kirjaamo.dat") != std::string::npos);
-    QVERIFY(!w.PlayerListSaved);
+    QVERIFY(!w.state().PlayerListSaved);
     QVERIFY(QFileInfo(QString::fromStdString(e->data.file("kirjaamo.dat"))).isDir());
     QCOMPARE(onDisk(e->data, "pikapeli.dat"), fixture("club.dat"));
 }

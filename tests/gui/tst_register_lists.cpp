@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "dialogs/DialogResponder.h"
+#include "register/ui/RegisterUi.h"
 #include "support/RegisterDriver.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
@@ -59,8 +60,8 @@ QColor cellColour(GridView* view, int col, int row) {
 
 std::string tablePlayers(const TForm1& w) {
     std::string names;
-    for (int r = 1; r < w.sg2Data.rowCount(); ++r)
-        names += w.sg2Data.cell(w.cols.colPlayer, r) + "|";
+    for (int r = 1; r < w.state().sg2Data.rowCount(); ++r)
+        names += w.state().sg2Data.cell(w.state().cols.colPlayer, r) + "|";
     return names;
 }
 
@@ -111,23 +112,23 @@ void RegisterListsTest::makePassiveAndActiveAgain() {
     QCOMPARE(listNames(*w, false), toQ(kPassive)); // the file's order
     clickListRow(w->sg1, 4);
     QTest::mouseClick(w->XiButton4, Qt::LeftButton);
-    QVERIFY(!w->PlayerListSaved);
+    QVERIFY(!w->state().PlayerListSaved);
     QCOMPARE(listNames(*w, true),
              toQ("Aapo Alku|Matti Meik\xE4l\xE4inen|mauri Pieni|\xD6hman \xD6rjan"));
     QCOMPARE(listNames(*w, false), toQ("Kalle Kevyt|Mikko Muu|Pekka Passiivi"));
-    QCOMPARE(w->sg3Data.cell(1, 2), std::string());
-    QCOMPARE(w->sg3Data.cell(2, 2), std::string("1700"));
+    QCOMPARE(w->state().sg3Data.cell(1, 2), std::string());
+    QCOMPARE(w->state().sg3Data.cell(2, 2), std::string("1700"));
 
-    w->PlayerListSaved = true;
+    w->state().PlayerListSaved = true;
     showTab(*w, 1);
     clickListRow(w->sg3, 1);
     QTest::mouseClick(w->XiButton5, Qt::LeftButton);
-    QVERIFY(!w->PlayerListSaved);
+    QVERIFY(!w->state().PlayerListSaved);
     QCOMPARE(listNames(*w, false), toQ("Mikko Muu|Pekka Passiivi"));
     QCOMPARE(listNames(*w, true), toQ("Aapo Alku|Kalle Kevyt|Matti Meik\xE4l\xE4inen|"
                                       "mauri Pieni|\xD6hman \xD6rjan"));
-    QCOMPARE(w->sg1Data.cell(1, 2), std::string("ABC"));
-    QCOMPARE(w->sg1Data.cell(2, 2), std::string("1520"));
+    QCOMPARE(w->state().sg1Data.cell(1, 2), std::string("ABC"));
+    QCOMPARE(w->state().sg1Data.cell(2, 2), std::string("1520"));
 }
 
 void RegisterListsTest::lastActivePlayerLeavesABlankRow() {
@@ -136,9 +137,9 @@ void RegisterListsTest::lastActivePlayerLeavesABlankRow() {
     auto w = openWith(data, "A:Yksin\xE4inen Pelaaja,QSK,1500\r\nP:Toinen Pelaaja,,1400\r\n");
     clickListRow(w->sg1, 1);
     QTest::mouseClick(w->XiButton4, Qt::LeftButton);
-    QCOMPARE(w->sg1Data.rowCount(), 2);
-    QCOMPARE(w->sg1Data.cell(0, 1), std::string());
-    QCOMPARE(w->sg1Data.cell(2, 1), std::string());
+    QCOMPARE(w->state().sg1Data.rowCount(), 2);
+    QCOMPARE(w->state().sg1Data.cell(0, 1), std::string());
+    QCOMPARE(w->state().sg1Data.cell(2, 1), std::string());
     QCOMPARE(listNames(*w, false), toQ("Toinen Pelaaja|Yksin\xE4inen Pelaaja"));
 }
 
@@ -151,9 +152,9 @@ void RegisterListsTest::movesWithoutASelectedPlayerDoNothing() {
     QTest::mouseClick(w->XiButton6, Qt::LeftButton);
     QTest::keyClick(w->sg3, Qt::Key_Return);
     QVERIFY(dialogs.requests().empty());
-    QVERIFY(w->PlayerListSaved);
+    QVERIFY(w->state().PlayerListSaved);
     QCOMPARE(listNames(*w, true), toQ("Aktiivi Pelaaja"));
-    QCOMPARE(w->sg3Data.rowCount(), 2);
+    QCOMPARE(w->state().sg3Data.rowCount(), 2);
 }
 
 void RegisterListsTest::deleteAsksAndOnlyYesDeletes_data() {
@@ -181,7 +182,7 @@ void RegisterListsTest::deleteAsksAndOnlyYesDeletes() {
     QCOMPARE(dialogs.last().dlgType, mtConfirmation);
     QCOMPARE(dialogs.last().buttons, mbYesNoCancel);
     QCOMPARE(listNames(*w, false), passiveAfter);
-    QCOMPARE(w->PlayerListSaved, savedAfter);
+    QCOMPARE(w->state().PlayerListSaved, savedAfter);
     QCOMPARE(listNames(*w, true), toQ(kActive));
 }
 
@@ -195,21 +196,21 @@ void RegisterListsTest::typeAheadSelectsByPrefixUntilThePause() {
     w->sg1->setFocus();
 
     QTest::keyClicks(w->sg1, "ma"); // matches "Matti" before "mauri", case ignored
-    QCOMPARE(w->sg1Data.row(), 2);
-    QCOMPARE(w->typeAhead.typedPrefix(), std::string("ma"));
+    QCOMPARE(w->state().sg1Data.row(), 2);
+    QCOMPARE(w->registerUi().typeAhead().typedPrefix(), std::string("ma"));
     QVERIFY(w->taydennys->isActive());
     QTest::keyClicks(w->sg1, "U");
-    QCOMPARE(w->sg1Data.row(), 3);
+    QCOMPARE(w->state().sg1Data.row(), 3);
     QTest::keyClicks(w->sg1, "x"); // no name begins with "maux": the selection stays
-    QCOMPARE(w->sg1Data.row(), 3);
+    QCOMPARE(w->state().sg1Data.row(), 3);
 
     QTRY_VERIFY(!w->taydennys->isActive());
-    QCOMPARE(w->typeAhead.typedPrefix(), std::string());
+    QCOMPARE(w->registerUi().typeAhead().typedPrefix(), std::string());
     QTest::keyClicks(w->sg1, "a"); // after the pause a new search begins
-    QCOMPARE(w->sg1Data.row(), 1);
-    QTRY_VERIFY(w->typeAhead.typedPrefix().empty());
+    QCOMPARE(w->state().sg1Data.row(), 1);
+    QTRY_VERIFY(w->registerUi().typeAhead().typedPrefix().empty());
     typeText(w->sg1, toQ("\xF6"));
-    QCOMPARE(w->sg1Data.row(), 5);
+    QCOMPARE(w->state().sg1Data.row(), 5);
 }
 
 void RegisterListsTest::typeAheadInThePassiveList() {
@@ -219,8 +220,8 @@ void RegisterListsTest::typeAheadInThePassiveList() {
     w->taydennys->setInterval(60);
     showTab(*w, 1);
     QTest::keyClicks(w->sg3, "kal");
-    QCOMPARE(w->sg3Data.row(), 2);
-    QCOMPARE(w->sg1Data.row(), 1); // the other list is not searched
+    QCOMPARE(w->state().sg3Data.row(), 2);
+    QCOMPARE(w->state().sg1Data.row(), 1); // the other list is not searched
 }
 
 void RegisterListsTest::enterInThePassiveListMakesActive() {
@@ -233,8 +234,8 @@ void RegisterListsTest::enterInThePassiveListMakesActive() {
     QCOMPARE(listNames(*w, false), toQ("Pekka Passiivi"));
     QCOMPARE(listNames(*w, true), toQ("Aapo Alku|Kalle Kevyt|Matti Meik\xE4l\xE4inen|"
                                       "mauri Pieni|Mikko Muu|\xD6hman \xD6rjan"));
-    QVERIFY(!w->PlayerListSaved);
-    QCOMPARE(w->typeAhead.typedPrefix(), std::string()); // Enter ended the search
+    QVERIFY(!w->state().PlayerListSaved);
+    QCOMPARE(w->registerUi().typeAhead().typedPrefix(), std::string()); // Enter ended the search
     QVERIFY(!w->taydennys->isActive());
     QCOMPARE(tablePlayers(*w), std::string("|"));
 }
@@ -243,13 +244,13 @@ void RegisterListsTest::pickingIntoTheResultsTable() {
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record); // outlives the window
     TempDataDir data;
     auto w = openWithLists(data);
-    const int player = w->cols.colPlayer;
+    const int player = w->state().cols.colPlayer;
     doubleClickListRow(w->sg1, 1);
-    QCOMPARE(w->sg2Data.rowCount(), 2);
-    QCOMPARE(w->sg2Data.cell(player, 1), std::string("Aapo Alku"));
-    QCOMPARE(w->sg2Data.cell(w->cols.colClub, 1), std::string("QSK"));
-    QCOMPARE(w->sg2Data.cell(w->cols.colOldPelo, 1), std::string("1500"));
-    QVERIFY(!w->TableSaved);
+    QCOMPARE(w->state().sg2Data.rowCount(), 2);
+    QCOMPARE(w->state().sg2Data.cell(player, 1), std::string("Aapo Alku"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colClub, 1), std::string("QSK"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colOldPelo, 1), std::string("1500"));
+    QVERIFY(!w->state().TableSaved);
     QCOMPARE(w->psumma->text(), QString("0(0)"));
 
     // "Päivitä pelot" goes off with the check that follows every pick.
@@ -257,27 +258,27 @@ void RegisterListsTest::pickingIntoTheResultsTable() {
     clickListRow(w->sg1, 4);
     QTest::keyClick(w->sg1, Qt::Key_Return);
     QCOMPARE(tablePlayers(*w), std::string("Aapo Alku|Mikko Muu|"));
-    QCOMPARE(w->sg2Data.cell(w->cols.colClub, 2), std::string());
-    QCOMPARE(w->sg2Data.cell(w->cols.colOldPelo, 2), std::string("1700"));
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colClub, 2), std::string());
+    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colOldPelo, 2), std::string("1700"));
     QCOMPARE(w->psumma->text(), QString("0(1)"));
     QVERIFY(!w->ppelot->isEnabled());
 
     // Twice the same player: nothing more.
-    w->TableSaved = true;
+    w->state().TableSaved = true;
     doubleClickListRow(w->sg1, 1);
     QTest::keyClick(w->sg1, Qt::Key_Return);
     QCOMPARE(tablePlayers(*w), std::string("Aapo Alku|Mikko Muu|"));
-    QVERIFY(w->TableSaved);
+    QVERIFY(w->state().TableSaved);
     // Picking changes no list.
     QCOMPARE(listNames(*w, true), toQ(kActive));
-    QVERIFY(w->PlayerListSaved);
+    QVERIFY(w->state().PlayerListSaved);
 }
 
 void RegisterListsTest::aNameInOtherCaseIsAnotherPlayer() {
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record); // outlives the window
     TempDataDir data;
     auto w = openWithLists(data);
-    w->sg2Data.setCell(w->cols.colPlayer, 1, "AAPO ALKU");
+    w->state().sg2Data.setCell(w->state().cols.colPlayer, 1, "AAPO ALKU");
     doubleClickListRow(w->sg1, 1);
     QCOMPARE(tablePlayers(*w), std::string("AAPO ALKU|Aapo Alku|"));
 }

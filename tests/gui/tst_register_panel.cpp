@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "dialogs/DialogResponder.h"
+#include "register/ui/RegisterUi.h"
 #include "support/RegisterDriver.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
@@ -34,7 +35,8 @@ void fillPanel(TForm1& w, const std::string& name, const std::string& rating,
 }
 
 std::string row(const TForm1& w, int r) {
-    return w.sg1Data.cell(0, r) + "," + w.sg1Data.cell(1, r) + "," + w.sg1Data.cell(2, r);
+    return w.state().sg1Data.cell(0, r) + "," + w.state().sg1Data.cell(1, r) + "," +
+           w.state().sg1Data.cell(2, r);
 }
 
 } // namespace
@@ -62,13 +64,13 @@ void RegisterPanelTest::newPlayerOpensCentredWithTheEditsAsTheyWere() {
     QCOMPARE(w->uusipelaaja->pos(),
              QPoint(w->XiPanel2->width() / 2 - 124, w->XiPanel2->height() / 2 - 84));
     QCOMPARE(w->uusipelaajaotsikko->text(), QString("Luo uusi pelaaja"));
-    QCOMPARE(w->playerPanelMode, 1);
+    QCOMPARE(w->registerUi().playerPanelMode(), 1);
     QCOMPARE(w->Uudenpelaajannimi->text(), QString());
     QCOMPARE(w->Uudenpelaajanpelo->text(), QString("1525"));
     QCOMPARE(w->Uudenpelaajanseura->text(), QString("QSK"));
     // Not modal: the lists still take clicks while the panel is open.
     clickListRow(w->sg1, 3);
-    QCOMPARE(w->sg1Data.row(), 3);
+    QCOMPARE(w->state().sg1Data.row(), 3);
     QVERIFY(w->uusipelaaja->isVisible());
 }
 
@@ -123,7 +125,7 @@ void RegisterPanelTest::refusalsShowTheirMessageAndKeepThePanel() {
     QCOMPARE(w->Uudenpelaajanpelo->text(), rating);
     QCOMPARE(listNames(*w, true), toQ(kActive));
     QCOMPARE(listNames(*w, false), toQ("Pekka Passiivi|Kalle Kevyt"));
-    QVERIFY(w->PlayerListSaved);
+    QVERIFY(w->state().PlayerListSaved);
 }
 
 void RegisterPanelTest::acceptedPlayersLandSortedAndMarkTheListUnsaved() {
@@ -142,14 +144,14 @@ void RegisterPanelTest::acceptedPlayersLandSortedAndMarkTheListUnsaved() {
         {"Mikko Muu ", "1525", "QSK", "Mikko Muu ,QSK,1525"}, // a trailing space is another name
     };
     for (const Entry& e : entries) {
-        w->PlayerListSaved = true;
+        w->state().PlayerListSaved = true;
         QTest::mouseClick(w->XiButton1, Qt::LeftButton);
         fillPanel(*w, e.name, e.rating, e.club);
         QTest::mouseClick(w->Luouusipelaaja, Qt::LeftButton);
         QVERIFY(!w->uusipelaaja->isVisible());
-        QVERIFY(!w->PlayerListSaved);
+        QVERIFY(!w->state().PlayerListSaved);
         int found = 0;
-        for (int r = 1; r < w->sg1Data.rowCount(); ++r)
+        for (int r = 1; r < w->state().sg1Data.rowCount(); ++r)
             found += row(*w, r) == e.stored;
         QCOMPARE(found, 1);
     }
@@ -170,7 +172,7 @@ void RegisterPanelTest::editWritesIntoTheRowSelectedAtOk() {
     QVERIFY(w->uusipelaaja->isVisible());
     QCOMPARE(w->uusipelaaja->pos(), QPoint(5, 6)); // where it last stood
     QCOMPARE(w->uusipelaajaotsikko->text(), QString("Muokkaa pelaajaa"));
-    QCOMPARE(w->playerPanelMode, 2);
+    QCOMPARE(w->registerUi().playerPanelMode(), 2);
     QCOMPARE(w->Uudenpelaajannimi->text(), toQ("Matti Meik\xE4l\xE4inen"));
     QCOMPARE(w->Uudenpelaajanseura->text(), QString("QSK"));
     QCOMPARE(w->Uudenpelaajanpelo->text(), QString("1600"));
@@ -179,7 +181,7 @@ void RegisterPanelTest::editWritesIntoTheRowSelectedAtOk() {
     QTest::mouseClick(w->Luouusipelaaja, Qt::LeftButton);
     QVERIFY(dialogs.requests().empty()); // no duplicate check when editing
     QVERIFY(!w->uusipelaaja->isVisible());
-    QVERIFY(!w->PlayerListSaved);
+    QVERIFY(!w->state().PlayerListSaved);
     QCOMPARE(listNames(*w, true), toQ("Aapo Alku|Matti Meik\xE4l\xE4inen|"
                                       "Matti Meik\xE4l\xE4inen|mauri Pieni|"
                                       "\xD6hman \xD6rjan"));
@@ -196,7 +198,7 @@ void RegisterPanelTest::cancelledEditThenNewPlayerIsADuplicate() {
     retype(w->Uudenpelaajanseura, "XYZ");
     QTest::mouseClick(w->XiButton10, Qt::LeftButton);
     QVERIFY(!w->uusipelaaja->isVisible());
-    QVERIFY(w->PlayerListSaved);
+    QVERIFY(w->state().PlayerListSaved);
     QCOMPARE(row(*w, 3), std::string("mauri Pieni,ABC,1550"));
 
     QTest::mouseClick(w->XiButton1, Qt::LeftButton);
@@ -207,7 +209,7 @@ void RegisterPanelTest::cancelledEditThenNewPlayerIsADuplicate() {
     QCOMPARE(dialogs.last().text, std::string("Pelaaja on jo aktiivisten listassa!"));
     QVERIFY(w->uusipelaaja->isVisible());
     QCOMPARE(listNames(*w, true), toQ(kActive));
-    QVERIFY(w->PlayerListSaved);
+    QVERIFY(w->state().PlayerListSaved);
 }
 
 void RegisterPanelTest::editWithoutASelectedPlayerDoesNothing() {
@@ -216,13 +218,13 @@ void RegisterPanelTest::editWithoutASelectedPlayerDoesNothing() {
     auto w = openMainWindow(data);
     QTest::mouseClick(w->XiButton3, Qt::LeftButton);
     QVERIFY(!w->uusipelaaja->isVisible());
-    QCOMPARE(w->playerPanelMode, 0);
-    QCOMPARE(w->sg1Data.rowCount(), 2);
+    QCOMPARE(w->registerUi().playerPanelMode(), 0);
+    QCOMPARE(w->state().sg1Data.rowCount(), 2);
     // A first player goes into the blank row of the empty list.
     QTest::mouseClick(w->XiButton1, Qt::LeftButton);
     fillPanel(*w, "Ensimm\xE4inen Pelaaja", "1525", "QSK");
     QTest::mouseClick(w->Luouusipelaaja, Qt::LeftButton);
-    QCOMPARE(w->sg1Data.rowCount(), 2);
+    QCOMPARE(w->state().sg1Data.rowCount(), 2);
     QCOMPARE(row(*w, 1), std::string("Ensimm\xE4inen Pelaaja,QSK,1525"));
 }
 

@@ -180,7 +180,7 @@ void SeriesTest::wholeEvening() {
     if (const QByteArray shots = qgetenv("TK_SHOTS"); !shots.isEmpty())
         writeFileAtomic(shots.toStdString() + "/series-page.html", page);
 
-    TForm5 reopened(*w1);
+    TForm5 reopened(w1->calls());
     reopened.show();
     QVERIFY(QTest::qWaitForWindowExposed(&reopened));
     files.choose(path);

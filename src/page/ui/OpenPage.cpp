@@ -1,6 +1,4 @@
 // "Avaa html": a saved page back into the results table, the top bar and the game type.
-#include "app/SaveQuestions.h"
-#include "app/Unit1.h"
 #include "common/Errors.h"
 #include "common/FileIO.h"
 #include "dialogs/BackgroundWork.h"
@@ -8,6 +6,10 @@
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "page/TournamentPage.h"
+#include "page/ui/PageUi.h"
+#include "register/SaveQuestions.h"
+#include "tournament/ui/MainWindowCalls.h"
+#include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/WholeText.h"
@@ -19,43 +21,39 @@
 
 namespace tk {
 
-namespace {
-
 // The counts the page gave; a count that is no item leaves its selector without selection.
-void selectRoundCounts(TForm1& w, const TournamentPageData& page) {
+void PageUi::selectRoundCounts(const TournamentPageData& page) {
     if (page.partialRoundsIndex)
-        w.vajaakierroksia->setCurrentIndex(*page.partialRoundsIndex);
+        vajaakierroksia->setCurrentIndex(*page.partialRoundsIndex);
     if (page.fullRoundsIndex)
-        w.taysikierroksia->setCurrentIndex(*page.fullRoundsIndex);
+        taysikierroksia->setCurrentIndex(*page.fullRoundsIndex);
 }
 
-void switchGameType(TForm1& w, int type) {
+void PageUi::switchGameType(int type) {
     {
-        const QSignalBlocker quiet(w.Pelityyppi);
-        w.Pelityyppi->setCurrentIndex(type);
+        const QSignalBlocker quiet(Pelityyppi);
+        Pelityyppi->setCurrentIndex(type);
     }
-    w.PelityyppiChange();
+    calls_.PelityyppiChange();
 }
 
 // The game-type switch presets the rounds; the window then shows the page's own rounds where
 // the type leaves the round kind free, and its counts in any case.
-void showPageRounds(TForm1& w, const TournamentPageData& page) {
-    selectRoundCounts(w, page);
+void PageUi::showPageRounds(const TournamentPageData& page) {
+    selectRoundCounts(page);
     const bool kindGiven = page.partialMarkerSeen || page.fullMarkerSeen;
-    if (kindGiven && w.ComboBox2->isEnabled()) {
+    if (kindGiven && ComboBox2->isEnabled()) {
         {
-            const QSignalBlocker quiet(w.ComboBox2);
-            w.ComboBox2->setCurrentIndex(page.partialMarkerSeen ? 1 : 0);
+            const QSignalBlocker quiet(ComboBox2);
+            ComboBox2->setCurrentIndex(page.partialMarkerSeen ? 1 : 0);
         }
-        w.ComboBox2Change(); // shows the matching count control
+        calls_.ComboBox2Change(); // shows the matching count control
     }
 }
 
-} // namespace
-
-void TForm1::XiButton9Click() {
+void PageUi::XiButton9Click() {
     // An unsaved table is asked about first; a wanted save that does not happen opens nothing.
-    if (!TableSaved) {
+    if (!state_.TableSaved) {
         const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
         if (answer != mrYes && answer != mrNo)
             return;
@@ -76,14 +74,14 @@ void TForm1::XiButton9Click() {
     openTournamentPage(*path);
 }
 
-void TForm1::openTournamentPage(const std::string& path) {
+void PageUi::openTournamentPage(const std::string& path) {
     if (readTournamentPage(path))
         noteRecentPage(path);
 }
 
 // Throws FileError when the file cannot be read; the table is then as it was. False when the
 // reading was cancelled.
-bool TForm1::readTournamentPage(const std::string& path) {
+bool PageUi::readTournamentPage(const std::string& path) {
     // A big page is read off the window's thread; cancelling it changes nothing at all.
     const std::optional<TournamentPageData> read = readInBackground<TournamentPageData>(
         path, [](std::string&& bytes) { return tk::readTournamentPage(bytes); });
@@ -92,23 +90,23 @@ bool TForm1::readTournamentPage(const std::string& path) {
     const TournamentPageData& page = *read;
     // A page read is a saved state (the switch at the end asks nothing about the table); a
     // page that could not be read leaves the flag as it was.
-    TableSaved = true;
-    removedRows.clear();
+    state_.TableSaved = true;
+    state_.removedRows.clear();
     Kumoapoisto1->setEnabled(false);
     if (page.title)
         otsikko->setText(toQ(*page.title));
     if (page.date)
         setTextWhole(paivays, toQ(*page.date));
-    selectRoundCounts(*this, page);
+    selectRoundCounts(page);
     sg2->finishEditing();
-    placePageColumns(page.scratch, sg2Data);
+    placePageColumns(page.scratch, state_.sg2Data);
     sg2->refresh();
-    switchGameType(*this, page.gameType);
+    switchGameType(page.gameType);
     // A switch refused (the register could not be written) leaves the rounds of the type
     // the window still holds.
-    if (gameTypeApplied == page.gameType)
-        showPageRounds(*this, page);
-    tarkista();
+    if (state_.gameTypeApplied == page.gameType)
+        showPageRounds(page);
+    calls_.tarkista();
     return true;
 }
 

@@ -1,10 +1,10 @@
 // The last five tournament pages of "Tiedosto": listed from the settings file, grown by every
 // page opened or saved, and opened again as "Avaa html" opens a page.
-#include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "page/RecentPages.h"
+#include "page/ui/PageUi.h"
 #include "widgets/QtText.h"
 
 #include <QAction>
@@ -14,7 +14,7 @@
 
 namespace tk {
 
-void TForm1::showRecentPages() {
+void PageUi::showRecentPages() {
     const std::vector<std::string> pages = recentPages();
     const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
     for (std::size_t i = 0; i < recentPageActions.size(); ++i) {
@@ -31,12 +31,12 @@ void TForm1::showRecentPages() {
         separator->setVisible(!pages.empty());
 }
 
-void TForm1::noteRecentPage(const std::string& path) {
+void PageUi::noteRecentPage(const std::string& path) {
     storeRecentPages(withRecentPage(recentPages(), path));
     showRecentPages();
 }
 
-void TForm1::openRecentPage(std::size_t index) {
+void PageUi::openRecentPage(std::size_t index) {
     const std::vector<std::string> pages = recentPages();
     if (index >= pages.size())
         return;

@@ -1,5 +1,4 @@
 // "Tallenna html": the results table with its title, date and rounds written as a page.
-#include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
@@ -7,6 +6,9 @@
 #include "dialogs/ProgramSettings.h"
 #include "page/PageNames.h"
 #include "page/TournamentPage.h"
+#include "page/ui/PageUi.h"
+#include "tournament/ui/MainWindowCalls.h"
+#include "tournament/ui/MainWindowState.h"
 #include "widgets/QtText.h"
 
 #include <QComboBox>
@@ -23,23 +25,23 @@ std::string proposedFileName(const std::string& title, const std::string& date) 
     return QFile::encodeName(toQ(name)).toStdString();
 }
 
-RoundControls roundControls(const TForm1& w) {
-    return {w.ComboBox2->currentIndex(), fromQ(w.taysikierroksia->currentText()),
-            fromQ(w.vajaakierroksia->currentText())};
+RoundControls roundControls(const QComboBox& mode, const QComboBox& full,
+                            const QComboBox& partial) {
+    return {mode.currentIndex(), fromQ(full.currentText()), fromQ(partial.currentText())};
 }
 
 } // namespace
 
-bool TForm1::XiButton8Click() {
-    if (!dateIsValid()) {
-        paivaysExit();
+bool PageUi::XiButton8Click() {
+    if (!calls_.dateIsValid()) {
+        calls_.paivaysExit();
         return false;
     }
     const std::string title = fromQ(otsikko->text());
     const std::string date = fromQ(paivays->text());
     FileDialogRequest request;
     request.save = true;
-    request.startFolder = dataDir();
+    request.startFolder = state_.dataDir;
     request.proposedName = proposedFileName(title, date);
     request.filter = "html tiedosto|*.html";
     request.defaultExt = ".html";
@@ -52,11 +54,12 @@ bool TForm1::XiButton8Click() {
     if (fileExists(*path) && MsgDialog(overwriteQuestion(fromQ(QFile::decodeName(path->c_str()))),
                                        mtConfirmation, mbYesNo, 0) != mrYes)
         return false;
-    const std::string page = writeTournamentPage(title, date, roundControls(*this), sg2Data);
+    const std::string page = writeTournamentPage(
+        title, date, roundControls(*ComboBox2, *taysikierroksia, *vajaakierroksia), state_.sg2Data);
     // A failed write is reported and leaves the table marked as unsaved.
     if (!guarded([&] { writeFileAtomic(*path, page); }))
         return false;
-    TableSaved = true;
+    state_.TableSaved = true;
     noteRecentPage(*path);
     return true;
 }

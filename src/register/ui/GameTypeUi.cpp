@@ -1,10 +1,14 @@
 // The game-type box of the main window: a switch offers to save the work, fits the top bar,
 // the columns, the link prefix and the rating buttons to the new type and loads its register.
-#include "app/SaveQuestions.h"
-#include "app/Unit1.h"
+#include "register/ui/GameTypeUi.h"
+
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "register/GameTypes.h"
+#include "register/SaveQuestions.h"
+#include "register/ui/RegisterUi.h"
+#include "tournament/ui/MainWindowCalls.h"
+#include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/TypedComboBox.h"
@@ -31,51 +35,57 @@ int shownGameType(const QComboBox& box) {
     return -1;
 }
 
+} // namespace
+
 // The round-mode box is set without its own change handler: the presets decide which count
 // control shows.
-void applyRoundPreset(TForm1& w, const GameTypePreset& preset) {
+void GameTypeUi::applyRoundPreset(const GameTypePreset& preset) {
     if (preset.roundMode) {
-        const QSignalBlocker quiet(w.ComboBox2);
-        w.ComboBox2->setCurrentIndex(*preset.roundMode);
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setCurrentIndex(*preset.roundMode);
     }
-    w.ComboBox2->setEnabled(preset.roundModeEnabled);
+    ComboBox2->setEnabled(preset.roundModeEnabled);
     if (preset.fullCountShown)
-        w.taysikierroksia->setVisible(*preset.fullCountShown);
+        taysikierroksia->setVisible(*preset.fullCountShown);
     if (preset.partialCountShown)
-        w.vajaakierroksia->setVisible(*preset.partialCountShown);
+        vajaakierroksia->setVisible(*preset.partialCountShown);
     if (preset.partialCountReset)
-        w.vajaakierroksia->setCurrentIndex(0);
+        vajaakierroksia->setCurrentIndex(0);
 }
 
 // A box changed by the program runs its click handler like a user's click, so the columns
 // and the lists' club column follow at once.
-void applyCheckBoxPresets(TForm1& w, const GameTypePreset& preset) {
+void GameTypeUi::applyCheckBoxPresets(const GameTypePreset& preset) {
     for (const CheckBoxPreset& box : preset.checkBoxes) {
-        auto* control = w.findChild<QCheckBox*>(QString::fromLatin1(box.box));
+        auto* control = asetukset->findChild<QCheckBox*>(QString::fromLatin1(box.box));
         if (!control)
             throw std::logic_error(std::string("no check box ") + box.box);
         control->setChecked(box.checked);
     }
 }
 
-void applyPreset(TForm1& w, const GameTypePreset& preset) {
-    applyRoundPreset(w, preset);
-    applyCheckBoxPresets(w, preset);
-    w.pelopolku->setText(toQ(preset.linkPrefix));
-    w.laske->setVisible(preset.ratingButtonsShown);
-    w.ppelot->setVisible(preset.ratingButtonsShown);
+void GameTypeUi::applyPreset(const GameTypePreset& preset) {
+    applyRoundPreset(preset);
+    applyCheckBoxPresets(preset);
+    pelopolku->setText(toQ(preset.linkPrefix));
+    laske->setVisible(preset.ratingButtonsShown);
+    ppelot->setVisible(preset.ratingButtonsShown);
 }
 
 // The box goes back to the type the window still holds.
-void showAppliedType(TForm1& w) {
-    const QSignalBlocker quiet(w.Pelityyppi);
-    w.Pelityyppi->setCurrentIndex(w.gameTypeApplied);
-    w.Pelityyppi->setEditText(w.Pelityyppi->itemText(w.gameTypeApplied));
+void GameTypeUi::showAppliedType() {
+    const QSignalBlocker quiet(Pelityyppi);
+    Pelityyppi->setCurrentIndex(state_.gameTypeApplied);
+    Pelityyppi->setEditText(Pelityyppi->itemText(state_.gameTypeApplied));
 }
 
-} // namespace
+GameTypeUi::GameTypeUi(const GameTypeControls& controls, MainWindowState& state, RegisterUi& lists,
+                       MainWindowCalls& calls)
+    : GameTypeControls(controls), state_(state), lists_(lists), calls_(calls) {
+    connectControls();
+}
 
-void TForm1::connectGameTypeUi() {
+void GameTypeUi::connectControls() {
     // Typed text gets no item of its own and is never completed into one; the switch treats
     // it as "no type".
     keepTypedText(Pelityyppi);
@@ -105,45 +115,45 @@ void TForm1::connectGameTypeUi() {
     });
 }
 
-void TForm1::PelityyppiChange() {
+void GameTypeUi::PelityyppiChange() {
     const int type = shownGameType(*Pelityyppi);
     // "Peruuta" in either question cancels the switch: the box shows the type the window
     // still holds and nothing else changes. "Ei" goes on without saving.
-    if (!PlayerListSaved) {
+    if (!state_.PlayerListSaved) {
         const int answer = MsgDialog(kListQuestion, mtConfirmation, mbYesNoCancel, 0);
         if (answer != mrYes && answer != mrNo) {
-            showAppliedType(*this);
+            showAppliedType();
             return;
         }
         // A register that could not be written is not replaced by the other type's: the
         // window stays with the type it holds.
-        if (answer == mrYes && !guarded([this] { savePlayerList(); })) {
-            showAppliedType(*this);
+        if (answer == mrYes && !guarded([this] { lists_.savePlayerList(); })) {
+            showAppliedType();
             return;
         }
     }
-    if (!TableSaved) {
+    if (!state_.TableSaved) {
         const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
         if (answer != mrYes && answer != mrNo) {
-            showAppliedType(*this);
+            showAppliedType();
             return;
         }
         if (answer == mrYes)
-            XiButton8Click();
+            calls_.XiButton8Click();
     }
     const std::string title = fromQ(otsikko->text());
     const std::string newTitle = titleAfterSwitch(title, type);
     if (newTitle != title)
         otsikko->setText(toQ(newTitle));
     if (const GameTypePreset* preset = gameTypePreset(type)) {
-        applyPreset(*this, *preset);
-        playerListPath = registerPathFor(dataDir(), type);
-        gameTypeApplied = type;
+        applyPreset(*preset);
+        state_.playerListPath = registerPathFor(state_.dataDir, type);
+        state_.gameTypeApplied = type;
     }
-    lataa_pelaajalista(playerListPath);
-    tarkista();
+    lists_.lataa_pelaajalista(state_.playerListPath);
+    calls_.tarkista();
     PageControl1->setCurrentIndex(0);
-    PageControl1Change();
+    lists_.PageControl1Change();
     sg1->setFocus();
 }
 

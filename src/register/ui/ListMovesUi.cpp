@@ -1,37 +1,39 @@
 // "Passiiviseksi", "Aktiiviseksi" and "Poista": moving a player between the lists and
 // deleting a passive player for good.
-#include "app/Unit1.h"
 #include "dialogs/MessDlgs.h"
 #include "register/ListMoves.h"
 #include "register/PlayerList.h"
+#include "register/ui/RegisterUi.h"
+#include "tournament/ui/MainWindowCalls.h"
+#include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
 
 namespace tk {
 
-void TForm1::XiButton4Click() {
-    if (!makePassive(sg1Data, sg1Data.row(), sg3Data))
+void RegisterUi::XiButton4Click() {
+    if (!makePassive(state_.sg1Data, state_.sg1Data.row(), state_.sg3Data))
         return;
     sg1->refresh();
-    PlayerListSaved = false;
+    state_.PlayerListSaved = false;
 }
 
-void TForm1::XiButton5Click() {
-    if (!makeActive(sg3Data, sg3Data.row(), sg1Data))
+void RegisterUi::XiButton5Click() {
+    if (!makeActive(state_.sg3Data, state_.sg3Data.row(), state_.sg1Data))
         return;
     sg3->refresh();
-    PlayerListSaved = false;
+    state_.PlayerListSaved = false;
 }
 
-void TForm1::XiButton6Click() {
-    const int row = selectedPlayerRow(sg3Data, sg3Data.row());
+void RegisterUi::XiButton6Click() {
+    const int row = selectedPlayerRow(state_.sg3Data, state_.sg3Data.row());
     if (row < 0)
         return;
-    const std::string question = deleteQuestion(sg3Data.cell(kListName, row));
+    const std::string question = deleteQuestion(state_.sg3Data.cell(kListName, row));
     if (MsgDialog(question, mtConfirmation, mbYesNoCancel, 0) != mrYes)
         return;
-    deletePassivePlayer(sg3Data, row);
+    deletePassivePlayer(state_.sg3Data, row);
     sg3->refresh();
-    PlayerListSaved = false;
+    state_.PlayerListSaved = false;
 }
 
 } // namespace tk

@@ -1,7 +1,9 @@
 // Picking an active player into the results table (double click or Enter) and the
 // type-ahead search of both lists, ended by the timer `taydennys`.
-#include "app/Unit1.h"
 #include "register/Picking.h"
+#include "register/ui/RegisterUi.h"
+#include "tournament/ui/MainWindowCalls.h"
+#include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 
@@ -9,17 +11,17 @@
 
 namespace tk {
 
-void TForm1::sg1DblClick() {
-    if (!pickIntoTable(sg1Data, sg1Data.row(), sg2Data, cols))
+void RegisterUi::sg1DblClick() {
+    if (!pickIntoTable(state_.sg1Data, state_.sg1Data.row(), state_.sg2Data, state_.cols))
         return;
     sg2->refresh();
-    TableSaved = false;
-    tarkista();
+    state_.TableSaved = false;
+    calls_.tarkista();
 }
 
 // Enter picks (active list) or makes active (passive list); any other character extends
 // the typed prefix and selects the first name that begins with it.
-void TForm1::gridKeyPress(GridView* sender, QChar key) {
+void RegisterUi::gridKeyPress(GridView* sender, QChar key) {
     if (key == QChar(13)) {
         if (sender == sg1)
             sg1DblClick();
@@ -31,13 +33,13 @@ void TForm1::gridKeyPress(GridView* sender, QChar key) {
     taydennys->stop();
     taydennys->start();
     const std::string typed = fromQ(QString(key));
-    const int row = typeAhead.key(typed.empty() ? '?' : typed.front(), sender->grid());
+    const int row = typeAhead_.key(typed.empty() ? '?' : typed.front(), sender->grid());
     if (row > 0)
         sender->selectCell(0, row);
 }
 
-void TForm1::taydennysTimer() {
-    typeAhead.reset();
+void RegisterUi::taydennysTimer() {
+    typeAhead_.reset();
     taydennys->stop();
 }
 

@@ -1,7 +1,9 @@
 // The player register on the main window: wiring of the lists, their buttons, the new/edit
 // player panel, the type-ahead timer and "Päivitä pelot".
-#include "app/Unit1.h"
+#include "register/ui/RegisterUi.h"
 #include "dialogs/ErrorReport.h"
+#include "tournament/ui/MainWindowCalls.h"
+#include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
@@ -16,9 +18,13 @@ namespace {
 constexpr int kTypeAheadMs = 3000;
 }
 
-void TForm1::connectRegisterUi() {
-    taydennys = new QTimer(this);
-    taydennys->setObjectName("taydennys");
+RegisterUi::RegisterUi(const RegisterControls& controls, MainWindowState& state,
+                       MainWindowCalls& calls, QWidget* window)
+    : RegisterControls(controls), state_(state), calls_(calls), window_(window) {
+    connectControls();
+}
+
+void RegisterUi::connectControls() {
     taydennys->setInterval(kTypeAheadMs);
     connect(taydennys, &QTimer::timeout, this, [this] { taydennysTimer(); });
 
@@ -34,11 +40,15 @@ void TForm1::connectRegisterUi() {
     connect(Palautavarmuuskopio1, &QAction::triggered, this,
             [this] { guarded([this] { Palautavarmuuskopio1Click(); }); });
 
-    const std::pair<XiButton*, void (TForm1::*)()> buttons[] = {
-        {XiButton1, &TForm1::XiButton1Click},   {XiButton3, &TForm1::XiButton3Click},
-        {XiButton10, &TForm1::XiButton10Click}, {Luouusipelaaja, &TForm1::LuouusipelaajaClick},
-        {XiButton4, &TForm1::XiButton4Click},   {XiButton5, &TForm1::XiButton5Click},
-        {XiButton6, &TForm1::XiButton6Click},   {ppelot, &TForm1::ppelotClick},
+    const std::pair<XiButton*, void (RegisterUi::*)()> buttons[] = {
+        {XiButton1, &RegisterUi::XiButton1Click},
+        {XiButton3, &RegisterUi::XiButton3Click},
+        {XiButton10, &RegisterUi::XiButton10Click},
+        {Luouusipelaaja, &RegisterUi::LuouusipelaajaClick},
+        {XiButton4, &RegisterUi::XiButton4Click},
+        {XiButton5, &RegisterUi::XiButton5Click},
+        {XiButton6, &RegisterUi::XiButton6Click},
+        {ppelot, &RegisterUi::ppelotClick},
     };
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this,

@@ -1,6 +1,5 @@
 // The series window's file commands: a saved tournament page taken in as a leg, the series
 // page saved and opened, and the saved page shown in the web browser.
-#include "app/Unit1.h"
 #include "common/Errors.h"
 #include "common/FileIO.h"
 #include "dialogs/BackgroundWork.h"
@@ -14,6 +13,7 @@
 #include "series/SeriesPage.h"
 #include "series/Standings.h"
 #include "series/ui/Unit5.h"
+#include "tournament/ui/MainWindowCalls.h"
 #include "widgets/QtText.h"
 
 #include <QFile>
@@ -82,8 +82,8 @@ bool TForm5::saveSeriesPage() {
     // A footer the page could not carry whole is refused before a file is asked for.
     if (const std::optional<std::string> why = footerRefusal(series.footer))
         throw Error(*why);
-    const std::optional<std::string> path =
-        askFile(kSeriesFolder, "html-tiedosto|*.html;*.htm", true, form1_.dataDir(), lastSaveName_);
+    const std::optional<std::string> path = askFile(kSeriesFolder, "html-tiedosto|*.html;*.htm",
+                                                    true, mainWindow_.dataDir(), lastSaveName_);
     if (!path)
         return false;
     if (fileExists(*path) && MsgDialog(overwriteQuestion(fromQ(QFile::decodeName(path->c_str()))),
@@ -91,7 +91,7 @@ bool TForm5::saveSeriesPage() {
         return false;
     lastSaveName_ = path->substr(folderOf(*path).size());
     series.seriesFile = *path;
-    writeFileAtomic(*path, writeSeriesPage(series, fromQ(form1_.pelopolku->text())));
+    writeFileAtomic(*path, writeSeriesPage(series, mainWindow_.linkPrefix()));
     markSeriesSaved(series);
     return true;
 }
@@ -138,7 +138,7 @@ void TForm5::XiButton5Click() {
 }
 
 std::string TForm5::dataFolder() const {
-    return form1_.dataDir();
+    return mainWindow_.dataDir();
 }
 
 } // namespace tk

@@ -3,12 +3,12 @@
 #include "series/ui/Unit5.h"
 #include "series/ui/SeriesOutputUi.h"
 
-#include "app/AppSettings.h"
 #include "dialogs/ErrorReport.h"
 #include "series/ui/FooterMemo.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyboardShortcuts.h"
 #include "widgets/QtText.h"
+#include "widgets/WindowFont.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
 
@@ -64,8 +64,8 @@ void showShellFile(const std::string& path) {
 
 } // namespace
 
-TForm5::TForm5(TForm1& form1, QWidget* parent)
-    : QWidget(parent, Qt::Window), form1_(form1), openInShell_(showShellFile) {
+TForm5::TForm5(MainWindowCalls& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window), mainWindow_(mainWindow), openInShell_(showShellFile) {
     setObjectName("Form5");
     setWindowTitle("Kokonaiskilpailu");
     // The program ends with its main window, whether this window is shown or not.

@@ -15,7 +15,7 @@ class QPainter;
 
 namespace tk {
 
-class TForm1;
+class MainWindowCalls;
 class GridView;
 class FooterMemo;
 class XiButton;
@@ -25,7 +25,7 @@ class SeriesOutputUi;
 class TForm5 : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm5(TForm1& form1, QWidget* parent = nullptr);
+    explicit TForm5(MainWindowCalls& mainWindow, QWidget* parent = nullptr);
     ~TForm5() override;
 
     // The whole series: table, kind, N, K, kept leg pages, last file, title, footer.
@@ -97,7 +97,7 @@ class TForm5 : public QWidget {
     // "Tallenna kokonaiskilpailu": true when the page was written. Throws FileError.
     bool saveSeriesPage();
 
-    TForm1& form1_;
+    MainWindowCalls& mainWindow_; // the data folder and the link prefix
     ShellOpener openInShell_;
     std::string lastSaveName_; // the save dialog proposes the name it was given last
 };

@@ -1,9 +1,10 @@
 // The points check, the round controls, the date check and "Laske pelot" on the main window.
-#include "app/Unit1.h"
 #include "dialogs/MessDlgs.h"
 #include "tournament/LaskePelot.h"
 #include "tournament/PointsCheck.h"
 #include "tournament/TournamentDate.h"
+#include "tournament/ui/MainWindowState.h"
+#include "tournament/ui/ResultsTableUi.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
@@ -14,11 +15,11 @@
 
 namespace tk {
 
-void TForm1::tarkista() {
+void ResultsTableUi::tarkista() {
     ppelot->setEnabled(false);
     const RoundSettings rounds{taysikierroksia->currentIndex(), ComboBox2->currentIndex(),
                                vajaakierroksia->currentIndex()};
-    const PointsCheck check = tk::tarkista(sg2Data, cols, rounds);
+    const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, rounds);
     psumma->setText(toQ(check.label));
     psumma->adjustSize();
     QPalette pal = psumma->palette();
@@ -29,11 +30,11 @@ void TForm1::tarkista() {
     sg2->refresh();
 }
 
-void TForm1::taysikierroksiaChange() {
+void ResultsTableUi::taysikierroksiaChange() {
     tarkista();
 }
 
-void TForm1::ComboBox2Change() {
+void ResultsTableUi::ComboBox2Change() {
     const int mode = ComboBox2->currentIndex();
     if (mode == 0 || mode == 1) {
         taysikierroksia->setVisible(mode == 0);
@@ -42,23 +43,23 @@ void TForm1::ComboBox2Change() {
     tarkista();
 }
 
-bool TForm1::dateIsValid() const {
+bool ResultsTableUi::dateIsValid() const {
     return tk::dateIsValid(fromQ(paivays->text()));
 }
 
-void TForm1::paivaysExit() {
+void ResultsTableUi::paivaysExit() {
     if (!dateIsValid())
         MsgShow(kDateMessage);
 }
 
-void TForm1::laskeClick() {
+void ResultsTableUi::laskeClick() {
     if (!dateIsValid()) {
         paivaysExit();
         return;
     }
     sg2->finishEditing();
-    laskePelot(sg2Data, cols, taysikierroksia->currentIndex());
-    TableSaved = false;
+    laskePelot(state_.sg2Data, state_.cols, taysikierroksia->currentIndex());
+    state_.TableSaved = false;
     sg2->refresh();
     ppelot->setEnabled(true);
 }

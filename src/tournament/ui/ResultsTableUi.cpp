@@ -1,7 +1,10 @@
 // The results table on the main window: its drawing, cell cursor and editing rules, row
 // removal, and the display settings that show and hide the optional columns.
-#include "app/Unit1.h"
+#include "tournament/ui/ResultsTableUi.h"
+
 #include "dialogs/ErrorReport.h"
+#include "tournament/ui/MainWindowCalls.h"
+#include "tournament/ui/MainWindowState.h"
 #include "widgets/FocusLoss.h"
 #include "widgets/GridColours.h"
 #include "widgets/GridView.h"
@@ -14,11 +17,18 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace tk {
 
-void TForm1::connectTournamentUi() {
+ResultsTableUi::ResultsTableUi(const ResultsTableControls& controls, MainWindowState& state,
+                               MainWindowCalls& calls)
+    : ResultsTableControls(controls), state_(state), calls_(calls) {
+    connectControls();
+}
+
+void ResultsTableUi::connectControls() {
     sg2->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool current) {
         sg2DrawCell(p, c, r, rect, current);
     });
@@ -38,20 +48,23 @@ void TForm1::connectTournamentUi() {
     connect(ComboBox2, &QComboBox::currentIndexChanged, this,
             [this] { guarded([this] { ComboBox2Change(); }); });
     // Every time the date field is left, changed or not; Enter is no leaving.
-    onFocusLoss(paivays, [this] {
-        const bool invalid = !dateIsValid();
-        guarded([this] { paivaysExit(); });
+    // The watch lives as long as the field, which can lose the focus after this object is gone.
+    onFocusLoss(paivays, [self = QPointer<ResultsTableUi>(this)] {
+        if (!self)
+            return false;
+        const bool invalid = !self->dateIsValid();
+        guarded([&self] { self->paivaysExit(); });
         return invalid;
     });
     // A user's width for an optional column is the width it comes back at when shown again.
     connect(sg2, &GridView::colResized, this, [this](int col, int width) {
         if (const int k = shownWidthIndex(col); k >= 0)
-            shownWidths[static_cast<std::size_t>(k)] = width;
+            state_.shownWidths[static_cast<std::size_t>(k)] = width;
     });
     connect(laske, &QPushButton::clicked, this, [this] { guarded([this] { laskeClick(); }); });
 }
 
-void TForm1::sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current) {
+void ResultsTableUi::sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current) {
     const QColor background = rowBackground(row, current);
     p.fillRect(rect, background);
     p.setPen(Qt::black);
@@ -59,29 +72,29 @@ void TForm1::sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool 
     const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     if (col == 0 && row > 0)
         p.drawText(textRect, flags, QString::number(row) + ".");
-    p.drawText(textRect, flags, toQ(sg2Data.cell(col, row)));
+    p.drawText(textRect, flags, toQ(state_.sg2Data.cell(col, row)));
 }
 
-bool TForm1::sg2SelectCell(int col, int row) {
+bool ResultsTableUi::sg2SelectCell(int col, int row) {
     guarded([this] { tarkista(); });
-    sg2->setEditingEnabled(col == cols.colPoints || col == cols.colOldPelo ||
-                           col == cols.colPlace || col == cols.colComparison);
+    sg2->setEditingEnabled(col == state_.cols.colPoints || col == state_.cols.colOldPelo ||
+                           col == state_.cols.colPlace || col == state_.cols.colComparison);
     return true;
 }
 
-void TForm1::setTableCursorColumn(int col) {
-    if (col == sg2Data.col())
+void ResultsTableUi::setTableCursorColumn(int col) {
+    if (col == state_.sg2Data.col())
         return;
-    if (sg2SelectCell(col, sg2Data.row()))
-        sg2Data.setCurrent(col, sg2Data.row());
+    if (sg2SelectCell(col, state_.sg2Data.row()))
+        state_.sg2Data.setCurrent(col, state_.sg2Data.row());
 }
 
 // Leaving the table parks the cursor in the hidden column, so no visible cell is lit.
-void TForm1::sg2Exit() {
-    setTableCursorColumn(cols.colParking);
+void ResultsTableUi::sg2Exit() {
+    setTableCursorColumn(state_.cols.colParking);
 }
 
-void TForm1::sg2KeyDown(QKeyEvent* key, bool* handled) {
+void ResultsTableUi::sg2KeyDown(QKeyEvent* key, bool* handled) {
     if (sg2->isEditing())
         return;
     if (key->key() == Qt::Key_Delete) {
@@ -93,70 +106,72 @@ void TForm1::sg2KeyDown(QKeyEvent* key, bool* handled) {
     }
 }
 
-// Removing a row runs no points check and leaves TableSaved alone; the label follows at the
+// Removing a row runs no points check and leaves state_.TableSaved alone; the label follows at the
 // next cell selection. The row is kept so that "Kumoa poisto" can bring it back.
-void TForm1::Poista1Click() {
-    const int row = sg2Data.row();
+void ResultsTableUi::Poista1Click() {
+    const int row = state_.sg2Data.row();
     if (row < 1)
         return;
-    removedRows.remove(sg2Data, row);
-    Kumoapoisto1->setEnabled(!removedRows.empty());
+    state_.removedRows.remove(state_.sg2Data, row);
+    Kumoapoisto1->setEnabled(!state_.removedRows.empty());
     sg2->refresh();
 }
 
-// Like a removal, bringing a row back leaves TableSaved alone; the points check runs, as the
+// Like a removal, bringing a row back leaves state_.TableSaved alone; the points check runs, as the
 // row's points count again.
-void TForm1::Kumoapoisto1Click() {
-    const int row = removedRows.restore(sg2Data);
-    Kumoapoisto1->setEnabled(!removedRows.empty());
+void ResultsTableUi::Kumoapoisto1Click() {
+    const int row = state_.removedRows.restore(state_.sg2Data);
+    Kumoapoisto1->setEnabled(!state_.removedRows.empty());
     if (row == 0)
         return;
     sg2->refresh();
     tarkista();
 }
 
-void TForm1::Yleisetasetukset1Click() {
+void ResultsTableUi::Yleisetasetukset1Click() {
     asetukset->move(XiPanel2->width() / 2 - asetukset->width() / 2,
                     XiPanel2->height() / 2 - asetukset->height() / 2);
     asetukset->show();
     asetukset->raise();
 }
 
-void TForm1::cbuusipeloClick() {
+void ResultsTableUi::cbuusipeloClick() {
     const std::pair<QCheckBox*, int> boxes[] = {
-        {cbuusipelo, cols.colNewPelo},  {cbseura, cols.colClub},
-        {cbvanhapelo, cols.colOldPelo}, {cbvertailu, cols.colComparison},
-        {cbmuutos, cols.colChange},     {cbryhma, cols.colGroup},
-        {cbsija, cols.colPlace}};
+        {cbuusipelo, state_.cols.colNewPelo},  {cbseura, state_.cols.colClub},
+        {cbvanhapelo, state_.cols.colOldPelo}, {cbvertailu, state_.cols.colComparison},
+        {cbmuutos, state_.cols.colChange},     {cbryhma, state_.cols.colGroup},
+        {cbsija, state_.cols.colPlace}};
     for (const auto& [box, col] : boxes)
-        sg2Data.setColWidth(col, box->isChecked() ? shownWidths[shownWidthIndex(col)] : -1);
+        state_.sg2Data.setColWidth(col, box->isChecked() ? state_.shownWidths[shownWidthIndex(col)]
+                                                         : -1);
 }
 
-// shownWidths is kept in the order colNewPelo, colClub, colOldPelo, colChange,
+// state_.shownWidths is kept in the order colNewPelo, colClub, colOldPelo, colChange,
 // colComparison, colGroup, colPlace; -1 for a column that is not optional.
-int TForm1::shownWidthIndex(int col) const {
-    const int order[] = {cols.colNewPelo,    cols.colClub,  cols.colOldPelo, cols.colChange,
-                         cols.colComparison, cols.colGroup, cols.colPlace};
+int ResultsTableUi::shownWidthIndex(int col) const {
+    const int order[] = {state_.cols.colNewPelo, state_.cols.colClub,       state_.cols.colOldPelo,
+                         state_.cols.colChange,  state_.cols.colComparison, state_.cols.colGroup,
+                         state_.cols.colPlace};
     for (int k = 0; k < 7; ++k)
         if (order[k] == col)
             return k;
     return -1;
 }
 
-void TForm1::cbnaytaseuraClick() {
+void ResultsTableUi::cbnaytaseuraClick() {
     if (cbnaytaseura->isChecked()) {
-        PageControl1->resize(listsFullWidth, PageControl1->height());
-        sg1Data.setColWidth(1, listClubWidth);
-        sg3Data.setColWidth(1, listClubWidth);
+        PageControl1->resize(state_.listsFullWidth, PageControl1->height());
+        state_.sg1Data.setColWidth(1, state_.listClubWidth);
+        state_.sg3Data.setColWidth(1, state_.listClubWidth);
     } else {
-        PageControl1->resize(PageControl1->width() - listClubWidth, PageControl1->height());
-        sg1Data.setColWidth(1, -1);
-        sg3Data.setColWidth(1, -1);
+        PageControl1->resize(PageControl1->width() - state_.listClubWidth, PageControl1->height());
+        state_.sg1Data.setColWidth(1, -1);
+        state_.sg3Data.setColWidth(1, -1);
     }
-    layoutMiddle();
+    calls_.layoutMiddle();
 }
 
-void TForm1::XiButton11Click() {
+void ResultsTableUi::XiButton11Click() {
     cbuusipeloClick();
     asetukset->hide();
 }

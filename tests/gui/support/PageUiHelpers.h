@@ -17,11 +17,11 @@ struct ResultRow {
 };
 
 inline void putResults(TForm1& w, const std::vector<ResultRow>& rows) {
-    StringGrid& g = w.sg2Data;
+    StringGrid& g = w.state().sg2Data;
     g.setRowCount(static_cast<int>(rows.size()) + 1);
     for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
         const ResultRow& row = rows[static_cast<std::size_t>(r - 1)];
-        const ColumnMap& c = w.cols;
+        const ColumnMap& c = w.state().cols;
         const std::pair<int, const std::string*> cells[] = {
             {c.colPlayer, &row.player},   {c.colClub, &row.club},
             {c.colGroup, &row.group},     {c.colPoints, &row.points},

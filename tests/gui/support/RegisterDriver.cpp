@@ -62,7 +62,7 @@ void retype(QLineEdit* edit, const QString& text) {
 }
 
 QString listNames(const TForm1& w, bool active) {
-    const StringGrid& list = active ? w.sg1Data : w.sg3Data;
+    const StringGrid& list = active ? w.state().sg1Data : w.state().sg3Data;
     std::string names;
     for (int r = 1; r < list.rowCount(); ++r) {
         if (r > 1)

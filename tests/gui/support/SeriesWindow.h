@@ -25,7 +25,7 @@ namespace tk {
 
 // The series window as "Siirry kokonaiskilpailuun" shows it.
 inline std::unique_ptr<TForm5> openSeriesWindow(TForm1& form1) {
-    auto w = std::make_unique<TForm5>(form1);
+    auto w = std::make_unique<TForm5>(form1.calls());
     form1.setSeriesWindow(w.get());
     QTest::mouseClick(form1.XiButton2, Qt::LeftButton);
     if (!QTest::qWaitForWindowExposed(w.get()))
@@ -48,17 +48,17 @@ struct LegPlayer {
 inline std::string tournamentPage(TForm1& form1, const std::string& title, const std::string& date,
                                   const std::vector<LegPlayer>& players,
                                   bool partialRounds = false) {
-    StringGrid& g = form1.sg2Data;
+    StringGrid& g = form1.state().sg2Data;
     g.setRowCount(static_cast<int>(players.size()) + 1);
     for (int r = 1; r < g.rowCount(); ++r) {
         g.clearRow(r);
         const LegPlayer& p = players[static_cast<std::size_t>(r - 1)];
-        g.setCell(form1.cols.colPlayer, r, p.name);
-        g.setCell(form1.cols.colClub, r, p.club);
-        g.setCell(form1.cols.colPoints, r, p.points);
-        g.setCell(form1.cols.colPlace, r, p.place);
-        g.setCell(form1.cols.colOldPelo, r, p.oldPelo);
-        g.setCell(form1.cols.colNewPelo, r, p.newPelo);
+        g.setCell(form1.state().cols.colPlayer, r, p.name);
+        g.setCell(form1.state().cols.colClub, r, p.club);
+        g.setCell(form1.state().cols.colPoints, r, p.points);
+        g.setCell(form1.state().cols.colPlace, r, p.place);
+        g.setCell(form1.state().cols.colOldPelo, r, p.oldPelo);
+        g.setCell(form1.state().cols.colNewPelo, r, p.newPelo);
     }
     const RoundControls rounds{partialRounds ? 1 : 0, "1", "5"};
     return writeTournamentPage(title, date, rounds, g);

@@ -1,10 +1,10 @@
 #include "support/WindowFixture.h"
 
-#include "app/AppSettings.h"
 #include "app/Unit1.h"
 #include "common/FileIO.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "widgets/WindowFont.h"
 
 #include <QDir>
 #include <QFile>

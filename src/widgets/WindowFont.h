@@ -1,4 +1,4 @@
-// Settings of the program that are fixed in the code: the window font.
+// The windows' font: MS Sans Serif 8 pt, or the nearest font a Linux desktop has.
 #pragma once
 
 #include <QFont>

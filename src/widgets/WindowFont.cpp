@@ -1,4 +1,4 @@
-#include "app/AppSettings.h"
+#include "widgets/WindowFont.h"
 
 #include <QStringList>
 

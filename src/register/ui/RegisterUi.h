@@ -1,0 +1,100 @@
+// The player register on the main window: the two lists (loading, saving, restoring a backup,
+// drawing, the tab switch and its buttons), moving and deleting players, the new/edit player
+// panel, picking a player into the results table, the type-ahead search and "Päivitä pelot".
+#pragma once
+
+#include "register/TypeAhead.h"
+
+#include <QObject>
+#include <string>
+
+class QAction;
+class QChar;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QRect;
+class QTabWidget;
+class QTimer;
+
+namespace tk {
+
+class GridView;
+class MainWindowCalls;
+class XiButton;
+class XiPanel;
+struct MainWindowState;
+
+// The controls the register works with, built by the main window.
+struct RegisterControls {
+    QTabWidget* PageControl1 = nullptr; // "Aktiiviset" and "Passiiviset"
+    GridView* sg1 = nullptr;            // the active players
+    GridView* sg3 = nullptr;            // the passive players
+    GridView* sg2 = nullptr;            // the results table, where a pick lands
+    XiButton* XiButton1 = nullptr;      // "Uusi pelaaja"
+    XiButton* XiButton3 = nullptr;      // "Muokkaa"
+    XiButton* XiButton4 = nullptr;      // "Passiiviseksi"
+    XiButton* XiButton5 = nullptr;      // "Aktiiviseksi"
+    XiButton* XiButton6 = nullptr;      // "Poista"
+    XiButton* ppelot = nullptr;         // "Päivitä pelot"
+    QLineEdit* paivays = nullptr;
+    QAction* Palautavarmuuskopio1 = nullptr; // "Palauta varmuuskopio…"
+    QTimer* taydennys = nullptr;             // ends the type-ahead search
+    // The new/edit player panel over the middle panel.
+    XiPanel* XiPanel2 = nullptr;
+    XiPanel* uusipelaaja = nullptr;
+    QLabel* uusipelaajaotsikko = nullptr;
+    QLineEdit* Uudenpelaajannimi = nullptr;
+    QLineEdit* Uudenpelaajanpelo = nullptr;
+    QLineEdit* Uudenpelaajanseura = nullptr;
+    XiButton* Luouusipelaaja = nullptr; // "OK"
+    XiButton* XiButton10 = nullptr;     // "Peruuta"
+};
+
+class RegisterUi : public QObject, private RegisterControls {
+  public:
+    // Connects the controls; `state` and `calls` outlive this object. `window` parents the
+    // restore dialog.
+    RegisterUi(const RegisterControls& controls, MainWindowState& state, MainWindowCalls& calls,
+               QWidget* window);
+
+    // The lists and the register file (register/ui/PlayerListUi.cpp).
+    void lataa_pelaajalista(const std::string& path);
+    void savePlayerList();
+    // "Tiedosto" / "Palauta varmuuskopio…": the restore dialog over the data folder.
+    void Palautavarmuuskopio1Click();
+    void PageControl1Change();
+    void sg1DrawCell(GridView* grid, QPainter& p, int col, int row, const QRect& rect,
+                     bool current);
+    // Moving and deleting players (register/ui/ListMovesUi.cpp).
+    void XiButton4Click();
+    void XiButton5Click();
+    void XiButton6Click();
+    // The new/edit player panel (register/ui/PlayerPanelUi.cpp).
+    void XiButton1Click();
+    void XiButton3Click();
+    void XiButton10Click();
+    void LuouusipelaajaClick();
+    // Picking and the type-ahead search (register/ui/PickingUi.cpp).
+    void sg1DblClick();
+    void gridKeyPress(GridView* sender, QChar key);
+    void taydennysTimer();
+    // "Päivitä pelot" (register/ui/RatingUpdateUi.cpp).
+    void ppelotClick();
+
+    // The type-ahead search of the lists; typedPrefix() is what was typed.
+    const TypeAhead& typeAhead() const { return typeAhead_; }
+    // What the player panel was opened for: kPanelNewPlayer or kPanelEditPlayer, 0 before.
+    int playerPanelMode() const { return playerPanelMode_; }
+
+  private:
+    void connectControls();
+
+    MainWindowState& state_;
+    MainWindowCalls& calls_;
+    QWidget* window_;
+    TypeAhead typeAhead_;
+    int playerPanelMode_ = 0;
+};
+
+} // namespace tk

@@ -1,0 +1,34 @@
+// The few calls that cross from one feature of the main window to another (or from the series
+// window to the main window). The main window answers them by handing each to the feature
+// class that holds it, so no feature needs to know the window or the other features.
+#pragma once
+
+#include <string>
+
+namespace tk {
+
+class MainWindowCalls {
+  public:
+    // The points check of the results table (ResultsTableUi).
+    virtual void tarkista() = 0;
+    // The date check (ResultsTableUi): the test, and its message when the date is bad.
+    virtual bool dateIsValid() const = 0;
+    virtual void paivaysExit() = 0;
+    // The round mode box changed (ResultsTableUi).
+    virtual void ComboBox2Change() = 0;
+    // The game type box changed (GameTypeUi).
+    virtual void PelityyppiChange() = 0;
+    // "Tallenna html" (PageUi); true when the page was written. The table question's "Yes".
+    virtual bool XiButton8Click() = 0;
+    // The lists' width changed: the results table takes the rest of the middle panel.
+    virtual void layoutMiddle() = 0;
+    // The folder of the register files and the default folder of pages, ending in "/".
+    virtual const std::string& dataDir() const = 0;
+    // The link prefix of the players' rating pages ("Pelojenpolku" of the settings panel).
+    virtual std::string linkPrefix() const = 0;
+
+  protected:
+    ~MainWindowCalls() = default;
+};
+
+} // namespace tk
