@@ -176,6 +176,16 @@ void StringGrid::setCurrent(int col, int row) {
     changed();
 }
 
+void StringGrid::adoptContents(StringGrid other) {
+    // A view keeps its column positions while the layout version stands; the adopted grid's
+    // own count may equal the one the view last saw, so the new one is past both.
+    const unsigned version = std::max(layoutVersion_, other.layoutVersion_) + 1;
+    other.observer_ = std::move(observer_);
+    *this = std::move(other);
+    layoutVersion_ = version;
+    changed();
+}
+
 void StringGrid::changed() {
     if (observer_)
         observer_();

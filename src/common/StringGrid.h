@@ -62,6 +62,9 @@ class StringGrid {
     // Called after every change, so a view can repaint; the view coalesces a burst of
     // changes into one repaint.
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // Takes everything of another grid (cells, sizes, widths, cursor) but keeps its own
+    // observer, which is then told: a grid filled elsewhere replaces the one a view shows.
+    void adoptContents(StringGrid other);
 
   private:
     void changed();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -138,4 +139,26 @@ TEST(StringGrid, ReorderRowsMovesWholeRows) {
         for (int c = 0; c < 2; ++c)
             got.push_back(g.cell(c, r));
     EXPECT_EQ(got, want);
+}
+
+TEST(StringGrid, AdoptedContentsKeepTheObserverAndMoveTheLayoutOn) {
+    StringGrid shown(3, 2, 1, 1);
+    int told = 0;
+    shown.setObserver([&told] { ++told; });
+    StringGrid read(5, 4, 1, 1);
+    read.setCell(4, 3, "x");
+    read.setColWidth(2, -1);
+    read.setObserver([] { ADD_FAILURE() << "the read grid's own observer was kept"; });
+    const unsigned before = std::max(shown.layoutVersion(), read.layoutVersion());
+    told = 0;
+    shown.adoptContents(read);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(shown.colCount(), 5);
+    EXPECT_EQ(shown.rowCount(), 4);
+    EXPECT_EQ(shown.cell(4, 3), "x");
+    EXPECT_FALSE(shown.colVisible(2));
+    // A view that cached either grid's layout sees a new one.
+    EXPECT_GT(shown.layoutVersion(), before);
+    shown.setCell(1, 1, "y");
+    EXPECT_EQ(told, 2);
 }

@@ -1,14 +1,25 @@
 // The series window over a whole evening: a series created, leg dates set, three saved
 // tournament pages taken in as legs, the series saved, opened into a fresh window and shown
 // in the browser; and what a page that cannot be read or taken leaves behind.
+#include "common/FileFaults.h"
 #include "common/FileIO.h"
+#include "dialogs/BackgroundWork.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesPage.h"
 #include "series/ui/FooterMemo.h"
 #include "support/SeriesWindow.h"
+#include "widgets/QtText.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -100,6 +111,7 @@ class SeriesTest : public QObject {
     void refusedPageChangesNothing();
     void unreadableLegChangesNothing();
     void confusingPagesAndOtherFilesAreRefused();
+    void bigSeriesPageIsReadBesideTheWindowAndCancellingChangesNothing();
     void closingOnlyHides();
 };
 
@@ -373,6 +385,91 @@ void SeriesTest::confusingPagesAndOtherFilesAreRefused() {
     QVERIFY2(lastError().find("\"<!--Loppu-->\"") != std::string::npos, lastError().c_str());
     QCOMPARE(files.requests().size(), fileDialogs);
     QCOMPARE(data.read("sarja.html"), page);
+    QVERIFY(dialogs.unexpected().empty());
+}
+
+namespace {
+
+QProgressDialog* shownProgressDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+void SeriesTest::bigSeriesPageIsReadBesideTheWindowAndCancellingChangesNothing() {
+    TempDataDir data;
+    auto w1 = openMainWindow(data);
+    auto w5 = openSeriesWindow(*w1);
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    ScriptedFileDialogs files;
+    QTest::keyClicks(w5->otsikko, "Iso sarja");
+    createInPanel(*w5, "8", "4");
+    // A leg page made big by comments in its table: the series page keeps its body whole.
+    std::string leg = tournamentPage(*w1, "Osa 1", "03.09.2026", kLeg1);
+    const std::string padding = "<!-- " + std::string(1000, 'x') + " -->\r\n";
+    std::string comments;
+    for (std::size_t i = 0; i < kBigFileBytes / padding.size() + 1000; ++i)
+        comments += padding;
+    leg.insert(leg.find("</TABLE>"), comments);
+    data.write("osa1.html", leg);
+    addLeg(*w5, dialogs, files, "1", data.file("osa1.html"));
+    files.choose(data.file("sarja.html"));
+    click(w5->XiButton3);
+    QVERIFY(data.read("sarja.html").size() > kBigFileBytes);
+    const Table table = visibleTable(*w5);
+    const auto legs = keptLegs(*w5);
+    QCOMPARE(cell(*w5, 9, 1), std::string("12"));
+
+    // The window shows another series when the page is opened.
+    createInPanel(*w5, "6", "3");
+    typeInto(w5->otsikko, "Toinen");
+    const Table other = visibleTable(*w5);
+    const std::string otherFile = w5->series.seriesFile;
+    QVERIFY(other != table);
+
+    // The reading waits in its thread until the dialog has been seen and cancelled there.
+    std::atomic<bool> cancelled{false};
+    filefaults::setHook([&](filefaults::Step step, const std::string&) {
+        if (step == filefaults::Step::ReadChunk)
+            for (int i = 0; i < 5000 && !cancelled; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 0;
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QProgressDialog* d = shownProgressDialog(); d && !cancelled) {
+            QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+            cancelled = true;
+        }
+    });
+    poll.start(5);
+    dialogs.answer(mrNo); // the changed series is not saved
+    files.choose(data.file("sarja.html"));
+    click(w5->XiButton2);
+    poll.stop();
+    filefaults::setHook({});
+    QVERIFY(cancelled);
+    QCOMPARE(visibleTable(*w5), other);
+    QCOMPARE(fromQ(w5->otsikko->text()), std::string("Toinen"));
+    QCOMPARE(w5->series.seriesFile, otherFile);
+    QVERIFY(shownProgressDialog() == nullptr);
+
+    // Not cancelled, the page is taken whole, into the grid the view shows.
+    dialogs.answer(mrNo);
+    files.choose(data.file("sarja.html"));
+    click(w5->XiButton2);
+    QCOMPARE(visibleTable(*w5), table);
+    QCOMPARE(keptLegs(*w5), legs);
+    QCOMPARE(fromQ(w5->otsikko->text()), std::string("Iso sarja"));
+    QCOMPARE(w5->series.seriesFile, data.file("sarja.html"));
+    QCOMPARE(w5->sg5->cellRect(9, 1).width(), w5->series.sg5.colWidth(9));
+    saveShot(w5.get(), "series_big_page_opened");
+    // The view still edits the window's series.
+    typeInCell(*w5, w5->series.seriesColPlace, 1, "1.");
+    QCOMPARE(cell(*w5, w5->series.seriesColPlace, 1), std::string("1."));
     QVERIFY(dialogs.unexpected().empty());
 }
 

@@ -44,7 +44,21 @@ std::optional<std::string> readBytesInBackground(const std::string& path) {
                                          [](std::string&& bytes) { return std::move(bytes); });
 }
 
+// A series page read beside the window: the series it gives, or why it was refused.
+struct OpenedSeries {
+    SeriesState state;
+    std::optional<std::string> refusal;
+};
+
 } // namespace
+
+void TForm5::takeSeries(SeriesState&& read) {
+    // The table's grid stays the object the view watches: it only takes the read cells.
+    StringGrid grid = std::move(read.sg5);
+    read.sg5 = std::move(series.sg5);
+    series = std::move(read);
+    series.sg5.adoptContents(std::move(grid));
+}
 
 void TForm5::XiButton4Click() {
     std::string answer;
@@ -117,14 +131,24 @@ void TForm5::XiButton2Click() {
     const std::optional<std::string> path = askFile(kSeriesFolder, "htm taulukko|*.html;*.htm");
     if (!path)
         return;
-    const std::optional<std::string> page = readBytesInBackground(*path);
-    if (!page)
+    // A big page is read and taken apart beside the window, into a copy of the series that
+    // no view watches; the window takes the copy only when the page was accepted.
+    SeriesState scratch = series;
+    scratch.sg5.setObserver(nullptr);
+    std::optional<OpenedSeries> opened =
+        readInBackground<OpenedSeries>(*path, [&scratch](std::string&& bytes) {
+            OpenedSeries o{std::move(scratch), std::nullopt};
+            o.refusal = readSeriesPage(o.state, bytes);
+            return o;
+        });
+    if (!opened)
         return;
     // A refused page changes nothing, not even the file the window calls its own.
-    if (const std::optional<std::string> why = readSeriesPage(series, *page)) {
-        MsgShow(*why);
+    if (opened->refusal) {
+        MsgShow(*opened->refusal);
         return;
     }
+    takeSeries(std::move(opened->state));
     // The page is the window's now, even if a bad cell stops the standings below.
     series.seriesFile = *path;
     markSeriesSaved(series);

@@ -72,6 +72,8 @@ class TForm5 : public QWidget {
     // opened): a series changed since it was created, opened or saved is asked about. Yes
     // saves it. False when the user cancelled or a wanted save did not happen.
     bool seriesMayBeDropped();
+    // The series read from a page becomes the window's, its table in the grid the view shows.
+    void takeSeries(SeriesState&& read);
 
     // Shows a file in the desktop's default program for it (the web browser for a page).
     using ShellOpener = std::function<void(const std::string& path)>;
