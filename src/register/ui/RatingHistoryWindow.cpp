@@ -101,7 +101,11 @@ RatingHistoryWindow::RatingHistoryWindow(QWidget* parent)
     resize(920, 540);
 }
 
-RatingHistoryWindow::~RatingHistoryWindow() = default;
+RatingHistoryWindow::~RatingHistoryWindow() {
+    // The table's model points into the history, which goes with the members before the
+    // widgets go (and the table asks the model once more on its way out).
+    model_->setPoints({});
+}
 
 void RatingHistoryWindow::buildControls() {
     chart_ = new QChart;
