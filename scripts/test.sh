@@ -11,3 +11,5 @@ export TK_WERROR="${TK_WERROR:-ON}"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
 ./scripts/package-check.sh
 ./scripts/test-core-only.sh
+./scripts/test-sanitizers.sh
+./scripts/fuzz-check.sh
