@@ -13,7 +13,8 @@ trap 'rm -rf "$scratch"' EXIT
 failed=0
 while read -r target seeds; do
     # shellcheck disable=SC2086
-    if ! "build-fuzz/fuzz/$target" -runs=0 $seeds >"$scratch/$target.replay" 2>&1; then
+    if ! "build-fuzz/fuzz/$target" -runs=0 -artifact_prefix="$scratch/$target-" $seeds \
+        >"$scratch/$target.replay" 2>&1; then
         echo "$target: a seed input fails" >&2
         cat "$scratch/$target.replay" >&2
         failed=1
