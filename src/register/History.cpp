@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/TextViews.h"
+#include "register/LogScan.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,25 +40,9 @@ std::string pointLine(const std::string& stamp, const std::string& newRating) {
     return ",[" + stamp + ", " + newRating + "]";
 }
 
-// A log whose every line ends in CR LF, as this program writes it. Any other (LF or a lone CR
-// from an editor, a last line without an end) is first rewritten that way, as the update always
-// wrote the whole log back with CR LF.
-bool endsEveryLineWithCrLf(std::string_view log) {
-    if (log.empty())
-        return true;
-    if (!log.ends_with("\r\n"))
-        return false;
-    std::size_t lines = 0;
-    for (std::size_t from = 0; from < log.size(); ++lines) {
-        const auto lf = log.find('\n', from);
-        if (lf == 0 || log[lf - 1] != '\r')
-            return false;
-        from = lf + 1;
-    }
-    // Every LF has its CR; no other CR may stand alone.
-    return static_cast<std::size_t>(std::count(log.begin(), log.end(), '\r')) == lines;
-}
-
+// A log whose lines do not all end in CR LF (LF or a lone CR from an editor, a last line
+// without an end) is first rewritten that way, as the update always wrote the whole log back
+// with CR LF.
 std::string withCrLfLines(std::string_view log) {
     std::string out;
     out.reserve(log.size() + log.size() / 16);
@@ -68,6 +53,23 @@ std::string withCrLfLines(std::string_view log) {
     return out;
 }
 
+// A header's hash from its length and three eight-byte pieces (start, middle, end) rather
+// than every byte: the update looks up every header of the log, and names differ there.
+struct HeaderHash {
+    std::size_t operator()(std::string_view text) const {
+        const auto piece = [&text](std::size_t from) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + from, std::min<std::size_t>(8, text.size() - from));
+            return bytes;
+        };
+        const std::size_t n = text.size();
+        const std::uint64_t mixed = (piece(0) * 0x9E3779B97F4A7C15ULL) ^
+                                    (piece(n > 8 ? n / 2 - 4 : 0) * 0xC2B2AE3D27D4EB4FULL) ^
+                                    (piece(n > 8 ? n - 8 : 0) + n) * 0x165667B19E3779F9ULL;
+        return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+    }
+};
+
 // The log seen as segments: segment 0 holds the lines before the first line that begins
 // with "*", and every such line opens the next segment. A point line added "before the next
 // line that begins with *" goes at the end of the header's segment, so the whole update is
@@ -75,17 +77,22 @@ std::string withCrLfLines(std::string_view log) {
 // into the log's bytes in one move from the back.
 class LogPlan {
   public:
-    LogPlan(std::string_view log, const std::vector<std::string>& keys) {
-        for (const auto& key : keys)
+    LogPlan(std::string_view log, const std::vector<std::size_t>& starLines,
+            const std::vector<std::string>& keys)
+        : starts_(starLines) {
+        for (const auto& key : keys) {
             headerOf_.emplace(key, -1);
-        for (std::size_t from = 0; from < log.size();) {
-            const std::size_t lf = log.find('\n', from);
-            if (log[from] == '*') {
-                starts_.push_back(from);
-                noteHeader(log.substr(from, lf - 1 - from), static_cast<int>(starts_.size()));
-            }
-            from = lf + 1;
+            shortestKey_ = std::min(shortestKey_, key.size());
+            longestKey_ = std::max(longestKey_, key.size());
         }
+        keyLength_.resize(longestKey_ + 1);
+        for (const auto& key : keys)
+            keyLength_[key.size()] = 1;
+        // No header can be longer than the longest key, so the line's end is never looked
+        // for: a key matched within the first bytes of a "*" line is within that line, as
+        // only a key without line breaks counts.
+        for (std::size_t i = 0; i < starts_.size(); ++i)
+            noteHeader(log.substr(starts_[i], longestKey_), static_cast<int>(i + 1));
     }
 
     void addRow(const std::string& key, const std::string& name, const std::string& stamp,
@@ -148,16 +155,24 @@ class LogPlan {
     // A line is the header of every name whose "*" + name + ":[" it begins with: each ":["
     // in the line ends one such candidate. The first header of a name counts.
     void noteHeader(std::string_view line, int segment) {
-        for (auto pos = line.find(":[", 1); pos != std::string_view::npos;
-             pos = line.find(":[", pos + 1)) {
+        // A plain loop over where a key's ":[" can stand: the line is short, and a library
+        // search per header costs more.
+        const std::size_t end = std::min(line.size(), longestKey_);
+        for (std::size_t pos = std::max<std::size_t>(shortestKey_, 3) - 2; pos + 2 <= end; ++pos) {
+            if (line[pos] != ':' || line[pos + 1] != '[' || !keyLength_[pos + 2])
+                continue; // no key this long: no need to hash it
             const auto it = headerOf_.find(line.substr(0, pos + 2));
-            if (it != headerOf_.end() && it->second < 0)
+            if (it != headerOf_.end() && it->second < 0 &&
+                it->first.find_first_of("\r\n") == std::string_view::npos)
                 it->second = segment;
         }
     }
 
     std::vector<std::size_t> starts_; // byte offset of each "*" line
-    std::unordered_map<std::string_view, int> headerOf_;
+    std::unordered_map<std::string_view, int, HeaderHash> headerOf_;
+    std::size_t shortestKey_ = SIZE_MAX;
+    std::size_t longestKey_ = 0;
+    std::vector<char> keyLength_;       // whether some key has this many bytes
     std::map<int, std::string> extras_; // lines to add at the end of an original segment
     std::vector<std::string> blocks_;   // appended blocks, one segment each
 };
@@ -221,11 +236,14 @@ void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& col
         rows.push_back(r);
         keys.push_back("*" + name + ":[");
     }
-    if (!endsEveryLineWithCrLf(log))
+    LogScan scan = scanLog(log);
+    if (!scan.crLfLines) {
         log = withCrLfLines(log);
+        scan = scanLog(log);
+    }
     if (rows.empty())
         return;
-    LogPlan plan(log, keys);
+    LogPlan plan(log, scan.starLines, keys);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
         plan.addRow(keys[i], sg2.cell(cols.colPlayer, r), stamp, sg2.cell(cols.colOldPelo, r),

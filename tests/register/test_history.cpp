@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Text.h"
 #include "register/History.h"
+#include "register/LogScan.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,8 @@ TEST(HistoryLog, SameAsApplyingTheRuleRowByRow) {
     const auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
     for (int round = 0; round < 4000; ++round) {
         std::vector<std::string> lines;
-        const int count = static_cast<int>(rng() % 10);
+        // Some logs long enough to put headers and line ends across the scan's blocks.
+        const int count = static_cast<int>(rng() % (round % 5 ? 10 : 60));
         for (int i = 0; i < count; ++i) {
             switch (rng() % 5) {
             case 0:
@@ -236,4 +238,33 @@ TEST(HistoryLog, GrowsInsideTheReservedRoom) {
     lataahistoria(log, sg2, ColumnMap{}, kStamp2);
     EXPECT_EQ(log.data(), buffer);
     EXPECT_EQ(splitLines(log).back(), ",[" + kStamp2 + ", 1490]");
+}
+
+// The block scan against the plain rule, on random bytes that are mostly line ends and stars,
+// both with the wide compares and without.
+TEST(HistoryLog, BlockScanFindsWhatALineByLineReadFinds) {
+    std::mt19937 rng(11);
+    const std::string alphabet = "\r\n*a:";
+    for (int round = 0; round < 20000; ++round) {
+        std::string log;
+        const std::size_t length = rng() % (round % 4 ? 140 : 400);
+        for (std::size_t i = 0; i < length; ++i)
+            log += round % 3 ? alphabet[rng() % alphabet.size()] : "\r\n*a"[rng() % 4];
+        if (round % 2)
+            log += "\r\n";
+        bool crLf = log.empty() || log.ends_with("\r\n");
+        std::vector<std::size_t> stars;
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            if (log[i] == '\n' && (i == 0 || log[i - 1] != '\r'))
+                crLf = false;
+            if (log[i] == '\r' && (i + 1 == log.size() || log[i + 1] != '\n'))
+                crLf = false;
+            if (log[i] == '*' && (i == 0 || log[i - 1] == '\n'))
+                stars.push_back(i);
+        }
+        for (const LogScan& scan : {scanLog(log), scanLogPortably(log)}) {
+            ASSERT_EQ(scan.crLfLines, crLf) << "round " << round;
+            ASSERT_EQ(scan.starLines, stars) << "round " << round;
+        }
+    }
 }
