@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/FileFaults.h"
+#include "common/HugePages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -384,6 +385,7 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
     // The size is known: one allocation, no copies while a large log grows, and room for what
     // the caller will add.
     bytes.reserve(total + spareCapacity);
+    preferHugePages(bytes.data(), bytes.capacity());
     bytes.resize(total);
     for (;;) {
         std::size_t n = 0;

@@ -1,5 +1,7 @@
 #include "register/RatingHistory.h"
 
+#include "common/HugePages.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -16,31 +18,29 @@ bool isBlankLine(std::string_view line) {
     return true;
 }
 
-// Whole text of 1 to maxDigits decimal digits.
-bool readDigits(std::string_view text, std::size_t maxDigits, std::int64_t& value) {
-    if (text.empty() || text.size() > maxDigits)
-        return false;
+// A run of 1 to maxDigits decimal digits from `at`; `at` is left after it.
+bool readDigits(std::string_view text, std::size_t& at, std::size_t maxDigits,
+                std::int64_t& value) {
+    const std::size_t from = at;
     value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        if (at - from == maxDigits)
             return false;
-        value = value * 10 + (c - '0');
+        value = value * 10 + (text[at] - '0');
     }
-    return true;
+    return at > from;
 }
 
-// "stamp, rating]": what follows ":[" in a header and ",[" in a point line.
+// "stamp, rating]": what follows ":[" in a header and ",[" in a point line. Read in one pass,
+// as it is read for every line of the log.
 bool readPoint(std::string_view text, RatingPoint& point) {
-    if (text.empty() || text.back() != ']')
-        return false;
-    text.remove_suffix(1);
-    const auto comma = text.find(", ");
-    if (comma == std::string_view::npos)
-        return false;
+    std::size_t at = 0;
     std::int64_t stamp = 0;
     std::int64_t rating = 0;
-    if (!readDigits(text.substr(0, comma), 15, stamp) ||
-        !readDigits(text.substr(comma + 2), 6, rating))
+    if (!readDigits(text, at, 15, stamp) || text.substr(at, 2) != ", ")
+        return false;
+    at += 2;
+    if (!readDigits(text, at, 6, rating) || at + 1 != text.size() || text[at] != ']')
         return false;
     const std::int64_t day = stamp / kMsPerDay;
     if (day > kLastHistoryDay)
@@ -59,15 +59,15 @@ struct Block {
 } // namespace
 
 std::span<const RatingPoint> RatingHistory::points(std::string_view name) const {
-    const auto it = index_.find(name);
-    if (it == index_.end())
+    const std::size_t at = index_.find(names_, name);
+    if (at == NameIndex::kAbsent)
         return {};
-    const auto [begin, end] = ranges_[it->second];
+    const auto [begin, end] = ranges_[at];
     return {points_.data() + begin, end - begin};
 }
 
 bool RatingHistory::contains(std::string_view name) const {
-    return index_.find(name) != index_.end();
+    return index_.find(names_, name) != NameIndex::kAbsent;
 }
 
 namespace {
@@ -115,12 +115,7 @@ RatingHistory readRatingHistory(std::string_view bytes) {
         ++h.skippedCount_;
     };
     const auto openBlock = [&](std::string_view name) {
-        auto it = h.index_.find(name);
-        if (it == h.index_.end()) {
-            it = h.index_.emplace(std::string(name), h.names_.size()).first;
-            h.names_.emplace_back(name);
-        }
-        blocks.push_back({it->second, h.points_.size()});
+        blocks.push_back({h.index_.add(h.names_, name), h.points_.size()});
         open = true;
     };
     const auto readLine = [&](std::string_view line) {
@@ -145,7 +140,9 @@ RatingHistory readRatingHistory(std::string_view bytes) {
 
     // About one point per 25 bytes and one player per 20 lines in a log the program wrote.
     h.points_.reserve(bytes.size() / 25);
+    preferHugePages(h.points_.data(), h.points_.capacity() * sizeof(RatingPoint));
     h.index_.reserve(bytes.size() / 500);
+    h.names_.reserve(bytes.size() / 500);
     std::size_t start = 0;
     const std::size_t size = bytes.size();
     for (std::size_t i = 0; i < size; ++i) {

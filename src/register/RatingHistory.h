@@ -3,12 +3,13 @@
 // skipped, never an error, as the log may have been edited by hand.
 #pragma once
 
+#include "register/NameIndex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tk {
@@ -42,18 +43,12 @@ class RatingHistory {
 
   private:
     friend RatingHistory readRatingHistory(std::string_view bytes);
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
     std::vector<std::string> names_;
     // Every point in one array, each player's points side by side in file order;
     // ranges_[i] is where the points of names_[i] stand in it.
     std::vector<RatingPoint> points_;
     std::vector<std::pair<std::size_t, std::size_t>> ranges_;
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+    NameIndex index_; // of names_
     std::size_t skippedCount_ = 0;
     std::vector<std::size_t> skippedLines_;
 };
