@@ -12,7 +12,6 @@
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MessDlgs.h"
 #include "register/PlayerList.h"
-#include "series/ui/Unit5.h"
 #include "widgets/GridView.h"
 #include "widgets/WindowFont.h"
 
@@ -235,13 +234,9 @@ int startUp(const std::string& kind, const std::string& folder, int argc, char**
         tk::MsgSetProgramStyle();
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
-    std::unique_ptr<tk::TForm5> series;
     if (kind == "program") {
         tk::installFontSubstitutes();
-        auto form1 = std::make_unique<tk::TForm1>(folder);
-        series = std::make_unique<tk::TForm5>(form1->calls());
-        form1->setSeriesWindow(series.get());
-        window = std::move(form1);
+        window = std::make_unique<tk::TForm1>(folder); // the series window comes when shown
     } else {
         window = std::make_unique<QMainWindow>();
         if (kind == "text") {

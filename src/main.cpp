@@ -1,9 +1,8 @@
-// Starts the program: the command line, the dialog style, the main window, the hidden series
-// window, the loop.
+// Starts the program: the command line, the dialog style, the main window, the loop. The series
+// window is made when it is first shown.
 #include "app/StartUp.h"
 #include "app/Unit1.h"
 #include "dialogs/MessDlgs.h"
-#include "series/ui/Unit5.h"
 #include "widgets/WindowFont.h"
 
 #include <QApplication>
@@ -21,8 +20,6 @@ int main(int argc, char** argv) {
     tk::setDesktopIdentity();
     tk::installFontSubstitutes();
     tk::TForm1 form1(start.dataFolder);
-    tk::TForm5 form5(form1.calls());
-    form1.setSeriesWindow(&form5);
     form1.show();
     if (start.smokeTest)
         tk::runSmokeTest(form1, start.dataFolder);

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
+#include "widgets/SlimComboStyle.h"
 #include "widgets/TypedComboBox.h"
 #include "widgets/WindowFont.h"
 #include "widgets/XiButton.h"
@@ -45,9 +46,7 @@ QComboBox* comboBox(QWidget* parent, const char* name, std::initializer_list<con
     c->setCurrentIndex(0);
     guardCp1252(c->lineEdit());
     c->setGeometry(x, y, w, 21);
-    // The old drop-downs were narrow: a slim arrow button leaves room for "Täysikierros".
-    c->setStyleSheet("QComboBox { padding: 0px 0px 0px 1px; } "
-                     "QComboBox::drop-down { width: 13px; }");
+    c->setStyle(SlimComboStyle::instance());
     return c;
 }
 

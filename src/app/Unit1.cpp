@@ -170,8 +170,10 @@ void TForm1::Versio1Click() {
 }
 
 void TForm1::XiButton2Click() {
-    if (!form5_)
-        return;
+    if (!form5_) {
+        ownSeries_ = std::make_unique<TForm5>(calls());
+        form5_ = ownSeries_.get();
+    }
     form5_->show();
     form5_->raise();
     form5_->activateWindow();

@@ -32,6 +32,8 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     explicit TForm1(const std::string& dataDir, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The series window that "Siirry kokonaiskilpailuun" shows. Without one given here, the
+    // window makes its own when it is first asked for, so start-up does not pay for it.
     void setSeriesWindow(TForm5* form5) { form5_ = form5; }
     const std::string& dataDir() const { return state_.dataDir; }
     // The calls across features; the series window asks the data folder and link prefix here.
@@ -86,6 +88,7 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     ResultsOutputUi* resultsOutput_ = nullptr; // a child of the window
     TForm5* form5_ = nullptr;
     bool shownOnce_ = false;
+    std::unique_ptr<TForm5> ownSeries_; // last: it goes before the calls it uses
 };
 
 } // namespace tk

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -50,6 +51,7 @@ class MainWindowTest : public QObject {
     void editingOnlyInTheEditableColumns();
     void versionBoxIsAPlainOkMessage();
     void seriesButtonShowsTheSeriesWindow();
+    void seriesWindowIsMadeWhenFirstShown();
     void pictures();
 };
 
@@ -304,6 +306,35 @@ void MainWindowTest::seriesButtonShowsTheSeriesWindow() {
     QVERIFY(w->isVisible());
     series.close(); // closing only hides
     QVERIFY(!series.isVisible());
+}
+
+namespace {
+std::vector<TForm5*> seriesWindows() {
+    std::vector<TForm5*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* series = qobject_cast<TForm5*>(top))
+            found.push_back(series);
+    return found;
+}
+} // namespace
+
+// Start-up makes no series window; the first click makes one, later clicks show the same one,
+// and it goes with the main window.
+void MainWindowTest::seriesWindowIsMadeWhenFirstShown() {
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    QVERIFY(seriesWindows().empty());
+    QTest::mouseClick(w->XiButton2, Qt::LeftButton);
+    QCOMPARE(seriesWindows().size(), std::size_t{1});
+    TForm5* series = seriesWindows().front();
+    QVERIFY(series->isVisible());
+    series->close();
+    QTest::mouseClick(w->XiButton2, Qt::LeftButton);
+    QCOMPARE(seriesWindows(), std::vector<TForm5*>{series});
+    QVERIFY(series->isVisible());
+    QPointer<TForm5> watched(series);
+    w.reset();
+    QVERIFY(watched.isNull());
 }
 
 void MainWindowTest::pictures() {
