@@ -7,7 +7,9 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 ./scripts/fuzz-build.sh
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+# A smaller quarantine and no fill of new blocks: freed memory is still poisoned for a while,
+# but the targets run two to three times as many inputs a second.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=5"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 while read -r target seeds; do
     mkdir -p "build-fuzz/corpus/$target"

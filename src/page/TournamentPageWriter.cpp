@@ -2,7 +2,8 @@
 #include "page/PageEscapes.h"
 #include "page/TournamentPage.h"
 
-#include <vector>
+#include <string>
+#include <string_view>
 
 namespace tk {
 
@@ -35,41 +36,54 @@ std::string headingLine(const std::string& title, const std::string& date) {
            escapePageText(date) + "</B></U></FONT></P>";
 }
 
-// The readers take the column titles as written, and the row number of column 0 from the
-// grid's own order; a single blank counts as empty so the browser draws the cell's border.
-std::string cellContent(const StringGrid& sg2, int col, int row) {
-    if (row == 0)
-        return escapePageText(sg2.cell(col, 0));
-    if (col == 0)
-        return std::to_string(row) + ".";
-    const std::string& text = sg2.cell(col, row);
-    if (text.empty() || text == " ")
-        return "<BR>";
-    return escapePageText(text);
+void appendLine(std::string& page, std::string_view line) {
+    page += line;
+    page += "\r\n";
 }
 
-void addRow(std::vector<std::string>& lines, const StringGrid& sg2, int row) {
-    lines.emplace_back("<TR>");
+// The readers take the column titles as written, and the row number of column 0 from the
+// grid's own order; a single blank counts as empty so the browser draws the cell's border.
+void appendCellContent(std::string& page, const StringGrid& sg2, int col, int row) {
+    if (row == 0) {
+        page += escapePageText(sg2.cell(col, 0));
+    } else if (col == 0) {
+        page += std::to_string(row);
+        page += '.';
+    } else if (const std::string& text = sg2.cell(col, row); text.empty() || text == " ") {
+        page += "<BR>";
+    } else {
+        page += escapePageText(text);
+    }
+}
+
+void appendRow(std::string& page, const StringGrid& sg2, int row) {
+    appendLine(page, "<TR>");
     // The last column is the cursor's parking place and never belongs to the page.
     for (int col = 0; col < sg2.colCount() - 1; ++col) {
-        if (sg2.colWidth(col) > 0)
-            lines.push_back("<TD><P ALIGN=LEFT>" + cellContent(sg2, col, row) + "</P></TD>");
+        if (sg2.colWidth(col) <= 0)
+            continue;
+        page += "<TD><P ALIGN=LEFT>";
+        appendCellContent(page, sg2, col, row);
+        appendLine(page, "</P></TD>");
     }
-    lines.emplace_back("</TR>");
+    appendLine(page, "</TR>");
 }
 
 } // namespace
 
+// Written straight into one string: a big results table makes a page of many thousand lines.
 std::string writeTournamentPage(const std::string& title, const std::string& date,
                                 const RoundControls& rounds, const StringGrid& sg2) {
-    std::vector<std::string> lines(std::begin(kHead), std::end(kHead));
-    lines.push_back(bodyLine(rounds));
-    lines.push_back(headingLine(title, date));
-    lines.emplace_back("<TABLE BORDER=1 CELLPADDING=2 CELLSPACING=3>");
+    std::string page;
+    for (const char* line : kHead)
+        appendLine(page, line);
+    appendLine(page, bodyLine(rounds));
+    appendLine(page, headingLine(title, date));
+    appendLine(page, "<TABLE BORDER=1 CELLPADDING=2 CELLSPACING=3>");
     for (int row = 0; row < sg2.rowCount(); ++row)
-        addRow(lines, sg2, row);
-    lines.emplace_back("</TABLE></BODY></HTML>");
-    return joinLinesCrLf(lines);
+        appendRow(page, sg2, row);
+    appendLine(page, "</TABLE></BODY></HTML>");
+    return page;
 }
 
 } // namespace tk
