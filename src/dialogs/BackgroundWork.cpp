@@ -3,6 +3,7 @@
 #include "widgets/QtText.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -25,6 +26,32 @@ struct Shared {
 
 constexpr int kSteps = 1000;
 
+// Escape and the close box cancel as "Peruuta" does, or do nothing where no cancel is offered:
+// the dialog never goes while the work runs, so the windows behind it stay out of reach.
+class ProgressDialog : public QProgressDialog {
+  public:
+    ProgressDialog(const QString& label, Cancel cancel)
+        : QProgressDialog(label, toQ("Peruuta"), 0, kSteps, QApplication::activeWindow()),
+          cancel_(cancel) {
+        if (cancel == Cancel::NotOffered)
+            setCancelButton(nullptr);
+    }
+
+    void reject() override {
+        if (cancel_ == Cancel::Offered)
+            emit canceled();
+    }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        reject();
+    }
+
+  private:
+    Cancel cancel_;
+};
+
 int stepOf(std::size_t done, std::size_t total) {
     if (total == 0)
         return 0;
@@ -35,7 +62,7 @@ int stepOf(std::size_t done, std::size_t total) {
 } // namespace
 
 bool runWithProgress(const std::string& label, std::size_t total,
-                     const std::function<void(const ReadProgress&)>& work) {
+                     const std::function<void(const ReadProgress&)>& work, Cancel cancel) {
     Shared shared;
     std::thread worker([&] {
         try {
@@ -49,7 +76,7 @@ bool runWithProgress(const std::string& label, std::size_t total,
         shared.finished = true;
     });
 
-    QProgressDialog dialog(toQ(label), toQ("Peruuta"), 0, kSteps, QApplication::activeWindow());
+    ProgressDialog dialog(toQ(label), cancel);
     dialog.setObjectName("progressDialog");
     dialog.setWindowTitle(toQ("Tasokirjuri"));
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -58,7 +85,8 @@ bool runWithProgress(const std::string& label, std::size_t total,
     dialog.setAutoReset(false);
     dialog.setValue(0);
     QEventLoop loop;
-    QObject::connect(&dialog, &QProgressDialog::canceled, [&] { shared.cancel = true; });
+    if (cancel == Cancel::Offered)
+        QObject::connect(&dialog, &QProgressDialog::canceled, [&] { shared.cancel = true; });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (shared.finished) {

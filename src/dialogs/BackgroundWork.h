@@ -14,26 +14,33 @@ namespace tk {
 // Files larger than this are read with the progress dialog; smaller ones at once.
 inline constexpr std::size_t kBigFileBytes = 4u << 20;
 
+// Whether the progress dialog offers "Peruuta". A read whose cancel would leave the program
+// without its data (the register) runs to its end.
+enum class Cancel { Offered, NotOffered };
+
 // Runs `work` on a worker thread and waits, showing `label` and the progress the work
 // reports of `total`. The work stops when its ReadProgress returns false, by throwing
 // ReadCancelled (readFileWhole does). Returns false when the user cancelled; rethrows any
 // other error of the work on this thread.
 bool runWithProgress(const std::string& label, std::size_t total,
-                     const std::function<void(const ReadProgress&)>& work);
+                     const std::function<void(const ReadProgress&)>& work,
+                     Cancel cancel = Cancel::Offered);
 
 // Reads a file whole, and does `parse` on its bytes, off the window's thread with the progress
 // dialog when the file is big. nullopt when the user cancelled: nothing has changed then.
 // Throws FileError as readFileWhole does.
 template <class T>
 std::optional<T> readInBackground(const std::string& path,
-                                  const std::function<T(std::string&&)>& parse) {
+                                  const std::function<T(std::string&&)>& parse,
+                                  Cancel cancel = Cancel::Offered) {
     const std::size_t size = fileSizeOf(path);
     if (size < kBigFileBytes)
         return parse(readFileWhole(path));
     std::optional<T> result;
-    const bool done = runWithProgress("Luetaan " + path, size, [&](const ReadProgress& progress) {
-        result = parse(readFileWhole(path, progress));
-    });
+    const bool done = runWithProgress(
+        "Luetaan " + path, size,
+        [&](const ReadProgress& progress) { result = parse(readFileWhole(path, progress)); },
+        cancel);
     if (!done)
         return std::nullopt;
     return result;

@@ -224,16 +224,24 @@ std::optional<PlayerLine> parsePlayerLine(std::string_view line) {
     return entry;
 }
 
-bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg3) {
+bool prepareRegisterRead(const std::string& path) {
     // A rating update that a killed process left half done is made whole first.
     finishInterruptedPair(historyLogPath(path));
-    if (!fileExists(path))
+    return fileExists(path);
+}
+
+bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg3) {
+    if (!prepareRegisterRead(path))
         return false;
     loadPlayerListBytes(readFileWhole(path), sg1, sg3);
     return true;
 }
 
 void loadPlayerListBytes(std::string_view bytes, StringGrid& sg1, StringGrid& sg3) {
+    placePlayerList(parsePlayerList(bytes), sg1, sg3);
+}
+
+PlayerListRows parsePlayerList(std::string_view bytes) {
     std::vector<Cells> active, passive;
     forEachLine(bytes, [&](std::string_view line) {
         auto entry = parsePlayerLine(line);
@@ -242,10 +250,14 @@ void loadPlayerListBytes(std::string_view bytes, StringGrid& sg1, StringGrid& sg
         (entry->active ? active : passive)
             .push_back({std::move(entry->name), std::move(entry->club), std::move(entry->rating)});
     });
+    return {sortedRows(rowsAfterAdding(std::move(active))), rowsAfterAdding(std::move(passive))};
+}
+
+void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {
     blankDataRows(sg1);
     blankDataRows(sg3);
-    fillDataRows(sg1, sortedRows(rowsAfterAdding(std::move(active))));
-    fillDataRows(sg3, rowsAfterAdding(std::move(passive)));
+    fillDataRows(sg1, std::move(rows.active));
+    fillDataRows(sg3, std::move(rows.passive));
 }
 
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {

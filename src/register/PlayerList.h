@@ -37,6 +37,16 @@ bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg
 // The same from the file's bytes.
 void loadPlayerListBytes(std::string_view bytes, StringGrid& sg1, StringGrid& sg3);
 
+// The load in its steps, so that a big register is read and sorted off the window's thread:
+// first the interrupted update made whole (false when no file exists), then the rows parsed
+// and sorted from the bytes, then the rows moved into the lists.
+bool prepareRegisterRead(const std::string& path);
+struct PlayerListRows {
+    std::vector<std::vector<std::string>> active, passive; // name, club, rating
+};
+PlayerListRows parsePlayerList(std::string_view bytes);
+void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3);
+
 // The file's bytes: active rows then passive rows, rows with an empty name left out.
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
 // Writes the file atomically after backing up the old one; throws BackupError or FileError

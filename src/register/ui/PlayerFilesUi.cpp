@@ -72,7 +72,9 @@ void PlayerFilesUi::PelohistoriaClick(GridView* list) {
         history_->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     const std::string name = selectedName(list);
-    if (!guarded([&] { history_->openFor(historyLogPath(p_.playerListPath()), name); }))
+    bool opened = false;
+    if (!guarded([&] { opened = history_->openFor(historyLogPath(p_.playerListPath()), name); }) ||
+        !opened)
         return;
     history_->show();
     history_->raise();

@@ -1,5 +1,6 @@
 // The two player lists on the main window: loading and saving the register, restoring a
 // backup of it, the tab switch with its buttons, and the drawing of both lists.
+#include "dialogs/BackgroundWork.h"
 #include "register/PlayerList.h"
 #include "register/ui/RegisterUi.h"
 #include "register/ui/RestoreBackupDialog.h"
@@ -15,10 +16,18 @@
 
 namespace tk {
 
-// A missing file loads nothing and leaves the lists and the flag as they were.
+// A missing file loads nothing and leaves the lists and the flag as they were. A big register
+// is read and sorted off the window's thread with the progress dialog; it offers no cancel, as
+// a register left unread would be saved over the file as the empty lists.
 void RegisterUi::lataa_pelaajalista(const std::string& path) {
-    if (tk::lataa_pelaajalista(path, state_.sg1Data, state_.sg3Data))
-        state_.PlayerListSaved = true;
+    if (!prepareRegisterRead(path))
+        return;
+    std::optional<PlayerListRows> rows = readInBackground<PlayerListRows>(
+        path, [](std::string&& bytes) { return parsePlayerList(bytes); }, Cancel::NotOffered);
+    if (!rows)
+        return;
+    placePlayerList(std::move(*rows), state_.sg1Data, state_.sg3Data);
+    state_.PlayerListSaved = true;
 }
 
 // Throws when the file cannot be written; the flag then keeps its value and the caller's

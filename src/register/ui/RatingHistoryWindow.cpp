@@ -1,6 +1,7 @@
 #include "register/ui/RatingHistoryWindow.h"
 
 #include "common/FileIO.h"
+#include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "register/RatingHistoryPage.h"
@@ -225,11 +226,17 @@ void RatingHistoryWindow::buildControls() {
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void RatingHistoryWindow::openFor(const std::string& logPath, const std::string& name) {
+bool RatingHistoryWindow::openFor(const std::string& logPath, const std::string& name) {
     // Only a log that is not there at all means no history; a folder in its place is an error.
+    // A federation's log is read off the window's thread with the progress dialog.
     const bool present = QFileInfo::exists(QFile::decodeName(logPath.c_str()));
-    auto history = std::make_shared<RatingHistory>(
-        present ? readRatingHistory(readFileWhole(logPath)) : RatingHistory());
+    std::optional<RatingHistory> read = RatingHistory();
+    if (present)
+        read = readInBackground<RatingHistory>(
+            logPath, [](std::string&& bytes) { return readRatingHistory(bytes); });
+    if (!read)
+        return false; // cancelled: the window stays as it was
+    auto history = std::make_shared<RatingHistory>(std::move(*read));
     model_->setPoints({}); // it points into the history about to go
     history_ = std::move(history);
     logPath_ = logPath;
@@ -243,6 +250,7 @@ void RatingHistoryWindow::openFor(const std::string& logPath, const std::string&
     names.sort(Qt::CaseInsensitive);
     static_cast<QStringListModel*>(name_->completer()->model())->setStringList(names);
     showPlayers();
+    return true;
 }
 
 void RatingHistoryWindow::addPlayer(const std::string& name) {

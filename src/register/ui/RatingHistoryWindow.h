@@ -32,9 +32,10 @@ class RatingHistoryWindow : public QWidget {
     ~RatingHistoryWindow() override;
 
     // Reads the log (a missing log holds no history) and shows the player alone (no one for an
-    // empty name). Throws
-    // FileError when the log exists but cannot be read; the window is then unchanged.
-    void openFor(const std::string& logPath, const std::string& name);
+    // empty name). A big log is read with the progress dialog; false when the user cancelled
+    // it. Throws FileError when the log exists but cannot be read. Either way the window is
+    // then unchanged.
+    bool openFor(const std::string& logPath, const std::string& name);
     // Adds a player to the chart (nothing when already shown) and selects it.
     void addPlayer(const std::string& name);
     // Takes the selected player off the chart.

@@ -35,6 +35,7 @@ class TestBackgroundWork : public QObject {
     void workThatEndsGivesItsResultAndTheDialogGoes();
     void anErrorOfTheWorkArrivesHere();
     void bigFileIsReadWholeSmallFileAtOnce();
+    void escapeCancelsAsPeruutaDoes();
 };
 
 void TestBackgroundWork::cancelStopsTheWorkAndTheWindowRunsMeanwhile() {
@@ -101,6 +102,26 @@ void TestBackgroundWork::bigFileIsReadWholeSmallFileAtOnce() {
     QVERIFY_THROWS_EXCEPTION(
         FileError, readInBackground<std::size_t>(dir.filePath("none.html").toStdString(),
                                                  [](std::string&& b) { return b.size(); }));
+}
+
+// Escape is the keyboard's "Peruuta": the work stops and the dialog goes.
+void TestBackgroundWork::escapeCancelsAsPeruutaDoes() {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (QProgressDialog* d = shownProgressDialog())
+            QTest::keyClick(d, Qt::Key_Escape);
+    });
+    poll.start(5);
+    const bool done = runWithProgress("Luetaan", 100, [](const ReadProgress& progress) {
+        for (int i = 0; i < 20000; ++i) {
+            if (!progress(1, 100))
+                throw ReadCancelled();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    poll.stop();
+    QVERIFY(!done);
+    QVERIFY(shownProgressDialog() == nullptr);
 }
 
 QTEST_MAIN(TestBackgroundWork)

@@ -1,0 +1,141 @@
+// A federation's files read beside the window: the register at start-up and the history log
+// of "Pelohistoria" go to a worker thread with the progress dialog while the window's own
+// events run. The register's read offers no cancel; the log's cancel leaves the window as it
+// was.
+#include "app/Unit1.h"
+#include "common/FileFaults.h"
+#include "dialogs/BackgroundWork.h"
+#include "register/ui/RatingHistoryWindow.h"
+#include "support/WindowFixture.h"
+#include "widgets/GridView.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace tk;
+
+namespace {
+
+QProgressDialog* shownProgressDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// Holds every chunk of a read until `released`, so the dialog is surely seen meanwhile.
+class HeldReads {
+  public:
+    HeldReads() {
+        filefaults::setHook([this](filefaults::Step step, const std::string&) {
+            if (step == filefaults::Step::ReadChunk)
+                for (int i = 0; i < 5000 && !released; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return 0;
+        });
+    }
+    ~HeldReads() { filefaults::setHook({}); }
+    std::atomic<bool> released{false};
+};
+
+std::string bigRegister(int players) {
+    std::string bytes;
+    for (int i = 0; i < players; ++i)
+        bytes += "A:Pelaaja " + std::to_string(100000 + players - i) + ",Kerho," +
+                 std::to_string(1200 + i % 900) + "\r\n";
+    bytes += "P:Poissa Oleva,Kerho,1500\r\n";
+    return bytes;
+}
+
+std::string bigLog(int players) {
+    std::string bytes;
+    for (int i = 0; i < players; ++i) {
+        bytes += "*Pelaaja " + std::to_string(i) + ":[1262304000000, 1500]\r\n";
+        for (int k = 0; k < 8; ++k)
+            bytes += ",[1263513600000, " + std::to_string(1500 + k) + "]\r\n";
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+class BigReadsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void bigRegisterIsReadBesideTheWindowWithoutCancel();
+    void bigLogCancelledLeavesTheHistoryWindowAsItWas();
+};
+
+void BigReadsTest::bigRegisterIsReadBesideTheWindowWithoutCancel() {
+    TempDataDir data;
+    const int players = 160000;
+    const std::string bytes = bigRegister(players);
+    QVERIFY(bytes.size() > kBigFileBytes);
+    data.write("pikapeli.dat", bytes);
+    HeldReads held;
+    int ticks = 0;
+    bool sawDialog = false, offeredCancel = false, stayed = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        ++ticks;
+        if (QProgressDialog* d = shownProgressDialog()) {
+            sawDialog = true;
+            offeredCancel = offeredCancel || d->findChild<QPushButton*>() != nullptr;
+            QTest::keyClick(d, Qt::Key_Escape); // no way out of the read: the dialog stays
+            d->close();
+            stayed = stayed && d->isVisible();
+        }
+        if (sawDialog && ticks > 10)
+            held.released = true;
+    });
+    poll.start(5);
+    auto w = openMainWindow(data);
+    poll.stop();
+    QVERIFY(sawDialog);
+    QVERIFY(!offeredCancel);
+    QVERIFY(stayed);
+    QVERIFY(ticks > 5);
+    QCOMPARE(w->sg1->grid().rowCount(), players + 1);
+    QCOMPARE(w->sg1->grid().cell(0, 1), "Pelaaja 100001"); // sorted
+    QCOMPARE(w->sg3->grid().cell(0, 1), "Poissa Oleva");
+    QVERIFY(w->state().PlayerListSaved);
+    QVERIFY(shownProgressDialog() == nullptr);
+}
+
+void BigReadsTest::bigLogCancelledLeavesTheHistoryWindowAsItWas() {
+    TempDataDir data;
+    data.write("small.log", "*Aino:[1262304000000, 1500]\r\n,[1263513600000, 1512]\r\n");
+    data.write("big.log", bigLog(30000));
+    QVERIFY(data.read("big.log").size() > kBigFileBytes);
+    RatingHistoryWindow w;
+    QVERIFY(w.openFor(data.file("small.log"), "Aino"));
+    {
+        HeldReads held;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QProgressDialog* d = shownProgressDialog(); d && !held.released) {
+                QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+                held.released = true;
+            }
+        });
+        poll.start(5);
+        QVERIFY(!w.openFor(data.file("big.log"), "Pelaaja 7"));
+        poll.stop();
+        QVERIFY(held.released);
+    }
+    QCOMPARE(w.history().names(), std::vector<std::string>{"Aino"});
+    QVERIFY(w.openFor(data.file("big.log"), "Pelaaja 7"));
+    QCOMPARE(w.history().names().size(), std::size_t{30000});
+    QCOMPARE(w.history().points("Pelaaja 7").size(), std::size_t{9});
+}
+
+QTEST_MAIN(BigReadsTest)
+#include "tst_big_reads.moc"
