@@ -15,6 +15,8 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tkbench {
 
@@ -188,6 +190,32 @@ long peakKilobytes() {
         if (line.rfind("VmHWM:", 0) == 0)
             return std::atol(line.c_str() + 6);
     return -1;
+}
+
+std::string fileMadeByChild(const std::function<std::string()>& make) {
+    benchFolder(); // made before the child, so that both see the same folder
+    int fds[2];
+    if (pipe(fds) != 0)
+        std::abort();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const std::string path = make();
+        if (write(fds[1], path.data(), path.size()) != static_cast<ssize_t>(path.size()))
+            _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string path;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        path.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || path.empty())
+        std::abort();
+    return path;
 }
 
 SeriesOfLegs seriesOfLegs(int players, int legs) {

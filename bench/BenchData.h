@@ -5,6 +5,7 @@
 #include "common/StringGrid.h"
 #include "series/SeriesState.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ tk::StringGrid logTournament(int lines);
 
 // The process's peak resident memory so far (VmHWM), in kilobytes.
 long peakKilobytes();
+
+// The path of a file that `make` writes, run in a child process: this process never holds
+// the file's making, so its peak memory afterwards is what a read of the file adds.
+std::string fileMadeByChild(const std::function<std::string()>& make);
 
 // A league of `legs` legs (K = legs / 2) and the tournament page of each leg, the same
 // `players` players in each, in a different order; pages[n] is leg n.

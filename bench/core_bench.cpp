@@ -10,6 +10,7 @@
 #include "common/FileIO.h"
 #include "common/Text.h"
 #include "common/TextViews.h"
+#include "page/TournamentPage.h"
 #include "register/History.h"
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <sys/wait.h>
@@ -211,21 +213,59 @@ void registerRatingHistory() {
 
 // One update in this fresh process: its CPU time and how far it raised the peak memory.
 int historyMemory(int lines) {
-    const pid_t child = fork();
-    if (child == 0) {
-        logFile(lines); // written by a child, so this process never held the log's lines
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const std::string in = fileMadeByChild([lines] { return logFile(lines); });
     const tk::StringGrid sg2 = logTournament(lines);
-    const std::string in = logFile(lines);
     const long before = peakKilobytes();
     const std::clock_t start = std::clock();
     updateLogFile(in, benchFolder() + "out.log", sg2);
     const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    std::ifstream file(in, std::ios::binary | std::ios::ate);
-    std::printf("%d %lld %.1f %ld\n", lines, static_cast<long long>(file.tellg()), ms,
+    std::printf("%d %lld %.1f %ld\n", lines, static_cast<long long>(tk::fileSizeOf(in)), ms,
+                peakKilobytes() - before);
+    removeBenchFolder();
+    return 0;
+}
+
+// One read of a big file into what the window keeps of it, in this fresh process: the file's
+// size and how far the read raised the peak memory.
+int readMemory(const std::string& kind) {
+    std::string path;
+    std::function<void(const std::string&)> read;
+    if (kind == "register") {
+        path = fileMadeByChild([] { return registerFile(1000000, true); });
+        read = [](const std::string& in) {
+            tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+            tk::lataa_pelaajalista(in, sg1, sg3);
+        };
+    } else if (kind == "log") {
+        path = fileMadeByChild([] { return logFile(1000000); });
+        read = [](const std::string& in) { tk::readRatingHistory(tk::readFileWhole(in)); };
+    } else if (kind == "page") {
+        path = fileMadeByChild([] {
+            const std::string at = benchFolder() + "page.html";
+            tk::writeFileAtomic(at, seriesOfLegs(100000, 1).pages[1]);
+            return at;
+        });
+        read = [](const std::string& in) {
+            const tk::TournamentPageData page = tk::readTournamentPage(tk::readFileWhole(in));
+            tk::StringGrid sg2(tk::kResultsColumns, 2, 1, 1);
+            tk::placePageColumns(page.scratch, sg2);
+        };
+    } else if (kind == "series") {
+        path = fileMadeByChild([] {
+            const std::string at = benchFolder() + "series.html";
+            tk::writeFileAtomic(at, seriesPage(5000, 20));
+            return at;
+        });
+        read = [](const std::string& in) {
+            tk::SeriesState s;
+            tk::openSeriesPage(s, tk::readFileWhole(in));
+        };
+    } else {
+        return 2;
+    }
+    const long before = peakKilobytes();
+    read(path);
+    std::printf("%s %lld %ld\n", kind.c_str(), static_cast<long long>(tk::fileSizeOf(path)),
                 peakKilobytes() - before);
     removeBenchFolder();
     return 0;
@@ -286,6 +326,8 @@ void registerSeries() {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--history-memory") == 0)
         return historyMemory(std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--read-memory") == 0)
+        return readMemory(argv[2]);
     registerLaskePelot();
     registerSorts();
     registerLoads();

@@ -40,3 +40,19 @@ done | awk '
       for (i = 1; i <= n; i++) { sx += x[i]; sy += y[i] }
       for (i = 1; i <= n; i++) { sxy += (x[i] - sx / n) * (y[i] - sy / n); sxx += (x[i] - sx / n) ^ 2 }
       printf "\nFitted slope of log(time) over log(lines): %.2f (1 is linear)\n", sxy / sxx }'
+
+# A big file of each kind read in a fresh process into what the window keeps of it: how far
+# the read raised the peak memory, against the file's size.
+echo
+echo "Peak memory of one read in a fresh process, against the file's size"
+echo
+printf '| %-44s | %-8s | %-13s | %-6s |\n' "file" "file MB" "peak added MB" "x file"
+echo "|----------------------------------------------|----------|---------------|--------|"
+for kind in register log page series; do
+    build/bench/bench_core --read-memory "$kind"
+done | awk '
+    BEGIN { what["register"] = "register, 1,000,000 players (both lists)"
+            what["log"] = "history log, 1,000,000 lines (Pelohistoria)"
+            what["page"] = "tournament page, 100,000 players"
+            what["series"] = "series page, 5,000 players, 20 legs" }
+    { printf "| %-44s | %8.1f | %13.1f | %6.1f |\n", what[$1], $2 / 1e6, $3 / 1024, $3 * 1024 / $2 }'
