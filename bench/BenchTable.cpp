@@ -68,7 +68,9 @@ benchmark::internal::Benchmark* add(const std::string& path, bool program,
                                     std::function<void(benchmark::State&)> body) {
     return benchmark::RegisterBenchmark((path + (program ? "|program" : "|baseline")).c_str(),
                                         [body](benchmark::State& state) { body(state); })
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        // The whole process's CPU time: big files are read on a worker thread.
+        ->MeasureProcessCPUTime();
 }
 
 int runAll(int argc, char** argv, bool header) {

@@ -12,6 +12,8 @@
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MessDlgs.h"
 #include "register/PlayerList.h"
+#include "register/RatingHistory.h"
+#include "register/ui/RatingHistoryWindow.h"
 #include "widgets/GridView.h"
 #include "widgets/WindowFont.h"
 
@@ -126,6 +128,30 @@ void registerGameTypeSwitch() {
         for (auto _ : state)
             tk::lataa_pelaajalista(file, sg1, sg3);
     });
+}
+
+// "Pelohistoria" on a federation's log: the window opened for one player, the log read beside
+// it with the progress dialog, the names put into the name box's completer; against the core
+// read alone.
+void registerRatingHistoryWindow() {
+    const std::string path = "Pelohistoria window, 5,000,000-line log (vs core read)";
+    add(path, true, [](benchmark::State& state) {
+        const std::string log = logFile(5000000);
+        for (auto _ : state) {
+            tk::RatingHistoryWindow w;
+            w.openFor(log, playerName(7));
+            w.show();
+            QCoreApplication::processEvents();
+            state.PauseTiming();
+            w.close();
+            state.ResumeTiming();
+        }
+    })->Iterations(3);
+    add(path, false, [](benchmark::State& state) {
+        const std::string log = logFile(5000000);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(tk::readRatingHistory(tk::readFileWhole(log)).names().size());
+    })->Iterations(3);
 }
 
 // Answers every question with Yes and every message with OK, as a director in a hurry would.
@@ -329,6 +355,7 @@ int main(int argc, char** argv) {
     registerWindowStart();
     registerGameTypeSwitch();
     registerListCommands();
+    registerRatingHistoryWindow();
     registerStartUp();
     const int rc = runAll(argc, argv, header);
     removeBenchFolder();

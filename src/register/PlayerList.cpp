@@ -1,6 +1,7 @@
 #include "register/PlayerList.h"
 
 #include "common/FileIO.h"
+#include "common/NameOrder.h"
 #include "common/Text.h"
 #include "common/TextViews.h"
 #include "register/Backups.h"
@@ -34,40 +35,6 @@ std::vector<Cells> rowsAfterAdding(std::vector<Cells> entries) {
     if (endsFree)
         rows.push_back(std::move(entries.back()));
     return rows;
-}
-
-// The first 16 lower-cased bytes of a name as two numbers, zero-padded: comparing them
-// decides most comparisons of names from one compact array, without visiting the names.
-// Equal numbers do not mean equal names ("ab" and "ab\0"); the names then decide.
-struct SortKey {
-    std::uint64_t high = 0, low = 0;
-    int index = 0;
-};
-
-std::uint64_t foldedWord(const std::string& name, std::size_t from) {
-    std::uint64_t word = 0;
-    for (std::size_t k = from; k < from + 8; ++k)
-        word = word << 8 | (k < name.size() ? foldedByte(name[k]) : 0);
-    return word;
-}
-
-// Row order of a stable sort of the names: the sorted run's i-th name is names[order[i]].
-std::vector<int> stableOrder(const Names& names) {
-    std::vector<SortKey> keys(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        keys[i] = {foldedWord(*names[i], 0), foldedWord(*names[i], 8), static_cast<int>(i)};
-    std::stable_sort(keys.begin(), keys.end(), [&names](const SortKey& a, const SortKey& b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        return nameLess(names[static_cast<std::size_t>(a.index)],
-                        names[static_cast<std::size_t>(b.index)]);
-    });
-    std::vector<int> order(names.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        order[i] = keys[i].index;
-    return order;
 }
 
 // Where a stable sort takes names[i] when all the other names are already in order: among
@@ -147,7 +114,7 @@ std::vector<Cells> sortedRows(std::vector<Cells> rows) {
         return rows;
     std::vector<Cells> sorted;
     sorted.reserve(rows.size());
-    for (const int i : stableOrder(names))
+    for (const int i : stableNameOrder(names))
         sorted.push_back(std::move(rows[static_cast<std::size_t>(i)]));
     for (std::size_t i = names.size(); i < rows.size(); ++i)
         sorted.push_back(std::move(rows[i]));
@@ -184,7 +151,7 @@ void sortSegment(StringGrid& list, int first, int last) {
     if (shape.kind == RunShape::OneOut)
         list.moveRow(first + shape.from, first + shape.to);
     else
-        list.reorderRows(first, stableOrder(names));
+        list.reorderRows(first, stableNameOrder(names));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "register/RatingHistory.h"
 
 #include "common/HugePages.h"
+#include "common/NameOrder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -159,6 +161,18 @@ RatingHistory readRatingHistory(std::string_view bytes) {
     h.ranges_.resize(h.names_.size());
     groupBlocks(h.points_, h.ranges_, blocks);
     return h;
+}
+
+std::vector<const std::string*> namesInListOrder(const RatingHistory& history) {
+    std::vector<const std::string*> names;
+    names.reserve(history.names().size());
+    for (const std::string& name : history.names())
+        names.push_back(&name);
+    std::vector<const std::string*> sorted;
+    sorted.reserve(names.size());
+    for (const int i : stableNameOrder(names))
+        sorted.push_back(names[static_cast<std::size_t>(i)]);
+    return sorted;
 }
 
 std::string historyDateText(std::int32_t day) {

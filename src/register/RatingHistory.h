@@ -65,6 +65,10 @@ class RatingHistory {
 // the first.
 RatingHistory readRatingHistory(std::string_view bytes);
 
+// The history's names as the player lists order them (the fixed case fold, byte by byte),
+// for the name box of the chart window; equal names keep their order.
+std::vector<const std::string*> namesInListOrder(const RatingHistory& history);
+
 // "15.01.2010" for a day of RatingPoint.
 std::string historyDateText(std::int32_t day);
 

@@ -296,3 +296,15 @@ TEST(RatingHistory, SkippedLinesSentence) {
     EXPECT_EQ(skippedLinesText(1), "1 rivi ohitettiin");
     EXPECT_EQ(skippedLinesText(3), "3 rivi\xE4 ohitettiin");
 }
+
+// The name box lists the names as the player lists sort them: case folded, equal names in
+// log order, Finnish letters after z.
+TEST(RatingHistoryNames, InTheOrderOfThePlayerLists) {
+    const RatingHistory h = readRatingHistory("*bertta:[1, 1500]\r\n*Aino:[1, 1500]\r\n"
+                                              "*\xC4mm\xE4:[1, 1500]\r\n*aino:[1, 1500]\r\n"
+                                              "*Cecilia:[1, 1500]\r\n");
+    std::vector<std::string> names;
+    for (const std::string* name : namesInListOrder(h))
+        names.push_back(*name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Aino", "aino", "bertta", "Cecilia", "\xC4mm\xE4"}));
+}

@@ -245,9 +245,8 @@ bool RatingHistoryWindow::openFor(const std::string& logPath, const std::string&
         players_.push_back(name);
     QStringList names;
     names.reserve(static_cast<qsizetype>(history_->names().size()));
-    for (const auto& n : history_->names())
-        names.push_back(toQ(n));
-    names.sort(Qt::CaseInsensitive);
+    for (const std::string* n : namesInListOrder(*history_))
+        names.push_back(toQ(*n));
     static_cast<QStringListModel*>(name_->completer()->model())->setStringList(names);
     showPlayers();
     return true;
