@@ -112,12 +112,21 @@ SeriesPageData parseSeriesPage(std::string_view bytes) {
 }
 
 // K stands in the two characters after the 11-character marker that opens the header cell.
+// The best-legs header: its marker starts the cell, and K is the two characters after it.
+// A marker further in is no such header: K would be read from the wrong place, and the column
+// would be written back with the marker first and a different K.
+constexpr std::string_view kBestMarker = "<!--best-->";
+
+bool isBestHeader(std::string_view header) {
+    return findNoCase(header.substr(0, kBestMarker.size()), kBestMarker) == 0;
+}
+
 std::string countedText(const StringGrid& scratch) {
     std::string text;
     for (int c = 0; c < scratch.colCount(); ++c) {
         const std::string& header = scratch.cell(c, 0);
-        if (containsNoCase(header, "<!--best-->"))
-            text = replaceAll(header.size() > 11 ? header.substr(11, 2) : "", " ", "");
+        if (isBestHeader(header))
+            text = replaceAll(header.substr(kBestMarker.size(), 2), " ", "");
     }
     return text;
 }
@@ -201,8 +210,8 @@ void placeColumns(SeriesState& s, const StringGrid& scratch) {
             copyMarked(g, s.seriesColOldPelo, scratch, sc, "<!--VP-->");
         if (header.find("<!--UP-->") != std::string::npos)
             copyMarked(g, s.seriesColNewPelo, scratch, sc, "<!--UP-->");
-        if (header.find("<!--Best-->") != std::string::npos)
-            copyMarked(g, s.seriesColBest, scratch, sc, "<!--Best-->");
+        if (isBestHeader(header))
+            copyMarked(g, s.seriesColBest, scratch, sc, header.substr(0, kBestMarker.size()));
     }
 }
 

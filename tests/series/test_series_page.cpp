@@ -526,6 +526,28 @@ TEST(ReadSeriesPage, ANumberOfLegsOutsideFourToTwentyIsRefusedWithNothingChanged
     }
 }
 
+// K is read from the two characters after the marker that starts the best-legs header. A
+// header with the marker further in is no best-legs header: it was once taken as one, with K
+// read from the wrong place and the column written back with the marker first, so that the
+// program refused its own page when it was opened again.
+TEST(ReadSeriesPage, ABestMarkerInsideItsCellIsNoBestHeader) {
+    const std::string page = writeSeriesPage(liigaSeries(), kPrefix);
+    const std::string moved =
+        replaceFirst(page, "<!--Best-->4 Parasta", "</P<P ALIG4 Parasta<!--Best-->4 Parasta");
+    ASSERT_NE(moved, page);
+    SeriesState s = ketjuSeries();
+    const Texts table = column(s, 1);
+    const auto why = openSeriesPage(s, moved);
+    EXPECT_FALSE(why.has_value());
+    EXPECT_EQ(column(s, 1), table); // no standings table on the page: the table stays
+    const std::string saved = writeSeriesPage(s, kPrefix);
+    SeriesState back = reopened(saved);
+    EXPECT_EQ(writeSeriesPage(back, kPrefix), saved);
+    // The marker in another case still starts the header.
+    SeriesState lower = reopened(replaceFirst(page, "<!--Best-->", "<!--BEST-->"));
+    EXPECT_EQ(writeSeriesPage(lower, kPrefix), page);
+}
+
 TEST(SeriesPageRoundTrip, ALegDatedLikeAnotherColumnKeepsItsOwnPoints) {
     SeriesState s = liigaSeries();
     // Leg dates are free text: the director may type a column's title as one.
