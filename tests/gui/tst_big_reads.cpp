@@ -23,13 +23,6 @@ using namespace tk;
 
 namespace {
 
-QProgressDialog* shownProgressDialog() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
 // Holds every chunk of a read until `released`, so the dialog is surely seen meanwhile.
 class HeldReads {
   public:

@@ -282,18 +282,6 @@ void PageOpenTest::notARegularFileIsRefusedWithItsPath() {
     }
 }
 
-namespace {
-
-// The progress dialog of a big read, once it shows.
-QProgressDialog* shownProgressDialog() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-} // namespace
-
 void PageOpenTest::bigPageIsReadBesideTheWindowAndCancellingChangesNothing() {
     TempDataDir data;
     // A saved page made big by a comment: over the size that is read with the dialog.

@@ -388,17 +388,6 @@ void SeriesTest::confusingPagesAndOtherFilesAreRefused() {
     QVERIFY(dialogs.unexpected().empty());
 }
 
-namespace {
-
-QProgressDialog* shownProgressDialog() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-} // namespace
-
 void SeriesTest::bigSeriesPageIsReadBesideTheWindowAndCancellingChangesNothing() {
     TempDataDir data;
     auto w1 = openMainWindow(data);

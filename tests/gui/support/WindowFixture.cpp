@@ -6,8 +6,10 @@
 #include "dialogs/ProgramSettings.h"
 #include "widgets/WindowFont.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTest>
 
 namespace tk {
@@ -63,6 +65,13 @@ std::unique_ptr<TForm1> openMainWindow(const TempDataDir& data, bool show) {
         QCoreApplication::processEvents();
     }
     return w;
+}
+
+QProgressDialog* shownProgressDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
+            return d;
+    return nullptr;
 }
 
 void saveShot(QWidget* widget, const std::string& name) {

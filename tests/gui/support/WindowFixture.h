@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class QProgressDialog;
+
 namespace tk {
 
 class TForm1;
@@ -34,6 +36,9 @@ class TempDataDir {
 
 // The main window on a data folder, shown and exposed, as the program starts it.
 std::unique_ptr<TForm1> openMainWindow(const TempDataDir& data, bool show = true);
+
+// The progress dialog of a big read while it shows; nullptr otherwise.
+QProgressDialog* shownProgressDialog();
 
 // Saves a picture of a widget under $TK_SHOTS (nothing when the variable is not set).
 void saveShot(QWidget* widget, const std::string& name);
