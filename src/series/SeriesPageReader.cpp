@@ -182,6 +182,16 @@ void copyMarked(StringGrid& g, int to, const StringGrid& scratch, int from, std:
     copyColumn(g, to, scratch, from, 1);
 }
 
+// A header that carries a marker is placed by its marker alone: once a marker is taken out,
+// the rest may read like another column's title (a "<!--Best-->" inside the old ratings'
+// header), and the title would then pull a second column's cells into that column.
+bool hasMarker(std::string_view header) {
+    for (const std::string_view marker : {"<!--K-->", "<!--VP-->", "<!--UP-->"})
+        if (header.find(marker) != std::string_view::npos)
+            return true;
+    return isBestHeader(header);
+}
+
 // The columns a page column takes by its title alone. A leg column is found by its marker
 // only: a leg dated "Sija" is no place column.
 std::vector<int> titledColumns(const SeriesState& s) {
@@ -198,10 +208,12 @@ void placeColumns(SeriesState& s, const StringGrid& scratch) {
     int nextLeg = kLegCol0 + 1;
     for (int sc = 0; sc < scratch.colCount(); ++sc) {
         const std::string& header = scratch.cell(sc, 0);
-        const std::string title = unescapePageText(header);
-        for (const int j : titled)
-            if (g.cell(j, 0) == title)
-                copyColumn(g, j, scratch, sc, 0);
+        if (!hasMarker(header)) {
+            const std::string title = unescapePageText(header);
+            for (const int j : titled)
+                if (g.cell(j, 0) == title)
+                    copyColumn(g, j, scratch, sc, 0);
+        }
         // Every such header stood on a line of its own that counted towards N, so the legs
         // never run past the last leg column.
         if (header.find("<!--K-->") != std::string::npos)

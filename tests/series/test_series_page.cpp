@@ -548,6 +548,22 @@ TEST(ReadSeriesPage, ABestMarkerInsideItsCellIsNoBestHeader) {
     EXPECT_EQ(writeSeriesPage(lower, kPrefix), page);
 }
 
+// A marked header is placed by its marker alone. Here the old ratings' header reads, once its
+// marker is out, like the best-legs header: it once pulled the best-legs column's cells into
+// the old ratings as well, and every save and reopening changed the page again.
+TEST(SeriesPageRoundTrip, AMarkedHeaderIsNeverAlsoTakenByItsTitle) {
+    const SeriesState s = liigaSeries();
+    const std::string page = writeSeriesPage(s, kPrefix);
+    const std::string odd =
+        replaceFirst(page, "<!--VP-->Vanha pelo", "<!-<!--VP-->-Best-->4 Parasta");
+    ASSERT_NE(odd, page);
+    const SeriesState opened = reopened(odd);
+    EXPECT_EQ(column(opened, s.seriesColOldPelo), column(s, s.seriesColOldPelo));
+    EXPECT_EQ(opened.sg5.cell(s.seriesColOldPelo, 0), "<!--Best-->4 Parasta");
+    const std::string saved = writeSeriesPage(opened, kPrefix);
+    EXPECT_EQ(writeSeriesPage(reopened(saved), kPrefix), saved);
+}
+
 TEST(SeriesPageRoundTrip, ALegDatedLikeAnotherColumnKeepsItsOwnPoints) {
     SeriesState s = liigaSeries();
     // Leg dates are free text: the director may type a column's title as one.
