@@ -38,19 +38,23 @@ class TestBackgroundWork : public QObject {
     void escapeCancelsAsPeruutaDoes();
 };
 
+// The work never ends unless told to stop, and the only one to tell it is the window's own
+// event loop: a poll that sees the dialog a few times, then presses "Peruuta". So the work
+// ending at all shows that the window ran meanwhile; on a loaded machine the poll may come
+// late, so it waits for the work's own progress as well.
 void TestBackgroundWork::cancelStopsTheWorkAndTheWindowRunsMeanwhile() {
     std::atomic<int> reports{0};
-    int ticks = 0; // events of the window's thread while the work runs
+    int seen = 0; // events of the window's thread with the dialog up
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        ++ticks;
-        if (QProgressDialog* d = shownProgressDialog(); d && reports > 30) {
-            QCOMPARE(d->labelText(), QString("Luetaan iso.html"));
+        QProgressDialog* d = shownProgressDialog();
+        if (!d)
+            return;
+        QCOMPARE(d->labelText(), QString("Luetaan iso.html"));
+        if (++seen > 3 && reports > 30)
             QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
-        }
     });
     poll.start(5);
-    // Work that would never end unless told to stop.
     const bool done = runWithProgress("Luetaan iso.html", 100, [&](const ReadProgress& progress) {
         for (std::size_t i = 0;; ++i) {
             ++reports;
@@ -61,7 +65,6 @@ void TestBackgroundWork::cancelStopsTheWorkAndTheWindowRunsMeanwhile() {
     });
     poll.stop();
     QVERIFY(!done);
-    QVERIFY(ticks > 3);
     QVERIFY(shownProgressDialog() == nullptr);
 }
 
