@@ -42,22 +42,6 @@ std::string markHeader(const SeriesState& s, int c, std::string t) {
     return t;
 }
 
-std::string cellLine(const SeriesState& s, int c, int r, const std::string& linkPrefix) {
-    const std::string& raw = s.sg5.cell(c, r);
-    std::string t = escapePageText(raw);
-    if (c > 0 && c == s.seriesColPlayer && r > 0 && s.kind == kKindLiiga && !linkPrefix.empty())
-        t = "<a href=\"" + attributeText(linkPrefix) + encodeLinkName(raw) + "\">" + t + "</a>";
-    if (t.empty() || t == " ")
-        t = "<BR>";
-    if (r == 0)
-        t = markHeader(s, c, std::move(t));
-    if (r > 0 && isLegColumn(s, c) && t.find('*') != std::string::npos)
-        return "<TD BGCOLOR=\"#CCCCCC\"><P ALIGN=LEFT>" + replaceAll(t, "*", "") + "</P></TD>";
-    if (c == 0 && r > 0)
-        return "<TD><P ALIGN=LEFT>" + std::to_string(r) + ".</P></TD>";
-    return "<TD><P ALIGN=LEFT>" + t + "</P></TD>";
-}
-
 class PageText {
   public:
     void line(std::string_view text) {
@@ -71,6 +55,32 @@ class PageText {
     std::string bytes_;
 };
 
+// One cell of the table straight into the page: a big series is tens of thousands of cells.
+void appendCell(PageText& page, const SeriesState& s, int c, int r, const std::string& linkPrefix) {
+    if (c == 0 && r > 0) {
+        page.raw("<TD><P ALIGN=LEFT>");
+        page.raw(std::to_string(r));
+        page.line(".</P></TD>");
+        return;
+    }
+    const std::string& raw = s.sg5.cell(c, r);
+    std::string t = escapePageText(raw);
+    if (c > 0 && c == s.seriesColPlayer && r > 0 && s.kind == kKindLiiga && !linkPrefix.empty())
+        t = "<a href=\"" + attributeText(linkPrefix) + encodeLinkName(raw) + "\">" + t + "</a>";
+    if (t.empty() || t == " ")
+        t = "<BR>";
+    if (r == 0)
+        t = markHeader(s, c, std::move(t));
+    if (r > 0 && isLegColumn(s, c) && t.find('*') != std::string::npos) {
+        page.raw("<TD BGCOLOR=\"#CCCCCC\"><P ALIGN=LEFT>");
+        page.raw(replaceAll(t, "*", ""));
+    } else {
+        page.raw("<TD><P ALIGN=LEFT>");
+        page.raw(t);
+    }
+    page.line("</P></TD>");
+}
+
 void writeTable(PageText& page, const SeriesState& s, const std::string& linkPrefix) {
     const StringGrid& g = s.sg5;
     page.line("<TABLE BORDER=1 CELLPADDING=2 CELLSPACING=3>");
@@ -79,7 +89,7 @@ void writeTable(PageText& page, const SeriesState& s, const std::string& linkPre
         // The last column is the hidden parking column and never part of the page.
         for (int c = 0; c + 1 < g.colCount(); ++c)
             if (g.colWidth(c) > 0)
-                page.line(cellLine(s, c, r, linkPrefix));
+                appendCell(page, s, c, r, linkPrefix);
         page.line("</TR>");
     }
     page.line("</TABLE>");
