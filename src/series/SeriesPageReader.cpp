@@ -63,7 +63,9 @@ std::string_view readLegBlocks(SeriesPageData& page, LineCursor& lines, std::str
     std::string collected;
     while (!lines.atEnd() && !containsNoCase(last, "<!--footer")) {
         std::string_view line = lines.next();
-        if (containsNoCase(line, "<!--osakilpailu")) {
+        // A marker line right after a marker line starts the block again: taken as the first
+        // line of the kept page, it would end that page early once written and read back.
+        while (containsNoCase(line, "<!--osakilpailu")) {
             leg = legNumber(line);
             line = lines.next();
         }

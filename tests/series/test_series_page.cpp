@@ -564,6 +564,22 @@ TEST(SeriesPageRoundTrip, AMarkedHeaderIsNeverAlsoTakenByItsTitle) {
     EXPECT_EQ(writeSeriesPage(reopened(saved), kPrefix), saved);
 }
 
+// A leg marker line right after a marker line starts the block again. It was once kept as the
+// first line of the leg's page, and written back it then ended that page early.
+TEST(SeriesPageRoundTrip, AMarkerLineAfterAMarkerLineStartsTheBlockAgain) {
+    const std::string page = writeSeriesPage(liigaSeries(), kPrefix);
+    const std::string twice =
+        replaceFirst(page, "<!--Footer-->\r\n",
+                     "<!--Osakilpailu07-->\r\nxx<!--Osakilpailu08-->\r\nsivu\r\n"
+                     "<!--Loppu-->\r\n<!--Footer-->\r\n");
+    ASSERT_NE(twice, page);
+    const SeriesState opened = reopened(twice);
+    EXPECT_TRUE(opened.legPages[7].empty());
+    EXPECT_EQ(opened.legPages[8], "sivu\r\n");
+    const std::string saved = writeSeriesPage(opened, kPrefix);
+    EXPECT_EQ(writeSeriesPage(reopened(saved), kPrefix), saved);
+}
+
 TEST(SeriesPageRoundTrip, ALegDatedLikeAnotherColumnKeepsItsOwnPoints) {
     SeriesState s = liigaSeries();
     // Leg dates are free text: the director may type a column's title as one.
