@@ -168,9 +168,9 @@ void registerLoads() {
 
 void updateLogFile(const std::string& in, const std::string& out, const tk::StringGrid& sg2) {
     const tk::ColumnMap cols;
-    std::string log = tk::readFileWhole(in, tk::historyGrowthBound(sg2, cols, kStamp));
-    tk::lataahistoria(log, sg2, cols, kStamp);
-    tk::writeFileAtomic(out, log);
+    const std::string log = tk::readFileWhole(in);
+    const tk::HistoryAddition addition(log, sg2, cols, kStamp);
+    tk::writeFileAtomic(out, addition.pieces());
 }
 
 void registerHistory() {
@@ -211,13 +211,17 @@ void registerRatingHistory() {
     });
 }
 
-// One update in this fresh process: its CPU time and how far it raised the peak memory.
-int historyMemory(int lines) {
+// One update in this fresh process (or, as the baseline, one plain read and write of the same
+// log): its CPU time and how far it raised the peak memory.
+int historyMemory(int lines, bool baseline) {
     const std::string in = fileMadeByChild([lines] { return logFile(lines); });
     const tk::StringGrid sg2 = logTournament(lines);
     const long before = peakKilobytes();
     const std::clock_t start = std::clock();
-    updateLogFile(in, benchFolder() + "out.log", sg2);
+    if (baseline)
+        tk::writeFileAtomic(benchFolder() + "out.log", tk::readFileWhole(in));
+    else
+        updateLogFile(in, benchFolder() + "out.log", sg2);
     const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::printf("%d %lld %.1f %ld\n", lines, static_cast<long long>(tk::fileSizeOf(in)), ms,
                 peakKilobytes() - before);
@@ -325,7 +329,9 @@ void registerSeries() {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--history-memory") == 0)
-        return historyMemory(std::atoi(argv[2]));
+        return historyMemory(std::atoi(argv[2]), false);
+    if (argc == 3 && std::strcmp(argv[1], "--history-baseline") == 0)
+        return historyMemory(std::atoi(argv[2]), true);
     if (argc == 3 && std::strcmp(argv[1], "--read-memory") == 0)
         return readMemory(argv[2]);
     registerLaskePelot();

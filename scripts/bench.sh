@@ -25,21 +25,31 @@ if [ -x build/bench/bench_windows ]; then
 fi
 
 # The history update alone in a fresh process per log size: CPU time, and how far the update
-# raised the process's peak memory above what it held before, against the log's size.
+# raised the process's peak memory above what it held before, against the log's size. Beside
+# it the baseline, a plain read and write of the same log, also in a fresh process per size:
+# fresh memory costs more per byte on a big log on some machines, and the baseline shows how
+# much of the growth is that. Each figure is the least of five runs.
 echo
 echo "History update, 40 players, one process per log: growth of time and memory"
 echo
-printf '| %-10s | %-8s | %-10s | %-20s |\n' "log lines" "log MB" "CPU ms" "peak memory added MB"
-echo "|------------|----------|------------|----------------------|"
+printf '| %-10s | %-8s | %-10s | %-20s | %-15s |\n' "log lines" "log MB" "CPU ms" \
+    "peak memory added MB" "baseline CPU ms"
+echo "|------------|----------|------------|----------------------|-----------------|"
+least() {
+    for _ in 1 2 3 4 5; do build/bench/bench_core "$1" "$2"; done | sort -n -k3 | head -1
+}
 for lines in 100000 1000000 5000000; do
-    build/bench/bench_core --history-memory "$lines"
+    echo "$(least --history-memory "$lines") $(least --history-baseline "$lines" | cut -d' ' -f3)"
 done | awk '
-    { printf "| %10d | %8.1f | %10.1f | %20.1f |\n", $1, $2 / 1e6, $3, $4 / 1024
-      x[NR] = log($1); y[NR] = log($3); n = NR }
-    END {
+    function slope(y,   i, sx, sy, sxy, sxx) {
       for (i = 1; i <= n; i++) { sx += x[i]; sy += y[i] }
       for (i = 1; i <= n; i++) { sxy += (x[i] - sx / n) * (y[i] - sy / n); sxx += (x[i] - sx / n) ^ 2 }
-      printf "\nFitted slope of log(time) over log(lines): %.2f (1 is linear)\n", sxy / sxx }'
+      return sxy / sxx }
+    { printf "| %10d | %8.1f | %10.1f | %20.1f | %15.1f |\n", $1, $2 / 1e6, $3, $4 / 1024, $5
+      n = NR; x[n] = log($1); y[n] = log($3); b[n] = log($5) }
+    END {
+      printf "\nFitted slope of log(time) over log(lines): %.2f, baseline %.2f (1 is linear)\n",
+             slope(y), slope(b) }'
 
 # A big file of each kind read in a fresh process into what the window keeps of it: how far
 # the read raised the peak memory, against the file's size.

@@ -60,7 +60,7 @@ template <class F> bool step(Step s, const std::string& target, F&& call) {
     return call();
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -72,6 +72,11 @@ bool writeAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool writeAll(int fd, const BytePieces& pieces) {
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [fd](std::string_view piece) { return writeAll(fd, piece); });
 }
 
 std::string baseName(const std::string& path) {
@@ -149,6 +154,41 @@ Existing checkTarget(const std::string& userPath, const std::string& target) {
     return e;
 }
 
+// Opens a regular file for reading; anything else is refused before it could block.
+int openRegular(const std::string& path, struct stat& st) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        fail(path, errno);
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        fail(path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        failWith(path, kNotRegularFile);
+    }
+    return fd;
+}
+
+// One read() into `to`, retried when a signal cut it short; the count read, 0 at the end.
+std::size_t readSome(int fd, const std::string& path, char* to, std::size_t want) {
+    for (;;) {
+        if (const int err = fault(Step::ReadChunk, path)) {
+            ::close(fd);
+            fail(path, err);
+        }
+        const ssize_t n = ::read(fd, to, want);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR) {
+            const int err = errno;
+            ::close(fd);
+            fail(path, err);
+        }
+    }
+}
+
 // A temporary file beside the target, held locked while it lives so that no other save
 // takes it for a leftover.
 class TempFile {
@@ -177,21 +217,31 @@ class TempFile {
 
     // Writes and syncs the bytes, with the old file's permission bits and owner when there
     // was one, else the user's usual ones.
-    void fill(const std::string& bytes, const Existing& old) {
-        if (old.exists) {
-            ::fchmod(fd_, old.st.st_mode & 07777);
-            if (::fchown(fd_, old.st.st_uid, old.st.st_gid) != 0)
-                (void)::fchown(fd_, static_cast<uid_t>(-1), old.st.st_gid);
-            ::fchmod(fd_, old.st.st_mode & 07777); // a chown may clear set-id bits
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            ::fchmod(fd_, 0666 & ~mask);
-        }
+    void fill(const BytePieces& bytes, const Existing& old) {
+        keepMode(old);
         if (!step(Step::WriteTemp, userPath_, [&] { return writeAll(fd_, bytes); }))
             fail(userPath_, errno);
-        if (!step(Step::SyncTemp, userPath_, [&] { return ::fsync(fd_) == 0; }))
-            fail(userPath_, errno);
+        sync();
+    }
+
+    // The same with the bytes of the file at `source` (resolved and checked), copied a chunk
+    // at a time so that a long file is never held whole.
+    void fillCopyOf(const std::string& source, const Existing& old) {
+        keepMode(old);
+        struct stat st {};
+        const int in = openRegular(source, st);
+        std::vector<char> chunk(std::size_t{1} << 20);
+        const bool written = step(Step::WriteTemp, userPath_, [&] {
+            while (const std::size_t n = readSome(in, source, chunk.data(), chunk.size()))
+                if (!writeAll(fd_, std::string_view(chunk.data(), n)))
+                    return false;
+            return true;
+        });
+        const int err = errno;
+        ::close(in);
+        if (!written)
+            fail(userPath_, err);
+        sync();
     }
 
     // Renames the file over `target`; afterwards it is no longer this object's to remove.
@@ -202,6 +252,24 @@ class TempFile {
     }
 
   private:
+    void keepMode(const Existing& old) {
+        if (old.exists) {
+            ::fchmod(fd_, old.st.st_mode & 07777);
+            if (::fchown(fd_, old.st.st_uid, old.st.st_gid) != 0)
+                (void)::fchown(fd_, static_cast<uid_t>(-1), old.st.st_gid);
+            ::fchmod(fd_, old.st.st_mode & 07777); // a chown may clear set-id bits
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::fchmod(fd_, 0666 & ~mask);
+        }
+    }
+
+    void sync() {
+        if (!step(Step::SyncTemp, userPath_, [&] { return ::fsync(fd_) == 0; }))
+            fail(userPath_, errno);
+    }
+
     std::string userPath_;
     std::string path_;
     int fd_ = -1;
@@ -239,7 +307,7 @@ void removeStaleTemps(const std::string& folder) {
 
 // Writes `bytes` over the already resolved and checked target.
 void replaceResolved(const std::string& userPath, const std::string& target,
-                     const std::string& bytes, const Existing& old) {
+                     const BytePieces& bytes, const Existing& old) {
     TempFile tmp(folderOf(target), userPath);
     tmp.fill(bytes, old);
     tmp.replace(target);
@@ -250,15 +318,32 @@ void replaceResolved(const std::string& userPath, const std::string& target,
 
 // The note of a pair replacement: both targets and both new contents, so that the pair can
 // be completed from it alone.
-std::string pairNote(const std::string& first, const std::string& firstBytes,
-                     const std::string& second, const std::string& secondBytes) {
-    std::string note = "tk-pair 1\n";
-    for (const auto* part : {&first, &firstBytes, &second, &secondBytes}) {
-        note += std::to_string(part->size()) + "\n";
-        note += *part;
+// The pieces point into the paths, the contents and the note's own number texts.
+struct PairNote {
+    PairNote(const std::string& first, const BytePieces& firstBytes, const std::string& second,
+             const BytePieces& secondBytes) {
+        const auto sizeOf = [](const BytePieces& bytes) {
+            std::size_t n = 0;
+            for (const auto piece : bytes)
+                n += piece.size();
+            return n;
+        };
+        const std::size_t sizes[4] = {first.size(), sizeOf(firstBytes), second.size(),
+                                      sizeOf(secondBytes)};
+        for (int k = 0; k < 4; ++k)
+            numbers[k] = std::to_string(sizes[k]) + "\n";
+        pieces = {"tk-pair 1\n", numbers[0], first, numbers[1]};
+        pieces.insert(pieces.end(), firstBytes.begin(), firstBytes.end());
+        pieces.insert(pieces.end(), {numbers[2], second, numbers[3]});
+        pieces.insert(pieces.end(), secondBytes.begin(), secondBytes.end());
+        pieces.push_back("end\n");
     }
-    return note + "end\n";
-}
+    PairNote(const PairNote&) = delete;
+    PairNote& operator=(const PairNote&) = delete;
+
+    std::string numbers[4];
+    BytePieces pieces;
+};
 
 bool readNotePart(const std::string& note, std::size_t& at, std::string& out) {
     const std::size_t nl = note.find('\n', at);
@@ -294,7 +379,7 @@ void completePair(const std::string& notePath) {
     // pair: nothing of the pair had been replaced yet.
     if (whole) {
         for (int k = 0; k < 2; ++k)
-            replaceResolved(paths[k], paths[k], contents[k], checkTarget(paths[k], paths[k]));
+            replaceResolved(paths[k], paths[k], {contents[k]}, checkTarget(paths[k], paths[k]));
     }
     if (::unlink(notePath.c_str()) != 0)
         fail(notePath, errno);
@@ -311,23 +396,6 @@ void finishPairsIn(const std::string& folder) {
 void tidyFolder(const std::string& folder) {
     finishPairsIn(folder);
     removeStaleTemps(folder);
-}
-
-// Opens a regular file for reading; anything else is refused before it could block.
-int openRegular(const std::string& path, struct stat& st) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        fail(path, errno);
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        fail(path, err);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        failWith(path, kNotRegularFile);
-    }
-    return fd;
 }
 
 } // namespace
@@ -352,28 +420,6 @@ std::size_t fileSizeOf(const std::string& path) {
 std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
     return readFileWhole(path, ReadProgress(), spareCapacity);
 }
-
-namespace {
-
-// One read() into `to`, retried when a signal cut it short; the count read, 0 at the end.
-std::size_t readSome(int fd, const std::string& path, char* to, std::size_t want) {
-    for (;;) {
-        if (const int err = fault(Step::ReadChunk, path)) {
-            ::close(fd);
-            fail(path, err);
-        }
-        const ssize_t n = ::read(fd, to, want);
-        if (n >= 0)
-            return static_cast<std::size_t>(n);
-        if (errno != EINTR) {
-            const int err = errno;
-            ::close(fd);
-            fail(path, err);
-        }
-    }
-}
-
-} // namespace
 
 std::string readFileWhole(const std::string& path, const ReadProgress& progress,
                           std::size_t spareCapacity) {
@@ -417,6 +463,10 @@ std::string folderOf(const std::string& path) {
 }
 
 void writeFileAtomic(const std::string& path, const std::string& bytes) {
+    writeFileAtomic(path, BytePieces{bytes});
+}
+
+void writeFileAtomic(const std::string& path, const BytePieces& bytes) {
     const std::string target = resolveLinks(path);
     const Existing old = checkTarget(path, target);
     tidyFolder(folderOf(target));
@@ -425,6 +475,11 @@ void writeFileAtomic(const std::string& path, const std::string& bytes) {
 
 void writeFilesTogether(const std::string& first, const std::string& firstBytes,
                         const std::string& second, const std::string& secondBytes) {
+    writeFilesTogether(first, BytePieces{firstBytes}, second, BytePieces{secondBytes});
+}
+
+void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
+                        const std::string& second, const BytePieces& secondBytes) {
     const std::string target1 = absolute(resolveLinks(first));
     const std::string target2 = absolute(resolveLinks(second));
     const Existing old1 = checkTarget(first, target1);
@@ -443,14 +498,14 @@ void writeFilesTogether(const std::string& first, const std::string& firstBytes,
     std::optional<TempFile> backup;
     if (old1.exists) {
         backup.emplace(folder1, first);
-        backup->fill(readFileWhole(target1), old1);
+        backup->fillCopyOf(target1, old1);
     }
 
     // From here a killed process leaves the note, and the pair is completed from it.
     const std::string notePath = folder1 + kPairPrefix + baseName(target1);
     {
         TempFile note(folder1, first);
-        note.fill(pairNote(target1, firstBytes, target2, secondBytes), Existing{});
+        note.fill(PairNote(target1, firstBytes, target2, secondBytes).pieces, Existing{});
         note.replace(notePath, Step::WriteNote);
         if (!syncFolder(folder1, first)) {
             const int err = errno;

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tk {
 
@@ -39,8 +41,13 @@ std::string readFileWhole(const std::string& path, std::size_t spareCapacity = 0
 std::string readFileWhole(const std::string& path, const ReadProgress& progress,
                           std::size_t spareCapacity = 0);
 
+// A file's bytes as pieces, written one after the other: a caller that adds lines to a long
+// text passes its unchanged stretches as they stand rather than a copy of the whole.
+using BytePieces = std::vector<std::string_view>;
+
 // Throws FileError when the file cannot be written; the old file is then untouched.
 void writeFileAtomic(const std::string& path, const std::string& bytes);
+void writeFileAtomic(const std::string& path, const BytePieces& bytes);
 
 // Replaces two files so that either both keep their old bytes or both hold the new ones.
 // Both new files are prepared and synced first; then `first` and `second` are replaced one
@@ -49,6 +56,8 @@ void writeFileAtomic(const std::string& path, const std::string& bytes);
 // from which finishInterruptedPair completes the pair.
 void writeFilesTogether(const std::string& first, const std::string& firstBytes,
                         const std::string& second, const std::string& secondBytes);
+void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
+                        const std::string& second, const BytePieces& secondBytes);
 // Completes a pair replacement that a killed process left half done, if the note of one
 // stands beside `first`. Call it before reading either file of the pair.
 void finishInterruptedPair(const std::string& first);

@@ -1,6 +1,7 @@
 #include "register/History.h"
 
 #include "common/Errors.h"
+#include "common/FileIO.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/TextViews.h"
@@ -143,6 +144,27 @@ class LogPlan {
         }
     }
 
+    // The same result as pieces, front to back: stretches of the log with the new lines
+    // between them. The new lines move into `added`, which the pieces then point into.
+    void takePieces(std::string_view log, std::vector<std::string>& added, BytePieces& out) {
+        added.reserve(extras_.size() + blocks_.size());
+        std::size_t readFrom = 0;
+        for (auto& [segment, tail] : extras_) {
+            const std::size_t at = segment + 1 < originalSegments()
+                                       ? starts_[static_cast<std::size_t>(segment)]
+                                       : log.size();
+            out.push_back(log.substr(readFrom, at - readFrom));
+            readFrom = at;
+            added.push_back(std::move(tail));
+            out.push_back(added.back());
+        }
+        out.push_back(log.substr(readFrom));
+        for (auto& block : blocks_) {
+            added.push_back(std::move(block));
+            out.push_back(added.back());
+        }
+    }
+
   private:
     static void appendLine(std::string& text, std::string_view line) {
         text += line;
@@ -225,31 +247,62 @@ std::size_t historyGrowthBound(const StringGrid& sg2, const ColumnMap& cols,
     return bound;
 }
 
-void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& cols,
-                   const std::string& stamp) {
+namespace {
+
+// The named rows of the table and each one's header key "*name:[".
+struct NamedRows {
+    NamedRows(const StringGrid& sg2, const ColumnMap& cols) {
+        for (int r = 1; r < sg2.rowCount(); ++r) {
+            const std::string& name = sg2.cell(cols.colPlayer, r);
+            if (name.empty())
+                continue;
+            rows.push_back(r);
+            keys.push_back("*" + name + ":[");
+        }
+    }
+
+    LogPlan plan(std::string_view log, const LogScan& scan, const StringGrid& sg2,
+                 const ColumnMap& cols, const std::string& stamp) const {
+        LogPlan plan(log, scan.starLines, keys);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int r = rows[i];
+            plan.addRow(keys[i], sg2.cell(cols.colPlayer, r), stamp, sg2.cell(cols.colOldPelo, r),
+                        sg2.cell(cols.colNewPelo, r));
+        }
+        return plan;
+    }
+
     std::vector<int> rows;
     std::vector<std::string> keys;
-    for (int r = 1; r < sg2.rowCount(); ++r) {
-        const std::string& name = sg2.cell(cols.colPlayer, r);
-        if (name.empty())
-            continue;
-        rows.push_back(r);
-        keys.push_back("*" + name + ":[");
-    }
+};
+
+} // namespace
+
+void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& cols,
+                   const std::string& stamp) {
+    const NamedRows named(sg2, cols);
     LogScan scan = scanLog(log);
     if (!scan.crLfLines) {
         log = withCrLfLines(log);
         scan = scanLog(log);
     }
-    if (rows.empty())
-        return;
-    LogPlan plan(log, scan.starLines, keys);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int r = rows[i];
-        plan.addRow(keys[i], sg2.cell(cols.colPlayer, r), stamp, sg2.cell(cols.colOldPelo, r),
-                    sg2.cell(cols.colNewPelo, r));
+    if (!named.rows.empty())
+        named.plan(log, scan, sg2, cols, stamp).apply(log);
+}
+
+HistoryAddition::HistoryAddition(std::string_view log, const StringGrid& sg2, const ColumnMap& cols,
+                                 const std::string& stamp) {
+    const NamedRows named(sg2, cols);
+    LogScan scan = scanLog(log);
+    if (!scan.crLfLines) {
+        crLfLog_ = withCrLfLines(log);
+        log = crLfLog_;
+        scan = scanLog(log);
     }
-    plan.apply(log);
+    if (named.rows.empty())
+        pieces_.push_back(log);
+    else
+        named.plan(log, scan, sg2, cols, stamp).takePieces(log, added_, pieces_);
 }
 
 } // namespace tk

@@ -2,12 +2,14 @@
 // point line ",[stamp, new]" per rating update, beside the register file as ".log".
 #pragma once
 
+#include "common/FileIO.h"
 #include "common/StringGrid.h"
 #include "tournament/ColumnMap.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tk {
 
@@ -29,6 +31,25 @@ std::string historyLogPath(const std::string& playerListPath);
 // is never held twice when its capacity already has historyGrowthBound() spare.
 void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& cols,
                    const std::string& stamp);
+
+// The log with the table's rows added as lataahistoria adds them, as pieces for the file
+// writer: stretches of the log as they stand with the new lines between them, so that a long
+// log is neither copied nor moved. The pieces point into the log given (which must outlive
+// them) and into this object.
+class HistoryAddition {
+  public:
+    HistoryAddition(std::string_view log, const StringGrid& sg2, const ColumnMap& cols,
+                    const std::string& stamp);
+    HistoryAddition(const HistoryAddition&) = delete;
+    HistoryAddition& operator=(const HistoryAddition&) = delete;
+
+    const BytePieces& pieces() const { return pieces_; }
+
+  private:
+    std::string crLfLog_;            // the log rewritten with CR LF ends, when it had others
+    std::vector<std::string> added_; // the new lines, each piece of them whole
+    BytePieces pieces_;
+};
 
 // The most that lataahistoria can add to a log for this table.
 std::size_t historyGrowthBound(const StringGrid& sg2, const ColumnMap& cols,

@@ -37,15 +37,16 @@ void paivitaPelot(const std::string& paivays, const std::string& playerListPath,
 
     std::string log;
     if (fileExists(logPath))
-        log = readFileWhole(logPath, historyGrowthBound(sg2, cols, stamp));
-    lataahistoria(log, sg2, cols, stamp);
+        log = readFileWhole(logPath);
+    // The new lines are written between the log's own stretches, never spliced into a copy.
+    const HistoryAddition addition(log, sg2, cols, stamp);
 
     StringGrid updated = sg1;
     updated.setObserver(nullptr);
     updateActiveRatings(updated, sg2, cols);
     const std::string registerBytes = playerListBytes(updated, sg3);
 
-    writeFilesTogether(logPath, log, playerListPath, registerBytes);
+    writeFilesTogether(logPath, addition.pieces(), playerListPath, BytePieces{registerBytes});
     updateActiveRatings(sg1, sg2, cols);
     playerListSaved = true;
 }

@@ -46,6 +46,13 @@ void addRowsOneByOne(std::vector<std::string>& log, const StringGrid& sg2, const
     }
 }
 
+std::string joined(const BytePieces& pieces) {
+    std::string out;
+    for (const std::string_view piece : pieces)
+        out += piece;
+    return out;
+}
+
 // The update on a log given as lines, the lines as they come out.
 std::vector<std::string> updated(std::vector<std::string> lines, const StringGrid& sg2,
                                  const std::string& stamp) {
@@ -222,7 +229,37 @@ TEST(HistoryLog, SameAsApplyingTheRuleRowByRow) {
         const std::string before = log;
         lataahistoria(log, sg2, cols, "5");
         ASSERT_EQ(log, joinLinesCrLf(want)) << "round " << round << " log " << before;
+        const HistoryAddition addition(before, sg2, cols, "5");
+        ASSERT_EQ(joined(addition.pieces()), joinLinesCrLf(want))
+            << "round " << round << " log " << before;
     }
+}
+
+// The pieces written for a CR LF log take its bytes where they stand: all of the log is in
+// them, in order, and only the new lines lie elsewhere.
+TEST(HistoryLog, PiecesTakeTheLogWhereItStands) {
+    const StringGrid sg2 = tableOf({{"Aino Esimerkki", "", "1525", "1541"},
+                                    {"Uusi Pelaaja", "", "1500", "1512"},
+                                    {"Bertta", "", "1600", "1590"},
+                                    {"Uusi Pelaaja", "", "1500", "1490"}});
+    std::string log = readBytes(fixture("history_first.log"));
+    log += "*Bertta:[1, 1600]\r\n,[1, 1590]\r\n";
+    const HistoryAddition addition(log, sg2, ColumnMap{}, kStamp2);
+    const char* next = log.data();
+    std::size_t outside = 0;
+    for (const std::string_view piece : addition.pieces()) {
+        if (piece.data() >= log.data() && piece.data() < log.data() + log.size()) {
+            EXPECT_EQ(piece.data(), next);
+            next = piece.data() + piece.size();
+        } else {
+            outside += piece.size();
+        }
+    }
+    EXPECT_EQ(next, log.data() + log.size());
+    std::string spliced = log;
+    lataahistoria(spliced, sg2, ColumnMap{}, kStamp2);
+    EXPECT_EQ(outside, spliced.size() - log.size());
+    EXPECT_EQ(joined(addition.pieces()), spliced);
 }
 
 // Room reserved for the growth is enough: the log is spliced in place, never copied whole.
