@@ -14,6 +14,7 @@
 #include "register/History.h"
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
+#include "register/RatingUpdate.h"
 #include "series/LegImport.h"
 #include "series/SeriesPage.h"
 #include "tournament/LaskePelot.h"
@@ -229,6 +230,28 @@ int historyMemory(int lines, bool baseline) {
     return 0;
 }
 
+// The whole "Päivitä pelot" of 40 players in this fresh process, as the button does it: the
+// backups of both files, the log's update and the pair save with its note. Its CPU time and
+// how far it raised the peak memory.
+int wholeUpdate(int lines) {
+    const std::string log = fileMadeByChild([lines] { return logFile(lines); });
+    // The register beside the log, under the name whose log that is.
+    const std::string reg = log.substr(0, log.size() - 4) + ".dat";
+    tk::writeFileAtomic(reg, "A:" + playerName(1) + ",QSK,1500\r\n");
+    tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+    tk::lataa_pelaajalista(reg, sg1, sg3);
+    const tk::StringGrid sg2 = logTournament(lines);
+    bool saved = false;
+    const long before = peakKilobytes();
+    const std::clock_t start = std::clock();
+    tk::paivitaPelot("15.01.2010", reg, sg1, sg3, sg2, tk::ColumnMap{}, saved);
+    const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    std::printf("%d %lld %.1f %ld\n", lines, static_cast<long long>(tk::fileSizeOf(log)), ms,
+                peakKilobytes() - before);
+    removeBenchFolder();
+    return 0;
+}
+
 // One read of a big file into what the window keeps of it, in this fresh process: the file's
 // size and how far the read raised the peak memory.
 int readMemory(const std::string& kind) {
@@ -330,6 +353,8 @@ void registerSeries() {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--history-memory") == 0)
         return historyMemory(std::atoi(argv[2]), false);
+    if (argc == 3 && std::strcmp(argv[1], "--update-whole") == 0)
+        return wholeUpdate(std::atoi(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--history-baseline") == 0)
         return historyMemory(std::atoi(argv[2]), true);
     if (argc == 3 && std::strcmp(argv[1], "--read-memory") == 0)

@@ -51,6 +51,16 @@ done | awk '
       printf "\nFitted slope of log(time) over log(lines): %.2f, baseline %.2f (1 is linear)\n",
              slope(y), slope(b) }'
 
+# The whole button, backups and the pair save included, in a fresh process per log size.
+echo
+echo "Päivitä pelot as the button does it (backups, log, register, pair note), 40 players"
+echo
+printf '| %-10s | %-8s | %-10s | %-20s |\n' "log lines" "log MB" "CPU ms" "peak memory added MB"
+echo "|------------|----------|------------|----------------------|"
+for lines in 100000 1000000 5000000; do
+    least --update-whole "$lines"
+done | awk '{ printf "| %10d | %8.1f | %10.1f | %20.1f |\n", $1, $2 / 1e6, $3, $4 / 1024 }'
+
 # A big file of each kind read in a fresh process into what the window keeps of it: how far
 # the read raised the peak memory, against the file's size.
 echo
