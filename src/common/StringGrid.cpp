@@ -38,18 +38,32 @@ void StringGrid::setFixedRows(int n) {
 }
 
 const std::string& StringGrid::cell(int col, int row) const {
-    if (row < 0 || col < 0 || row >= static_cast<int>(rows_.size()))
+    if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
         return kEmpty;
-    const auto& r = rows_[row];
-    if (col >= static_cast<int>(r.size()))
-        return kEmpty;
-    return r[col];
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                  static_cast<std::size_t>(col)];
 }
 
-std::vector<std::string>& StringGrid::rowStore(int row) {
-    if (row >= static_cast<int>(rows_.size()))
-        rows_.resize(row + 1);
-    return rows_[row];
+void StringGrid::widen(int width) {
+    if (width <= width_)
+        return;
+    std::vector<std::string> wider(static_cast<std::size_t>(storedRows_) *
+                                   static_cast<std::size_t>(width));
+    for (int r = 0; r < storedRows_; ++r)
+        for (int c = 0; c < width_; ++c)
+            wider[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(c)] = std::move(at(c, r));
+    cells_ = std::move(wider);
+    width_ = width;
+}
+
+void StringGrid::store(int col, int row) {
+    if (col >= width_)
+        widen(std::max(col + 1, colCount_));
+    if (row >= storedRows_) {
+        storedRows_ = row + 1;
+        cells_.resize(static_cast<std::size_t>(storedRows_) * static_cast<std::size_t>(width_));
+    }
 }
 
 void StringGrid::setCell(int col, int row, std::string text) {
@@ -57,32 +71,37 @@ void StringGrid::setCell(int col, int row, std::string text) {
         throw std::out_of_range("grid cell index");
     if (text.empty() && cell(col, row).empty())
         return;
-    auto& r = rowStore(row);
-    if (col >= static_cast<int>(r.size()))
-        r.resize(col + 1);
-    r[col] = std::move(text);
+    store(col, row);
+    at(col, row) = std::move(text);
     changed();
 }
 
 void StringGrid::clearRow(int row) {
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
+    if (row < 0 || row >= storedRows_)
         return;
-    auto& r = rows_[row];
-    for (int c = 0; c < colCount_ && c < static_cast<int>(r.size()); ++c)
-        r[c].clear();
+    for (int c = 0; c < colCount_ && c < width_; ++c)
+        at(c, row).clear();
     changed();
 }
 
 void StringGrid::moveRow(int from, int to) {
     if (from == to || from < 0 || to < 0)
         return;
-    const int needed = std::max(from, to) + 1;
-    if (static_cast<int>(rows_.size()) < needed)
-        rows_.resize(needed);
-    if (from < to)
-        std::rotate(rows_.begin() + from, rows_.begin() + from + 1, rows_.begin() + to + 1);
-    else
-        std::rotate(rows_.begin() + to, rows_.begin() + from, rows_.begin() + from + 1);
+    if (width_ > 0) {
+        store(0, std::max(from, to));
+        const auto rowAt = [this](int r) {
+            return cells_.begin() + static_cast<std::ptrdiff_t>(r) * width_;
+        };
+        // The moving row is held aside and the rows between shift by one move per cell, which
+        // costs a third of what a rotation's swaps cost.
+        std::vector<std::string> held(std::make_move_iterator(rowAt(from)),
+                                      std::make_move_iterator(rowAt(from + 1)));
+        if (from < to)
+            std::move(rowAt(from + 1), rowAt(to + 1), rowAt(from));
+        else
+            std::move_backward(rowAt(to), rowAt(from), rowAt(from + 1));
+        std::move(held.begin(), held.end(), rowAt(to));
+    }
     changed();
 }
 
@@ -90,72 +109,59 @@ void StringGrid::removeRow(int row) {
     if (row < 0 || row >= rowCount_)
         return;
     const int last = rowCount_ - 1;
-    if (row < static_cast<int>(rows_.size())) {
-        if (static_cast<int>(rows_.size()) <= last)
-            rows_.resize(last + 1);
-        const auto first = rows_.begin() + row, end = rows_.begin() + last + 1;
-        std::rotate(first, first + 1, end);
-        keepCellsBeyondColCount(row, last);
-        auto& freed = rows_[last];
-        for (int c = 0; c < colCount_ && c < static_cast<int>(freed.size()); ++c)
-            freed[c].clear();
-    }
+    // Only the columns up to ColCount move up; the cells beyond stay in their rows.
+    const int cols = std::min(colCount_, width_);
+    const int end = std::min(last, storedRows_ - 1);
+    for (int r = row; r < end; ++r)
+        for (int c = 0; c < cols; ++c)
+            at(c, r) = std::move(at(c, r + 1));
+    if (row <= end)
+        for (int c = 0; c < cols; ++c)
+            at(c, end).clear();
     rowCount_ = std::max(last, 1);
     row_ = std::min(row_, rowCount_ - 1);
     changed();
 }
 
-// After the rows row+1 .. last moved up by one, puts their cells beyond ColCount back in the
-// rows they were in: only the visible columns take part in a removal.
-void StringGrid::keepCellsBeyondColCount(int row, int last) {
-    const auto width = static_cast<std::size_t>(colCount_);
-    bool wide = false;
-    for (int r = row; r <= last && !wide; ++r)
-        wide = rows_[r].size() > width;
-    if (!wide)
-        return;
-    std::vector<std::vector<std::string>> beyond;
-    for (int r = row; r <= last; ++r) {
-        auto& cells = rows_[r];
-        beyond.emplace_back(std::make_move_iterator(cells.begin() + std::min(width, cells.size())),
-                            std::make_move_iterator(cells.end()));
-        cells.resize(std::min(width, cells.size()));
-    }
-    // beyond[i] came from the row now at row+i, which was row+i+1 before the move; the row now
-    // at `last` was `row`.
-    std::rotate(beyond.begin(), beyond.end() - 1, beyond.end());
-    for (int r = row; r <= last; ++r) {
-        auto& tail = beyond[static_cast<std::size_t>(r - row)];
-        if (tail.empty())
-            continue;
-        auto& cells = rows_[r];
-        cells.resize(width);
-        cells.insert(cells.end(), std::make_move_iterator(tail.begin()),
-                     std::make_move_iterator(tail.end()));
-    }
-}
-
 void StringGrid::reorderRows(int first, const std::vector<int>& order) {
     if (order.empty())
         return;
-    const int needed = first + static_cast<int>(order.size());
-    if (static_cast<int>(rows_.size()) < needed)
-        rows_.resize(needed);
-    std::vector<std::vector<std::string>> moved;
-    moved.reserve(order.size());
-    for (const int from : order)
-        moved.push_back(std::move(rows_[first + from]));
-    std::move(moved.begin(), moved.end(), rows_.begin() + first);
+    if (width_ > 0) {
+        store(0, first + static_cast<int>(order.size()) - 1);
+        const auto width = static_cast<std::size_t>(width_);
+        std::vector<std::string> moved;
+        moved.reserve(order.size() * width);
+        for (const int from : order)
+            for (int c = 0; c < width_; ++c)
+                moved.push_back(std::move(at(c, first + from)));
+        std::move(moved.begin(), moved.end(),
+                  cells_.begin() + static_cast<std::ptrdiff_t>(first) * width_);
+    }
     changed();
 }
 
-void StringGrid::takeRows(int first, std::vector<std::vector<std::string>> rows) {
-    if (rows.empty())
+void StringGrid::takeRows(int first, std::vector<std::string> cells, int width) {
+    if (cells.empty() || width <= 0)
         return;
-    const int needed = first + static_cast<int>(rows.size());
-    if (static_cast<int>(rows_.size()) < needed)
-        rows_.resize(needed);
-    std::move(rows.begin(), rows.end(), rows_.begin() + first);
+    const int rows = static_cast<int>(cells.size() / static_cast<std::size_t>(width));
+    const int last = first + rows - 1;
+    if (first == 0 && width >= width_ && last + 1 >= storedRows_) {
+        // Nothing stored survives: the cells become the store as they are.
+        cells_ = std::move(cells);
+        width_ = width;
+        storedRows_ = rows;
+        changed();
+        return;
+    }
+    widen(width);
+    if (last >= storedRows_) {
+        cells_.reserve(static_cast<std::size_t>(last + 1) * static_cast<std::size_t>(width_));
+        store(0, last);
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < width_; ++c)
+            at(c, first + r) =
+                c < width ? std::move(cells[static_cast<std::size_t>(r) * width + c]) : "";
     changed();
 }
 

@@ -42,9 +42,9 @@ class StringGrid {
     // Rows first .. first+order.size()-1 take the rows first+order[i], moved whole.
     // `order` must be a permutation of 0 .. order.size()-1.
     void reorderRows(int first, const std::vector<int>& order);
-    // Rows first, first+1, ... take the given cells, moved in whole; the rows' earlier cells,
-    // those beyond ColCount included, are dropped. RowCount is not changed.
-    void takeRows(int first, std::vector<std::vector<std::string>> rows);
+    // Rows first, first+1, ... take the given cells, `width` to a row, moved in; the rows'
+    // earlier cells, those beyond ColCount included, are dropped. RowCount is not changed.
+    void takeRows(int first, std::vector<std::string> cells, int width);
 
     int colWidth(int col) const;
     void setColWidth(int col, int width);
@@ -68,8 +68,14 @@ class StringGrid {
 
   private:
     void changed();
-    void keepCellsBeyondColCount(int row, int last);
-    std::vector<std::string>& rowStore(int row);
+    // Makes room for the cell: the stored rows grow to reach `row`, and every stored row to
+    // reach `col`.
+    void store(int col, int row);
+    void widen(int width);
+    std::string& at(int col, int row) {
+        return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                      static_cast<std::size_t>(col)];
+    }
 
     int colCount_;
     int rowCount_;
@@ -77,7 +83,11 @@ class StringGrid {
     int fixedRows_;
     int col_ = 0;
     int row_ = 0;
-    std::vector<std::vector<std::string>> rows_; // rows_[row][col], grown on write
+    // The cells row after row, width_ to a row, for rows 0 .. storedRows_-1: one block for the
+    // whole grid rather than a block per row, as a register of a million players is a grid.
+    std::vector<std::string> cells_;
+    int width_ = 0;
+    int storedRows_ = 0;
     std::unordered_map<int, int> widths_;
     unsigned layoutVersion_ = 0;
     std::function<void()> observer_;

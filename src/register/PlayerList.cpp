@@ -15,26 +15,45 @@ namespace tk {
 
 namespace {
 
-using Cells = std::vector<std::string>; // name, club, rating
 using Names = std::vector<const std::string*>;
 
 bool nameLess(const std::string* a, const std::string* b) {
     return compareNoCase(*a, *b) < 0;
 }
 
+constexpr std::size_t kWidth = kListColumns;
+
+std::string& cellOf(std::vector<std::string>& cells, std::size_t row, int col) {
+    return cells[row * kWidth + static_cast<std::size_t>(col)];
+}
+
+void moveCells(std::vector<std::string>& cells, std::size_t from, std::size_t to) {
+    for (int c = 0; c < kListColumns; ++c)
+        cellOf(cells, to, c) = std::move(cellOf(cells, from, c));
+}
+
 // The rows that a run of addPlayerRow calls leaves: every named entry in order, and a free
 // row after them holding the last entry when that one had no name (the next named entry
-// would have taken it).
-std::vector<Cells> rowsAfterAdding(std::vector<Cells> entries) {
-    const bool endsFree = !entries.empty() && entries.back()[kListName].empty();
-    std::vector<Cells> rows;
-    rows.reserve(entries.size());
-    for (auto& e : entries)
-        if (!e[kListName].empty())
-            rows.push_back(std::move(e));
-    if (endsFree)
-        rows.push_back(std::move(entries.back()));
-    return rows;
+// would have taken it). Row 0, the titles' place, stays.
+void keepRowsAfterAdding(std::vector<std::string>& cells) {
+    const std::size_t rows = cells.size() / kWidth;
+    if (rows < 2)
+        return;
+    const bool endsFree = cellOf(cells, rows - 1, kListName).empty();
+    std::size_t kept = 1;
+    for (std::size_t r = 1; r < rows; ++r) {
+        if (cellOf(cells, r, kListName).empty())
+            continue;
+        if (kept != r)
+            moveCells(cells, r, kept);
+        ++kept;
+    }
+    if (endsFree) {
+        if (kept != rows - 1)
+            moveCells(cells, rows - 1, kept);
+        ++kept;
+    }
+    cells.resize(kept * kWidth);
 }
 
 // Where a stable sort takes names[i] when all the other names are already in order: among
@@ -96,29 +115,38 @@ void blankDataRows(StringGrid& list) {
     list.setRowCount(2);
 }
 
-// The parsed rows into the list as they stand, moved and not copied.
-void fillDataRows(StringGrid& list, std::vector<Cells> rows) {
-    list.setRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-    list.takeRows(1, std::move(rows));
+// The parsed rows into the list as they stand, moved and not copied: the cells, the list's
+// titles put in their first row, become the list's store.
+void fillDataRows(StringGrid& list, std::vector<std::string> cells) {
+    for (int c = 0; c < kListColumns; ++c)
+        cells[static_cast<std::size_t>(c)] = list.cell(c, 0);
+    const int rows = static_cast<int>(cells.size() / kWidth);
+    list.setRowCount(std::max(2, rows));
+    list.takeRows(0, std::move(cells), kListColumns);
 }
 
 // A loaded active list is sorted before it enters the grid: the named rows sorted by index
 // (no work when the file was saved in order), the free row, if any, last.
-std::vector<Cells> sortedRows(std::vector<Cells> rows) {
+void sortRows(std::vector<std::string>& cells) {
+    const std::size_t rows = cells.size() / kWidth;
     Names names;
-    names.reserve(rows.size());
-    for (const Cells& row : rows)
-        if (!row[kListName].empty())
-            names.push_back(&row[kListName]);
+    names.reserve(rows);
+    for (std::size_t r = 1; r < rows && !cellOf(cells, r, kListName).empty(); ++r)
+        names.push_back(&cellOf(cells, r, kListName));
     if (shapeOf(names).kind == RunShape::Sorted)
-        return rows;
-    std::vector<Cells> sorted;
-    sorted.reserve(rows.size());
+        return;
+    std::vector<std::string> sorted;
+    sorted.reserve(cells.size());
+    const auto take = [&](std::size_t r) {
+        for (int c = 0; c < kListColumns; ++c)
+            sorted.push_back(std::move(cellOf(cells, r, c)));
+    };
+    take(0);
     for (const int i : stableNameOrder(names))
-        sorted.push_back(std::move(rows[static_cast<std::size_t>(i)]));
-    for (std::size_t i = names.size(); i < rows.size(); ++i)
-        sorted.push_back(std::move(rows[i]));
-    return sorted;
+        take(1 + static_cast<std::size_t>(i));
+    for (std::size_t r = 1 + names.size(); r < rows; ++r)
+        take(r);
+    cells = std::move(sorted);
 }
 
 void appendLines(std::string& out, const StringGrid& list, std::string_view marker) {
@@ -209,15 +237,31 @@ void loadPlayerListBytes(std::string_view bytes, StringGrid& sg1, StringGrid& sg
 }
 
 PlayerListRows parsePlayerList(std::string_view bytes) {
-    std::vector<Cells> active, passive;
+    // The lines are counted first, so that each list's cells are made once at their size.
+    std::size_t activeLines = 0, passiveLines = 0;
+    forEachLine(bytes, [&](std::string_view line) {
+        activeLines += line.starts_with("A:");
+        passiveLines += line.starts_with("P:");
+    });
+    PlayerListRows rows;
+    rows.active.reserve((activeLines + 1) * kWidth);
+    rows.passive.reserve((passiveLines + 1) * kWidth);
+    rows.active.resize(kWidth);
+    rows.passive.resize(kWidth);
     forEachLine(bytes, [&](std::string_view line) {
         auto entry = parsePlayerLine(line);
         if (!entry)
             return;
-        (entry->active ? active : passive)
-            .push_back({std::move(entry->name), std::move(entry->club), std::move(entry->rating)});
+        auto& cells = entry->active ? rows.active : rows.passive;
+        static_assert(kListName == 0 && kListClub == 1 && kListRating == 2);
+        cells.push_back(std::move(entry->name));
+        cells.push_back(std::move(entry->club));
+        cells.push_back(std::move(entry->rating));
     });
-    return {sortedRows(rowsAfterAdding(std::move(active))), rowsAfterAdding(std::move(passive))};
+    keepRowsAfterAdding(rows.active);
+    sortRows(rows.active);
+    keepRowsAfterAdding(rows.passive);
+    return rows;
 }
 
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {

@@ -41,8 +41,10 @@ void loadPlayerListBytes(std::string_view bytes, StringGrid& sg1, StringGrid& sg
 // first the interrupted update made whole (false when no file exists), then the rows parsed
 // and sorted from the bytes, then the rows moved into the lists.
 bool prepareRegisterRead(const std::string& path);
+// Each list's cells, kListColumns to a row (name, club, rating), from row 0, the place of the
+// list's titles, so that the cells become the list's store as they stand.
 struct PlayerListRows {
-    std::vector<std::vector<std::string>> active, passive; // name, club, rating
+    std::vector<std::string> active, passive;
 };
 PlayerListRows parsePlayerList(std::string_view bytes);
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3);

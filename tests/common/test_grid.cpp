@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -161,4 +163,130 @@ TEST(StringGrid, AdoptedContentsKeepTheObserverAndMoveTheLayoutOn) {
     EXPECT_GT(shown.layoutVersion(), before);
     shown.setCell(1, 1, "y");
     EXPECT_EQ(told, 2);
+}
+
+namespace {
+
+// The grid's rules on a plain map of cells: what every operation leaves, cell by cell.
+struct GridModel {
+    std::map<std::pair<int, int>, std::string> cells; // (row, col)
+    int colCount = 4;
+
+    void moveWholeRows(const std::vector<int>& to, const std::vector<int>& from) {
+        std::map<std::pair<int, int>, std::string> next;
+        std::vector<char> leaving(64, 0);
+        for (const int r : to)
+            leaving[static_cast<std::size_t>(r)] = 1;
+        for (const auto& [at, text] : cells)
+            if (!leaving[static_cast<std::size_t>(at.first)])
+                next[at] = text;
+        for (std::size_t i = 0; i < to.size(); ++i)
+            for (const auto& [at, text] : cells)
+                if (at.first == from[i])
+                    next[{to[i], at.second}] = text;
+        cells = std::move(next);
+    }
+};
+
+std::string textOf(std::mt19937& rng) {
+    return rng() % 4 ? std::string(1, static_cast<char>('a' + rng() % 26))
+                     : std::string(20, static_cast<char>('A' + rng() % 26)); // not inline
+}
+
+} // namespace
+
+// Random runs of every row operation against the model: whole rows move with their cells
+// beyond ColCount, a removal moves only the columns up to ColCount, taken rows drop all of
+// their earlier cells.
+TEST(StringGrid, RowOperationsMatchTheCellModel) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 400; ++round) {
+        StringGrid g(4, 10, 1, 1);
+        GridModel m;
+        for (int step = 0; step < 30; ++step) {
+            const int a = static_cast<int>(rng() % 12), b = static_cast<int>(rng() % 12);
+            switch (rng() % 7) {
+            case 0:
+            case 1: {
+                const int col = static_cast<int>(rng() % 7);
+                const std::string text = rng() % 5 ? textOf(rng) : "";
+                g.setCell(col, a, text);
+                if (text.empty())
+                    m.cells.erase({a, col});
+                else
+                    m.cells[{a, col}] = text;
+                break;
+            }
+            case 2: {
+                g.moveRow(a, b);
+                std::vector<int> to, from;
+                for (int r = std::min(a, b); r <= std::max(a, b); ++r) {
+                    to.push_back(r);
+                    from.push_back(r == b ? a : a < b ? r + 1 : r - 1);
+                }
+                if (a != b)
+                    m.moveWholeRows(to, from);
+                break;
+            }
+            case 3: {
+                const int row = 1 + a % (g.rowCount() - 1 > 0 ? g.rowCount() - 1 : 1);
+                const int last = g.rowCount() - 1;
+                if (row <= last) {
+                    for (int r = row; r <= last; ++r)
+                        for (int c = 0; c < m.colCount; ++c) {
+                            const auto below = m.cells.find({r + 1, c});
+                            if (r < last && below != m.cells.end())
+                                m.cells[{r, c}] = below->second;
+                            else
+                                m.cells.erase({r, c});
+                        }
+                }
+                g.removeRow(row);
+                break;
+            }
+            case 4: {
+                const int first = 1 + a % 4, n = 1 + b % 6;
+                std::vector<int> order(static_cast<std::size_t>(n));
+                std::iota(order.begin(), order.end(), 0);
+                std::shuffle(order.begin(), order.end(), rng);
+                g.reorderRows(first, order);
+                std::vector<int> to, from;
+                for (int i = 0; i < n; ++i) {
+                    to.push_back(first + i);
+                    from.push_back(first + order[static_cast<std::size_t>(i)]);
+                }
+                m.moveWholeRows(to, from);
+                break;
+            }
+            case 5: {
+                const int first = a % 5, width = 1 + b % 6, rows = 1 + static_cast<int>(rng() % 5);
+                std::vector<std::string> cells;
+                for (int i = 0; i < rows * width; ++i)
+                    cells.push_back(rng() % 3 ? textOf(rng) : "");
+                for (auto it = m.cells.begin(); it != m.cells.end();)
+                    it = it->first.first >= first && it->first.first < first + rows
+                             ? m.cells.erase(it)
+                             : std::next(it);
+                for (int i = 0; i < rows * width; ++i)
+                    if (!cells[static_cast<std::size_t>(i)].empty())
+                        m.cells[{first + i / width, i % width}] =
+                            cells[static_cast<std::size_t>(i)];
+                g.takeRows(first, std::move(cells), width);
+                break;
+            }
+            default: {
+                const int cols = 2 + a % 5;
+                g.setColCount(cols);
+                m.colCount = cols;
+                g.setRowCount(2 + b % 10);
+            }
+            }
+            for (int r = 0; r < 14; ++r)
+                for (int c = 0; c < 8; ++c) {
+                    const auto it = m.cells.find({r, c});
+                    ASSERT_EQ(g.cell(c, r), it == m.cells.end() ? "" : it->second)
+                        << "round " << round << " step " << step << " cell " << c << "," << r;
+                }
+        }
+    }
 }
