@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/HugePages.h"
+#include "common/TextViews.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -455,6 +456,45 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
     ::close(fd);
     bytes.resize(done);
     return bytes;
+}
+
+void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
+                       const std::function<void(std::string_view)>& f) {
+    struct stat st {};
+    const int fd = openRegular(path, st);
+    const auto total = static_cast<std::size_t>(st.st_size);
+    std::string buffer(kReadChunk, '\0');
+    std::size_t held = 0; // bytes of an unfinished line at the buffer's start
+    std::size_t done = 0;
+    try {
+        for (;;) {
+            if (buffer.size() - held < kReadChunk / 2)
+                buffer.resize(held + kReadChunk); // a line longer than the buffer
+            const std::size_t n = readSome(fd, path, buffer.data() + held, buffer.size() - held);
+            if (n == 0)
+                break;
+            done += n;
+            const std::string_view bytes(buffer.data(), held + n);
+            // The lines up to the last line end go now; a CR at the very end waits, as an LF
+            // may follow it in the next chunk.
+            std::size_t cut = bytes.find_last_of("\r\n");
+            if (cut != std::string_view::npos && cut + 1 == bytes.size() && bytes[cut] == '\r')
+                cut = cut == 0 ? std::string_view::npos : bytes.find_last_of("\r\n", cut - 1);
+            const std::size_t taken = cut == std::string_view::npos ? 0 : cut + 1;
+            forEachLine(bytes.substr(0, taken), f);
+            held = bytes.size() - taken;
+            std::memmove(buffer.data(), buffer.data() + taken, held);
+            if (progress && !progress(done, std::max(total, done)))
+                throw ReadCancelled();
+        }
+    } catch (const FileError&) {
+        throw; // the failed read has closed the file
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    forEachLine(std::string_view(buffer.data(), held), f);
 }
 
 std::string folderOf(const std::string& path) {

@@ -45,6 +45,12 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
 // text passes its unchanged stretches as they stand rather than a copy of the whole.
 using BytePieces = std::vector<std::string_view>;
 
+// Calls f(line) for every line of the file, as forEachLine does over its whole bytes, reading
+// a chunk at a time so that a long file is never held whole. Throws as readFileWhole does,
+// ReadCancelled when the progress asks to stop.
+void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
+                       const std::function<void(std::string_view)>& f);
+
 // Throws FileError when the file cannot be written; the old file is then untouched.
 void writeFileAtomic(const std::string& path, const std::string& bytes);
 void writeFileAtomic(const std::string& path, const BytePieces& bytes);

@@ -228,7 +228,7 @@ bool prepareRegisterRead(const std::string& path) {
 bool lataa_pelaajalista(const std::string& path, StringGrid& sg1, StringGrid& sg3) {
     if (!prepareRegisterRead(path))
         return false;
-    loadPlayerListBytes(readFileWhole(path), sg1, sg3);
+    placePlayerList(parsePlayerListFile(path), sg1, sg3);
     return true;
 }
 
@@ -236,32 +236,62 @@ void loadPlayerListBytes(std::string_view bytes, StringGrid& sg1, StringGrid& sg
     placePlayerList(parsePlayerList(bytes), sg1, sg3);
 }
 
-PlayerListRows parsePlayerList(std::string_view bytes) {
-    // The lines are counted first, so that each list's cells are made once at their size.
-    std::size_t activeLines = 0, passiveLines = 0;
-    forEachLine(bytes, [&](std::string_view line) {
-        activeLines += line.starts_with("A:");
-        passiveLines += line.starts_with("P:");
-    });
-    PlayerListRows rows;
-    rows.active.reserve((activeLines + 1) * kWidth);
-    rows.passive.reserve((passiveLines + 1) * kWidth);
-    rows.active.resize(kWidth);
-    rows.passive.resize(kWidth);
-    forEachLine(bytes, [&](std::string_view line) {
+namespace {
+
+// The lines are counted first, so that each list's cells are made once at their size.
+class ListParse {
+  public:
+    void count(std::string_view line) {
+        activeLines_ += line.starts_with("A:");
+        passiveLines_ += line.starts_with("P:");
+    }
+
+    void reserve() {
+        rows_.active.reserve((activeLines_ + 1) * kWidth);
+        rows_.passive.reserve((passiveLines_ + 1) * kWidth);
+        rows_.active.resize(kWidth);
+        rows_.passive.resize(kWidth);
+    }
+
+    void add(std::string_view line) {
         auto entry = parsePlayerLine(line);
         if (!entry)
             return;
-        auto& cells = entry->active ? rows.active : rows.passive;
+        auto& cells = entry->active ? rows_.active : rows_.passive;
         static_assert(kListName == 0 && kListClub == 1 && kListRating == 2);
         cells.push_back(std::move(entry->name));
         cells.push_back(std::move(entry->club));
         cells.push_back(std::move(entry->rating));
-    });
-    keepRowsAfterAdding(rows.active);
-    sortRows(rows.active);
-    keepRowsAfterAdding(rows.passive);
-    return rows;
+    }
+
+    PlayerListRows finish() {
+        keepRowsAfterAdding(rows_.active);
+        sortRows(rows_.active);
+        keepRowsAfterAdding(rows_.passive);
+        return std::move(rows_);
+    }
+
+  private:
+    std::size_t activeLines_ = 0, passiveLines_ = 0;
+    PlayerListRows rows_;
+};
+
+} // namespace
+
+PlayerListRows parsePlayerList(std::string_view bytes) {
+    ListParse parse;
+    forEachLine(bytes, [&parse](std::string_view line) { parse.count(line); });
+    parse.reserve();
+    forEachLine(bytes, [&parse](std::string_view line) { parse.add(line); });
+    return parse.finish();
+}
+
+PlayerListRows parsePlayerListFile(const std::string& path, const ReadProgress& progress) {
+    ListParse parse;
+    forEachLineOfFile(path, {}, [&parse](std::string_view line) { parse.count(line); });
+    parse.reserve();
+    forEachLineOfFile(path, progress, [&parse](std::string_view line) { parse.add(line); });
+    return parse.finish();
 }
 
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {

@@ -2,6 +2,7 @@
 // list sg3 (name, club, rating; one title row), and the player list file of "A:"/"P:" lines.
 #pragma once
 
+#include "common/FileIO.h"
 #include "common/StringGrid.h"
 
 #include <optional>
@@ -47,6 +48,9 @@ struct PlayerListRows {
     std::vector<std::string> active, passive;
 };
 PlayerListRows parsePlayerList(std::string_view bytes);
+// The same read from the file a chunk at a time, so that its bytes are never held whole.
+// Throws as readFileWhole does.
+PlayerListRows parsePlayerListFile(const std::string& path, const ReadProgress& progress = {});
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3);
 
 // The file's bytes: active rows then passive rows, rows with an empty name left out.

@@ -1,6 +1,7 @@
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/FileIO.h"
+#include "common/TextViews.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -273,6 +275,47 @@ TEST(FileIO, ReadingReportsProgressAndCanBeCancelled) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_THROW(readFileWhole(path, [](std::size_t, std::size_t) { return false; }),
                  ReadCancelled);
+}
+
+// A file read line by line a chunk at a time gives the lines its whole bytes give: line ends
+// of every kind, a CR LF and a lone CR split across chunk ends, a line longer than a chunk,
+// a last line without an end.
+TEST(FileIO, LinesOfAFileReadInChunksAreTheLinesOfItsBytes) {
+    TempDir d;
+    const std::string path = d.file("lines.dat");
+    const std::size_t chunk = std::size_t{1} << 20;
+    std::mt19937 rng(3);
+    const auto randomText = [&rng](std::size_t n) {
+        std::string text;
+        while (text.size() < n) {
+            const auto k = rng() % 10;
+            text += k == 0 ? "\r\n" : k == 1 ? "\n" : k == 2 ? "\r" : k == 3 ? "\n\r" : "Aino,1500";
+        }
+        return text;
+    };
+    std::vector<std::string> files;
+    for (const std::size_t at : {chunk - 2, chunk - 1, chunk, chunk + 1}) {
+        std::string bytes = randomText(3 * chunk);
+        bytes.replace(at - 1, 3, "x\r\n"); // a CR LF around a chunk's end
+        files.push_back(bytes);
+        bytes.replace(at - 1, 3, "x\ry"); // a lone CR there
+        files.push_back(bytes);
+    }
+    files.push_back(randomText(chunk / 3) + std::string(chunk * 5 / 2, 'z') + "\r\nlast");
+    files.push_back("");
+    files.push_back("one line, no end");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        writeFileAtomic(path, files[i]);
+        std::vector<std::string> want, got;
+        forEachLine(files[i], [&want](std::string_view line) { want.emplace_back(line); });
+        forEachLineOfFile(path, {}, [&got](std::string_view line) { got.emplace_back(line); });
+        ASSERT_EQ(got.size(), want.size()) << "file " << i;
+        EXPECT_TRUE(got == want) << "file " << i;
+    }
+    EXPECT_THROW(forEachLineOfFile(
+                     path, [](std::size_t, std::size_t) { return false; }, [](auto) {}),
+                 ReadCancelled);
+    EXPECT_THROW(forEachLineOfFile(d.path.string(), {}, [](auto) {}), FileError);
 }
 
 // ---- Two files replaced together ----

@@ -22,11 +22,15 @@ namespace tk {
 void RegisterUi::lataa_pelaajalista(const std::string& path) {
     if (!prepareRegisterRead(path))
         return;
-    std::optional<PlayerListRows> rows = readInBackground<PlayerListRows>(
-        path, [](std::string&& bytes) { return parsePlayerList(bytes); }, Cancel::NotOffered);
-    if (!rows)
+    PlayerListRows rows;
+    if (fileSizeOf(path) < kBigFileBytes)
+        rows = parsePlayerListFile(path);
+    else if (!runWithProgress(
+                 "Luetaan " + path, fileSizeOf(path),
+                 [&](const ReadProgress& progress) { rows = parsePlayerListFile(path, progress); },
+                 Cancel::NotOffered))
         return;
-    placePlayerList(std::move(*rows), state_.sg1Data, state_.sg3Data);
+    placePlayerList(std::move(rows), state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
 }
 
