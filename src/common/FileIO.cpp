@@ -231,7 +231,7 @@ class TempFile {
         keepMode(old);
         struct stat st {};
         const int in = openRegular(source, st);
-        std::vector<char> chunk(std::size_t{1} << 20);
+        std::vector<char> chunk(kReadChunk);
         const bool written = step(Step::WriteTemp, userPath_, [&] {
             while (const std::size_t n = readSome(in, source, chunk.data(), chunk.size()))
                 if (!writeAll(fd_, std::string_view(chunk.data(), n)))

@@ -40,8 +40,7 @@ void StringGrid::setFixedRows(int n) {
 const std::string& StringGrid::cell(int col, int row) const {
     if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
         return kEmpty;
-    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
-                  static_cast<std::size_t>(col)];
+    return cells_[indexOf(col, row)];
 }
 
 void StringGrid::widen(int width) {

@@ -72,10 +72,11 @@ class StringGrid {
     // reach `col`.
     void store(int col, int row);
     void widen(int width);
-    std::string& at(int col, int row) {
-        return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
-                      static_cast<std::size_t>(col)];
+    std::size_t indexOf(int col, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(col);
     }
+    std::string& at(int col, int row) { return cells_[indexOf(col, row)]; }
 
     int colCount_;
     int rowCount_;

@@ -26,24 +26,34 @@ bool runWithProgress(const std::string& label, std::size_t total,
                      const std::function<void(const ReadProgress&)>& work,
                      Cancel cancel = Cancel::Offered);
 
-// Reads a file whole, and does `parse` on its bytes, off the window's thread with the progress
-// dialog when the file is big. nullopt when the user cancelled: nothing has changed then.
-// Throws FileError as readFileWhole does.
+// Does `read` of the file at once when it is small, else off the window's thread with the
+// progress dialog, the progress reported through the ReadProgress it is given. nullopt when
+// the user cancelled: nothing has changed then. Rethrows what `read` throws.
 template <class T>
-std::optional<T> readInBackground(const std::string& path,
-                                  const std::function<T(std::string&&)>& parse,
-                                  Cancel cancel = Cancel::Offered) {
+std::optional<T> workOnFileInBackground(const std::string& path,
+                                        const std::function<T(const ReadProgress&)>& read,
+                                        Cancel cancel = Cancel::Offered) {
     const std::size_t size = fileSizeOf(path);
     if (size < kBigFileBytes)
-        return parse(readFileWhole(path));
+        return read(ReadProgress());
     std::optional<T> result;
     const bool done = runWithProgress(
-        "Luetaan " + path, size,
-        [&](const ReadProgress& progress) { result = parse(readFileWhole(path, progress)); },
+        "Luetaan " + path, size, [&](const ReadProgress& progress) { result = read(progress); },
         cancel);
     if (!done)
         return std::nullopt;
     return result;
+}
+
+// Reads a file whole and does `parse` on its bytes, as above. Throws FileError as
+// readFileWhole does.
+template <class T>
+std::optional<T> readInBackground(const std::string& path,
+                                  const std::function<T(std::string&&)>& parse,
+                                  Cancel cancel = Cancel::Offered) {
+    return workOnFileInBackground<T>(
+        path, [&](const ReadProgress& progress) { return parse(readFileWhole(path, progress)); },
+        cancel);
 }
 
 } // namespace tk

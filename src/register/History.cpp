@@ -276,16 +276,27 @@ struct NamedRows {
     std::vector<std::string> keys;
 };
 
+// The log's scan. A log whose lines do not all end in CR LF is rewritten that way into
+// `rewritten` first, and `log` then views that.
+LogScan scanWithCrLfLines(std::string_view& log, std::string& rewritten) {
+    const LogScan scan = scanLog(log);
+    if (scan.crLfLines)
+        return scan;
+    rewritten = withCrLfLines(log);
+    log = rewritten;
+    return scanLog(log);
+}
+
 } // namespace
 
 void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& cols,
                    const std::string& stamp) {
     const NamedRows named(sg2, cols);
-    LogScan scan = scanLog(log);
-    if (!scan.crLfLines) {
-        log = withCrLfLines(log);
-        scan = scanLog(log);
-    }
+    std::string_view view = log;
+    std::string rewritten;
+    const LogScan scan = scanWithCrLfLines(view, rewritten);
+    if (!rewritten.empty())
+        log = std::move(rewritten); // the scan's offsets hold in the moved text
     if (!named.rows.empty())
         named.plan(log, scan, sg2, cols, stamp).apply(log);
 }
@@ -293,12 +304,7 @@ void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& col
 HistoryAddition::HistoryAddition(std::string_view log, const StringGrid& sg2, const ColumnMap& cols,
                                  const std::string& stamp) {
     const NamedRows named(sg2, cols);
-    LogScan scan = scanLog(log);
-    if (!scan.crLfLines) {
-        crLfLog_ = withCrLfLines(log);
-        log = crLfLog_;
-        scan = scanLog(log);
-    }
+    const LogScan scan = scanWithCrLfLines(log, crLfLog_);
     if (named.rows.empty())
         pieces_.push_back(log);
     else

@@ -235,15 +235,28 @@ TEST(HistoryLog, SameAsApplyingTheRuleRowByRow) {
     }
 }
 
+namespace {
+
+// A table that adds to two blocks and appends a new one twice, and a CR LF log for it.
+const StringGrid& growthTable() {
+    static const StringGrid sg2 = tableOf({{"Aino Esimerkki", "", "1525", "1541"},
+                                           {"Uusi Pelaaja", "", "1500", "1512"},
+                                           {"Bertta", "", "1600", "1590"},
+                                           {"Uusi Pelaaja", "", "1500", "1490"}});
+    return sg2;
+}
+
+std::string growthLog() {
+    return readBytes(fixture("history_first.log")) + "*Bertta:[1, 1600]\r\n,[1, 1590]\r\n";
+}
+
+} // namespace
+
 // The pieces written for a CR LF log take its bytes where they stand: all of the log is in
 // them, in order, and only the new lines lie elsewhere.
 TEST(HistoryLog, PiecesTakeTheLogWhereItStands) {
-    const StringGrid sg2 = tableOf({{"Aino Esimerkki", "", "1525", "1541"},
-                                    {"Uusi Pelaaja", "", "1500", "1512"},
-                                    {"Bertta", "", "1600", "1590"},
-                                    {"Uusi Pelaaja", "", "1500", "1490"}});
-    std::string log = readBytes(fixture("history_first.log"));
-    log += "*Bertta:[1, 1600]\r\n,[1, 1590]\r\n";
+    const StringGrid& sg2 = growthTable();
+    const std::string log = growthLog();
     const HistoryAddition addition(log, sg2, ColumnMap{}, kStamp2);
     const char* next = log.data();
     std::size_t outside = 0;
@@ -264,12 +277,8 @@ TEST(HistoryLog, PiecesTakeTheLogWhereItStands) {
 
 // Room reserved for the growth is enough: the log is spliced in place, never copied whole.
 TEST(HistoryLog, GrowsInsideTheReservedRoom) {
-    const StringGrid sg2 = tableOf({{"Aino Esimerkki", "", "1525", "1541"},
-                                    {"Uusi Pelaaja", "", "1500", "1512"},
-                                    {"Bertta", "", "1600", "1590"},
-                                    {"Uusi Pelaaja", "", "1500", "1490"}});
-    std::string log = readBytes(fixture("history_first.log"));
-    log += "*Bertta:[1, 1600]\r\n,[1, 1590]\r\n";
+    const StringGrid& sg2 = growthTable();
+    std::string log = growthLog();
     log.reserve(log.size() + historyGrowthBound(sg2, ColumnMap{}, kStamp2));
     const char* const buffer = log.data();
     lataahistoria(log, sg2, ColumnMap{}, kStamp2);

@@ -22,15 +22,12 @@ namespace tk {
 void RegisterUi::lataa_pelaajalista(const std::string& path) {
     if (!prepareRegisterRead(path))
         return;
-    PlayerListRows rows;
-    if (fileSizeOf(path) < kBigFileBytes)
-        rows = parsePlayerListFile(path);
-    else if (!runWithProgress(
-                 "Luetaan " + path, fileSizeOf(path),
-                 [&](const ReadProgress& progress) { rows = parsePlayerListFile(path, progress); },
-                 Cancel::NotOffered))
+    std::optional<PlayerListRows> rows = workOnFileInBackground<PlayerListRows>(
+        path, [&path](const ReadProgress& progress) { return parsePlayerListFile(path, progress); },
+        Cancel::NotOffered);
+    if (!rows)
         return;
-    placePlayerList(std::move(rows), state_.sg1Data, state_.sg3Data);
+    placePlayerList(std::move(*rows), state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
 }
 
