@@ -13,9 +13,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
-while read -r target seeds; do
+# Each line: a target, then its fuzzer arguments (its dictionary, if any, and its seed folders).
+while read -r target arguments; do
     # shellcheck disable=SC2086
-    if ! "build-fuzz/fuzz/$target" -runs=0 -artifact_prefix="$scratch/$target-" $seeds \
+    if ! "build-fuzz/fuzz/$target" -runs=0 -artifact_prefix="$scratch/$target-" $arguments \
         >"$scratch/$target.replay" 2>&1; then
         echo "$target: a seed input fails" >&2
         cat "$scratch/$target.replay" >&2
@@ -25,7 +26,7 @@ while read -r target seeds; do
     mkdir -p "$scratch/$target"
     # shellcheck disable=SC2086
     if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$scratch/$target-" "$scratch/$target" $seeds >"$scratch/$target.log" 2>&1; then
+        -artifact_prefix="$scratch/$target-" "$scratch/$target" $arguments >"$scratch/$target.log" 2>&1; then
         echo "$target: fuzzing found a fault" >&2
         tail -60 "$scratch/$target.log" >&2
         failed=1

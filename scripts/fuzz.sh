@@ -11,12 +11,13 @@ seconds=${1:-600}
 # but the targets run two to three times as many inputs a second.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=5"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-while read -r target seeds; do
+# Each line: a target, then its fuzzer arguments (its dictionary, if any, and its seed folders).
+while read -r target arguments; do
     mkdir -p "build-fuzz/corpus/$target"
     echo "== $target: ${seconds} s"
     # shellcheck disable=SC2086
     "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/$target-" "build-fuzz/corpus/$target" $seeds 2>&1 |
+        -artifact_prefix="build-fuzz/$target-" "build-fuzz/corpus/$target" $arguments 2>&1 |
         grep -E '^(stat::number_of_executed_units|#[0-9]+ *DONE|==[0-9]+==|SUMMARY)' || true
     if ls "build-fuzz/$target-"crash-* "build-fuzz/$target-"leak-* "build-fuzz/$target-"timeout-* \
         >/dev/null 2>&1; then

@@ -219,20 +219,7 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 }
 
 std::size_t LineCursor::lineEnd(std::size_t& after) const {
-    const char* begin = bytes_.data() + at_;
-    const std::size_t left = bytes_.size() - at_;
-    const void* lf = std::memchr(begin, '\n', left);
-    const void* cr = std::memchr(begin, '\r', lf ? static_cast<const char*>(lf) - begin : left);
-    const char* stop = static_cast<const char*>(cr ? cr : lf);
-    if (stop == nullptr) {
-        after = bytes_.size();
-        return bytes_.size();
-    }
-    const std::size_t end = static_cast<std::size_t>(stop - bytes_.data());
-    after = end + 1;
-    if (*stop == '\r' && after < bytes_.size() && bytes_[after] == '\n')
-        ++after;
-    return end;
+    return lineEndAt(bytes_, at_, after);
 }
 
 std::string_view LineCursor::next() {

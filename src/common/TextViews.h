@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace tk {
@@ -64,20 +65,37 @@ inline bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && startsWithNoCase(a, b);
 }
 
+// Where the line starting at `at` ends (CR LF, LF or a lone CR), and in `after` where the next
+// one starts. The line ends are found by memchr rather than byte by byte: big files and the
+// fuzzed readers split every byte of a page.
+inline std::size_t lineEndAt(std::string_view bytes, std::size_t at, std::size_t& after) {
+    const char* begin = bytes.data() + at;
+    const std::size_t left = bytes.size() - at;
+    const void* lf = std::memchr(begin, '\n', left);
+    const std::size_t scan =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
+    const void* cr = std::memchr(begin, '\r', scan);
+    const char* stop = static_cast<const char*>(cr ? cr : lf);
+    if (stop == nullptr) {
+        after = bytes.size();
+        return bytes.size();
+    }
+    const std::size_t end = static_cast<std::size_t>(stop - bytes.data());
+    after = end + 1;
+    if (*stop == '\r' && after < bytes.size() && bytes[after] == '\n')
+        ++after;
+    return end;
+}
+
 // Calls f(line) for every line that splitLines would give, as views into the bytes.
 template <class F> void forEachLine(std::string_view bytes, F&& f) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        f(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t after = 0;
+        const std::size_t end = lineEndAt(bytes, at, after);
+        f(bytes.substr(at, end - at));
+        at = after;
     }
-    if (start < bytes.size())
-        f(bytes.substr(start));
 }
 
 } // namespace tk

@@ -1,3 +1,4 @@
+#include "common/LineMarkers.h"
 #include "common/Text.h"
 #include "page/PageEscapes.h"
 #include "page/RoundItems.h"
@@ -16,6 +17,23 @@ constexpr std::string_view kTitleMarker = "<!--title-->";
 constexpr std::string_view kCellMarker = "<P ALIGN=LEFT>";
 constexpr auto npos = std::string::npos;
 
+// The markers of the page, found in one walk over each line.
+enum PageMark : std::size_t {
+    kPartialMark,
+    kFullMark,
+    kCountMark,
+    kDateMark,
+    kTitleMark,
+    kCellMark,
+    kRowEndMark
+};
+
+const LineMarkers& pageMarkers() {
+    static const LineMarkers markers{kPartialMarker, kFullMarker, kCountMarker, kDateMarker,
+                                     kTitleMarker,   kCellMarker, "</TR>"};
+    return markers;
+}
+
 struct PageReading {
     TournamentPageData data;
     int row = 0;
@@ -24,26 +42,28 @@ struct PageReading {
 
 // The round count is the text between "<!--KIERROKSIA" and the next "-->"; without that
 // end there is no count to select, which leaves the selector without selection.
-int roundCountIndex(std::string_view line, const std::vector<std::string>& items) {
-    const std::size_t start = findNoCase(line, kCountMarker) + kCountMarker.size();
+int roundCountIndex(std::string_view line, std::size_t countAt,
+                    const std::vector<std::string>& items) {
+    const std::size_t start = countAt + kCountMarker.size();
     const std::size_t end = line.find("-->", start);
     if (end == npos)
         return -1;
     return roundItemIndex(items, unescapePageText(line.substr(start, end - start)));
 }
 
-void readRoundMarkers(std::string_view line, TournamentPageData& data) {
-    const bool hasCount = containsNoCase(line, kCountMarker);
-    if (containsNoCase(line, kPartialMarker)) {
+void readRoundMarkers(std::string_view line, const LineMarkers::Found& marks,
+                      TournamentPageData& data) {
+    const bool hasCount = marks.has(kCountMark);
+    if (marks.has(kPartialMark)) {
         if (hasCount)
-            data.partialRoundsIndex = roundCountIndex(line, partialRoundItems());
+            data.partialRoundsIndex = roundCountIndex(line, marks[kCountMark], partialRoundItems());
         data.gameType = 1;
         data.partialMarkerSeen = true;
         data.fullMarkerSeen = false;
     }
-    if (containsNoCase(line, kFullMarker)) {
+    if (marks.has(kFullMark)) {
         if (hasCount)
-            data.fullRoundsIndex = roundCountIndex(line, fullRoundItems());
+            data.fullRoundsIndex = roundCountIndex(line, marks[kCountMark], fullRoundItems());
         data.gameType = 2;
         data.fullMarkerSeen = true;
         data.partialMarkerSeen = false;
@@ -54,9 +74,10 @@ void readRoundMarkers(std::string_view line, TournamentPageData& data) {
 }
 
 // The text after `marker` up to the next "<" (the title and the date end at the markup that
-// follows them); empty when no "<" follows. Empty optional when the line lacks the marker.
-std::optional<std::string> textAfterMarker(std::string_view line, std::string_view marker) {
-    const std::size_t pos = findNoCase(line, marker);
+// follows them); empty when no "<" follows. Empty optional when the line lacks the marker,
+// which otherwise stands at `pos`.
+std::optional<std::string> textAfterMarker(std::string_view line, std::size_t pos,
+                                           std::string_view marker) {
     if (pos == npos)
         return std::nullopt;
     const std::size_t start = pos + marker.size();
@@ -66,10 +87,11 @@ std::optional<std::string> textAfterMarker(std::string_view line, std::string_vi
     return std::string(line.substr(start, end - start));
 }
 
-void readTitleAndDate(std::string_view line, TournamentPageData& data) {
-    if (auto date = textAfterMarker(line, kDateMarker))
+void readTitleAndDate(std::string_view line, const LineMarkers::Found& marks,
+                      TournamentPageData& data) {
+    if (auto date = textAfterMarker(line, marks[kDateMark], kDateMarker))
         data.date = unescapePageText(*date);
-    if (auto title = textAfterMarker(line, kTitleMarker)) {
+    if (auto title = textAfterMarker(line, marks[kTitleMark], kTitleMarker)) {
         // The writer puts one blank between the title and the date marker.
         if (!title->empty() && title->back() == ' ')
             title->pop_back();
@@ -112,8 +134,9 @@ void storeCell(PageReading& reading, std::string content) {
 
 // A cell line: the content stored, then the line as cut by the cell rules, which the row end
 // test then looks at. Any other line is looked at as it stands.
-void readCellAndRowEnd(std::string_view line, PageReading& reading) {
-    const std::size_t pos = findNoCase(line, kCellMarker);
+void readCellAndRowEnd(std::string_view line, const LineMarkers::Found& marks,
+                       PageReading& reading) {
+    const std::size_t pos = marks[kCellMark];
     if (pos != npos) {
         std::string rest(line.substr(pos + kCellMarker.size()));
         dropLink(rest);
@@ -123,7 +146,7 @@ void readCellAndRowEnd(std::string_view line, PageReading& reading) {
         storeCell(reading, unescapePageText(content));
         if (containsNoCase(rest, "</TR>"))
             endRow(reading);
-    } else if (containsNoCase(line, "</TR>")) {
+    } else if (marks.has(kRowEndMark)) {
         endRow(reading);
     }
 }
@@ -132,9 +155,10 @@ void readLine(std::string_view line, PageReading& reading) {
     // Every marker of the page starts with "<" (">uusi pelo<" holds one).
     if (line.find('<') == npos)
         return;
-    readRoundMarkers(line, reading.data);
-    readTitleAndDate(line, reading.data);
-    readCellAndRowEnd(line, reading);
+    const auto marks = pageMarkers().find(line);
+    readRoundMarkers(line, marks, reading.data);
+    readTitleAndDate(line, marks, reading.data);
+    readCellAndRowEnd(line, marks, reading);
 }
 
 } // namespace

@@ -242,13 +242,16 @@ void importLeg(SeriesState& s, std::string_view pageBytes, int n) {
     s.legPages.resize(n + 1);
     s.legPages[n] = std::move(body);
 
+    enum LegMark : std::size_t { kPartialMark, kFullMark, kCellMark, kRowEndMark };
+    static const LineMarkers markers{"<!--vajaak-->", "<!--taysik-->", kCellMarker, kRowEndMarker};
     PageScratch scratch;
     forEachLine(pageBytes, [&](std::string_view line) {
-        if (containsNoCase(line, "<!--vajaak-->"))
+        const auto marks = markers.find(line);
+        if (marks.has(kPartialMark))
             setKind(s, kKindKetju);
-        if (containsNoCase(line, "<!--taysik-->"))
+        if (marks.has(kFullMark))
             setKind(s, kKindLiiga);
-        scratch.readLine(line);
+        scratch.readLine(line, marks[kCellMark], marks.has(kRowEndMark));
     });
 
     const StringGrid& table = scratch.table();

@@ -6,50 +6,63 @@ namespace tk {
 
 namespace {
 
-constexpr std::string_view kCellMark = "<P ALIGN=LEFT>";
-
-std::string removeFirstNoCase(std::string text, std::string_view what) {
+// `text` without the first `what` in it.
+std::string withoutFirstNoCase(std::string_view text, std::string_view what) {
     const auto pos = findNoCase(text, what);
-    if (pos != std::string::npos)
-        text.erase(pos, what.size());
-    return text;
+    if (pos == std::string_view::npos)
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() - what.size());
+    out.append(text.substr(0, pos));
+    out.append(text.substr(pos + what.size()));
+    return out;
 }
 
 } // namespace
 
 std::optional<std::string> pageCellText(std::string_view line) {
-    const auto mark = findNoCase(line, kCellMark);
+    const auto mark = findNoCase(line, kCellMarker);
     if (mark == std::string_view::npos)
         return std::nullopt;
-    std::string rest(line.substr(mark + kCellMark.size()));
-    if (containsNoCase(rest, "<a href")) {
-        const auto close = rest.find('>');
-        if (close != std::string::npos)
-            rest.erase(0, close + 1);
-        rest = removeFirstNoCase(std::move(rest), "</a>");
-    }
-    const auto end = findNoCase(rest, "</P>");
-    if (end == std::string::npos)
-        return std::string();
-    rest.resize(end);
-    return removeFirstNoCase(std::move(rest), "<BR>");
+    return pageCellTextAt(line, mark);
 }
 
-void PageScratch::readLine(std::string_view line) {
-    if (line.find('<') == std::string_view::npos)
-        return;
-    if (auto text = pageCellText(line)) {
+std::string pageCellTextAt(std::string_view line, std::size_t cellAt) {
+    std::string_view rest = line.substr(cellAt + kCellMarker.size());
+    // A link keeps its text: cut up to the first ">" and take out the first "</a>". The
+    // searches after it look at the text as cut, where a new marker may have formed.
+    std::string unlinked;
+    if (containsNoCase(rest, "<a href")) {
+        const auto close = rest.find('>');
+        if (close != std::string_view::npos)
+            rest.remove_prefix(close + 1);
+        unlinked = withoutFirstNoCase(rest, "</a>");
+        rest = unlinked;
+    }
+    const auto end = findNoCase(rest, "</P>");
+    if (end == std::string_view::npos)
+        return std::string();
+    return withoutFirstNoCase(rest.substr(0, end), "<BR>");
+}
+
+void PageScratch::readLine(std::string_view line, std::size_t cellAt, bool rowEnds) {
+    if (cellAt != std::string_view::npos) {
         if (table_.colCount() <= col_)
             table_.setColCount(col_ + 1);
         if (table_.rowCount() <= row_)
             table_.setRowCount(row_ + 1);
-        table_.setCell(col_, row_, std::move(*text));
+        table_.setCell(col_, row_, pageCellTextAt(line, cellAt));
         ++col_;
     }
-    if (containsNoCase(line, "</TR>")) {
+    if (rowEnds) {
         col_ = 0;
         ++row_;
     }
+}
+
+const LineMarkers& seriesBlockMarkers() {
+    static const LineMarkers markers{"<!--osakilpailu", "<!--footer", "<!--loppu-->"};
+    return markers;
 }
 
 } // namespace tk

@@ -28,23 +28,39 @@ struct SeriesPageData {
     std::optional<std::string> footer;
 };
 
-void readTableLine(SeriesPageData& page, std::string_view line) {
-    // Every marker of the table starts with "<".
-    if (line.find('<') == std::string_view::npos)
-        return;
-    if (const auto from = findNoCase(line, "<!--title-->"); from != std::string::npos) {
-        const auto start = from + 12;
+// What the table part of a series page marks on its lines, found in one walk over each line.
+enum TableMark : std::size_t {
+    kTitleMark,
+    kLegHeaderMark,
+    kPartialMark,
+    kFullMark,
+    kCellMark,
+    kRowEndMark,
+    kFirstLegBlockMark,
+    kFooterBlockMark
+};
+
+const LineMarkers& tableMarkers() {
+    static const LineMarkers markers{"<!--title-->",        "<!--K-->",  "<!--VAJAAKIERROS-->",
+                                     "<!--TAYSIKIERROS-->", kCellMarker, kRowEndMarker,
+                                     "<!--osakilpailu",     "<!--footer"};
+    return markers;
+}
+
+void readTableLine(SeriesPageData& page, std::string_view line, const LineMarkers::Found& marks) {
+    if (marks.has(kTitleMark)) {
+        const auto start = marks[kTitleMark] + 12;
         const auto end = findNoCase(line, "<!--/title-->", start);
         page.title = end == std::string_view::npos
                          ? std::string()
                          : unescapePageText(line.substr(start, end - start));
     }
-    page.scratch.readLine(line);
-    if (containsNoCase(line, "<!--K-->"))
+    page.scratch.readLine(line, marks[kCellMark], marks.has(kRowEndMark));
+    if (marks.has(kLegHeaderMark))
         ++page.legHeaders;
-    if (containsNoCase(line, "<!--VAJAAKIERROS-->"))
+    if (marks.has(kPartialMark))
         page.kind = kKindKetju;
-    if (containsNoCase(line, "<!--TAYSIKIERROS-->"))
+    if (marks.has(kFullMark))
         page.kind = kKindLiiga;
 }
 
@@ -59,18 +75,23 @@ int legNumber(std::string_view marker) {
 std::string_view readLegBlocks(SeriesPageData& page, LineCursor& lines, std::string_view last) {
     page.hasLegBlocks = true;
     const int maxLeg = std::max(kLegSlots - 1, page.legHeaders);
+    const LineMarkers& markers = seriesBlockMarkers();
     int leg = legNumber(last);
+    bool lastIsFooter = markers.find(last).has(kFooterMark);
     std::string collected;
-    while (!lines.atEnd() && !containsNoCase(last, "<!--footer")) {
+    while (!lines.atEnd() && !lastIsFooter) {
         std::string_view line = lines.next();
+        auto marks = markers.find(line);
         // A marker line right after a marker line starts the block again: taken as the first
         // line of the kept page, it would end that page early once written and read back.
-        while (containsNoCase(line, "<!--osakilpailu")) {
+        while (marks.has(kLegMark)) {
             leg = legNumber(line);
             line = lines.next();
+            marks = markers.find(line);
         }
         last = line;
-        if (containsNoCase(line, "<!--loppu-->")) {
+        lastIsFooter = marks.has(kFooterMark);
+        if (marks.has(kBlockEndMark)) {
             if (leg >= 1 && leg <= maxLeg)
                 page.legs[leg] = std::move(collected);
             collected.clear();
@@ -94,22 +115,25 @@ void readFooter(SeriesPageData& page, LineCursor& lines) {
     page.footer = std::move(footer);
 }
 
-bool isTableEnd(std::string_view line) {
-    return containsNoCase(line, "<!--osakilpailu") || containsNoCase(line, "<!--footer");
-}
-
 SeriesPageData parseSeriesPage(std::string_view bytes) {
     SeriesPageData page;
     LineCursor lines(bytes);
-    while (!lines.atEnd() && !isTableEnd(lines.peek()))
-        readTableLine(page, lines.next());
-    if (lines.atEnd())
-        return page;
-    std::string_view last = lines.next();
-    if (containsNoCase(last, "<!--osakilpailu"))
-        last = readLegBlocks(page, lines, last);
-    if (containsNoCase(last, "<!--footer-->"))
-        readFooter(page, lines);
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        const auto marks = tableMarkers().find(line);
+        if (marks.has(kFirstLegBlockMark)) {
+            const std::string_view last = readLegBlocks(page, lines, line);
+            if (containsNoCase(last, "<!--footer-->"))
+                readFooter(page, lines);
+            return page;
+        }
+        if (marks.has(kFooterBlockMark)) {
+            if (containsNoCase(line, "<!--footer-->"))
+                readFooter(page, lines);
+            return page;
+        }
+        readTableLine(page, line, marks);
+    }
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Text.h"
 #include "page/PageEscapes.h"
+#include "series/PageCells.h"
 
 namespace tk {
 
@@ -132,8 +133,8 @@ std::string encodeLinkName(std::string_view name) {
 }
 
 bool isSeriesBlockLine(std::string_view line) {
-    return containsNoCase(line, "<!--osakilpailu") || containsNoCase(line, "<!--footer") ||
-           containsNoCase(line, "<!--loppu-->");
+    const auto marks = seriesBlockMarkers().find(line);
+    return marks.has(kLegMark) || marks.has(kFooterMark) || marks.has(kBlockEndMark);
 }
 
 std::optional<std::string> firstSeriesBlockLine(std::string_view text) {

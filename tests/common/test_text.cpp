@@ -1,9 +1,11 @@
+#include "common/LineMarkers.h"
 #include "common/Text.h"
 #include "common/TextViews.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -177,14 +179,91 @@ TEST(CaseTables, FoldingComparisonsAgreeWithLowerCasedCopies) {
     }
 }
 
-TEST(Lines, ForEachLineGivesWhatSplitLinesGives) {
+// The lines by the rule itself, a byte at a time: CR LF, LF and a lone CR end a line.
+std::vector<std::string> linesByteByByte(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            line += bytes[i];
+            open = true;
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+        open = false;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+    }
+    if (open)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(Lines, ForEachLineAndTheCursorSplitAsTheRuleSays) {
     std::mt19937 rng(4);
     for (int round = 0; round < 5000; ++round) {
         std::string bytes(rng() % 12, 'x');
         for (char& c : bytes)
             c = "ab\r\n"[rng() % 4];
+        const std::vector<std::string> expected = linesByteByByte(bytes);
         std::vector<std::string> seen;
         forEachLine(bytes, [&](std::string_view line) { seen.emplace_back(line); });
-        ASSERT_EQ(seen, splitLines(bytes)) << round;
+        ASSERT_EQ(seen, expected) << round;
+        LineCursor cursor(bytes);
+        seen.clear();
+        while (!cursor.atEnd())
+            seen.emplace_back(cursor.next());
+        ASSERT_EQ(seen, expected) << round;
     }
+}
+
+// The one walk over a line finds each marker where a search for it alone finds it: in any
+// case, after false starts, overlapping other markers, at the line's very end or cut short.
+TEST(Search, MarkersFoundTogetherStandWhereEachIsFoundAlone) {
+    const std::vector<std::string_view> markers = {
+        "<!--title-->",    "<!--K-->", "<!--VAJAAKIERROS-->", "<P ALIGN=LEFT>", "</TR>", "</P>",
+        "<!--osakilpailu", "<a",       "<\xC4\xE4>"};
+    const LineMarkers set{markers[0], markers[1], markers[2], markers[3], markers[4],
+                          markers[5], markers[6], markers[7], markers[8]};
+    const std::vector<std::string> pieces = {"<!--title-->",
+                                             "<!--TITLE",
+                                             "<!--k-->",
+                                             "<!--K--",
+                                             "<!--vajaakierros-->",
+                                             "<p align=left>",
+                                             "</tr>",
+                                             "</P>",
+                                             "</",
+                                             "<",
+                                             "<!--",
+                                             "<!--Osakilpailu7-->",
+                                             "<A",
+                                             "<\xE4\xC4>",
+                                             "<\xE4",
+                                             "x",
+                                             "-->",
+                                             " ",
+                                             "\xC4"};
+    std::mt19937 rng(12);
+    for (int round = 0; round < 20000; ++round) {
+        std::string line;
+        for (int n = static_cast<int>(rng() % 7); n > 0; --n) {
+            std::string piece = pieces[rng() % pieces.size()];
+            if (rng() % 4 == 0)
+                piece.resize(rng() % (piece.size() + 1)); // cut short
+            line += piece;
+        }
+        const auto found = set.find(line);
+        for (std::size_t m = 0; m < markers.size(); ++m) {
+            ASSERT_EQ(found[m], findNoCase(line, markers[m])) << line << " / " << markers[m];
+            ASSERT_EQ(found.has(m), containsNoCase(line, markers[m])) << line;
+        }
+    }
+}
+
+TEST(Search, AMarkerSetTakesOnlyMarkersThatStartAtALessThan) {
+    EXPECT_THROW(LineMarkers({">uusi pelo<"}), std::invalid_argument);
+    EXPECT_THROW(LineMarkers({""}), std::invalid_argument);
 }
