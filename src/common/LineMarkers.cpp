@@ -30,21 +30,36 @@ std::size_t keyAt(std::string_view line, std::size_t at) {
 
 } // namespace
 
-LineMarkers::LineMarkers(std::initializer_list<std::string_view> markers) : markers_(markers) {
-    if (markers_.size() > kMost)
+LineMarkers::LineMarkers(std::initializer_list<std::string_view> markers) {
+    if (markers.size() > kMost)
         throw std::invalid_argument("too many markers");
-    for (std::size_t m = 0; m < markers_.size(); ++m) {
-        if (markers_[m].empty() || markers_[m][0] != '<')
+    for (const std::string_view marker : markers) {
+        if (marker.empty() || marker[0] != '<')
             throw std::invalid_argument("a marker starts with <");
-        const auto bit = std::uint32_t{1} << m;
+        const auto bit = std::uint32_t{1} << lowered_.size();
         all_ |= bit;
-        index(bySecond_, markers_[m], 1, bit);
-        index(byFifth_, markers_[m], 4, bit);
+        index(bySecond_, marker, 1, bit);
+        index(byFifth_, marker, 4, bit);
+        std::string lowered(marker);
+        for (char& c : lowered)
+            c = static_cast<char>(foldedByte(c));
+        lowered_.push_back(std::move(lowered));
     }
 }
 
 std::uint32_t LineMarkers::candidates(std::string_view line, std::size_t at) const {
     return bySecond_[keyAt(line, at + 1)] & byFifth_[keyAt(line, at + 4)];
+}
+
+bool LineMarkers::standsAt(std::string_view line, std::size_t at, std::size_t marker) const {
+    const std::string& lowered = lowered_[marker];
+    if (line.size() - at < lowered.size())
+        return false;
+    const char* text = line.data() + at;
+    for (std::size_t k = 1; k < lowered.size(); ++k)
+        if (foldedByte(text[k]) != static_cast<unsigned char>(lowered[k]))
+            return false;
+    return true;
 }
 
 LineMarkers::Found LineMarkers::find(std::string_view line) const {
@@ -58,7 +73,7 @@ LineMarkers::Found LineMarkers::find(std::string_view line) const {
         at = static_cast<std::size_t>(static_cast<const char*>(lt) - line.data());
         for (std::uint32_t maybe = missing & candidates(line, at); maybe != 0; maybe &= maybe - 1) {
             const auto m = static_cast<std::size_t>(std::countr_zero(maybe));
-            if (startsWithNoCase(line.substr(at), markers_[m])) {
+            if (standsAt(line, at, m)) {
                 found.at_[m] = at;
                 missing &= ~(std::uint32_t{1} << m);
             }

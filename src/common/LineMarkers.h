@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace tk {
 
 class LineMarkers {
   public:
-    static constexpr std::size_t kMost = 16;
+    static constexpr std::size_t kMost = 8;
     static constexpr std::size_t npos = std::string_view::npos;
 
     // Where each marker first stands in a line, by the order the markers were given.
@@ -29,7 +30,7 @@ class LineMarkers {
         std::array<std::size_t, kMost> at_;
     };
 
-    // Each marker starts with "<"; at most kMost of them. The views must outlive this.
+    // Each marker starts with "<"; at most kMost of them.
     LineMarkers(std::initializer_list<std::string_view> markers);
 
     // The first place of every marker in `line`, case-blind by the fixed case tables: the
@@ -38,8 +39,9 @@ class LineMarkers {
 
   private:
     std::uint32_t candidates(std::string_view line, std::size_t at) const;
+    bool standsAt(std::string_view line, std::size_t at, std::size_t marker) const;
 
-    std::vector<std::string_view> markers_;
+    std::vector<std::string> lowered_; // the markers lower-cased
     std::uint32_t all_ = 0;
     // By the lower-cased byte one and four places after the "<" (index 256: past the line's
     // end), the markers that could start there.

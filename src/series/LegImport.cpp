@@ -38,7 +38,8 @@ std::string keptBody(std::string_view page) {
         if (pos != std::string::npos)
             kept.erase(pos, tag.size());
     }
-    return kept + "\r\n";
+    kept += "\r\n";
+    return kept;
 }
 
 std::string withCrLf(std::string_view bytes) {

@@ -223,10 +223,10 @@ TEST(Lines, ForEachLineAndTheCursorSplitAsTheRuleSays) {
 // case, after false starts, overlapping other markers, at the line's very end or cut short.
 TEST(Search, MarkersFoundTogetherStandWhereEachIsFoundAlone) {
     const std::vector<std::string_view> markers = {
-        "<!--title-->",    "<!--K-->", "<!--VAJAAKIERROS-->", "<P ALIGN=LEFT>", "</TR>", "</P>",
+        "<!--title-->",    "<!--K-->", "<!--VAJAAKIERROS-->", "<P ALIGN=LEFT>", "</TR>",
         "<!--osakilpailu", "<a",       "<\xC4\xE4>"};
-    const LineMarkers set{markers[0], markers[1], markers[2], markers[3], markers[4],
-                          markers[5], markers[6], markers[7], markers[8]};
+    const LineMarkers set{markers[0], markers[1], markers[2], markers[3],
+                          markers[4], markers[5], markers[6], markers[7]};
     const std::vector<std::string> pieces = {"<!--title-->",
                                              "<!--TITLE",
                                              "<!--k-->",
@@ -263,7 +263,9 @@ TEST(Search, MarkersFoundTogetherStandWhereEachIsFoundAlone) {
     }
 }
 
-TEST(Search, AMarkerSetTakesOnlyMarkersThatStartAtALessThan) {
+TEST(Search, AMarkerSetTakesOnlyAFewMarkersThatStartAtALessThan) {
     EXPECT_THROW(LineMarkers({">uusi pelo<"}), std::invalid_argument);
     EXPECT_THROW(LineMarkers({""}), std::invalid_argument);
+    EXPECT_THROW(LineMarkers({"<1", "<2", "<3", "<4", "<5", "<6", "<7", "<8", "<9"}),
+                 std::invalid_argument);
 }
