@@ -107,7 +107,7 @@ void exchangeSort(tk::StringGrid& list) {
     std::vector<std::string> cells;
     for (const int r : order)
         for (int c = 0; c < tk::kListColumns; ++c)
-            cells.push_back(list.cell(c, r));
+            cells.emplace_back(list.cell(c, r));
     for (int r = 1; r <= count; ++r)
         for (int c = 0; c < tk::kListColumns; ++c)
             list.setCell(c, r, cells[static_cast<std::size_t>((r - 1) * tk::kListColumns + c)]);

@@ -17,7 +17,7 @@ struct SortKey {
     int index = 0;
 };
 
-std::uint64_t foldedWord(const std::string& name, std::size_t from) {
+std::uint64_t foldedWord(std::string_view name, std::size_t from) {
     std::uint64_t word = 0;
     for (std::size_t k = from; k < from + 8; ++k)
         word = word << 8 | (k < name.size() ? foldedByte(name[k]) : 0);
@@ -26,17 +26,17 @@ std::uint64_t foldedWord(const std::string& name, std::size_t from) {
 
 } // namespace
 
-std::vector<int> stableNameOrder(const std::vector<const std::string*>& names) {
+std::vector<int> stableNameOrder(const std::vector<std::string_view>& names) {
     std::vector<SortKey> keys(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
-        keys[i] = {foldedWord(*names[i], 0), foldedWord(*names[i], 8), static_cast<int>(i)};
+        keys[i] = {foldedWord(names[i], 0), foldedWord(names[i], 8), static_cast<int>(i)};
     std::stable_sort(keys.begin(), keys.end(), [&names](const SortKey& a, const SortKey& b) {
         if (a.high != b.high)
             return a.high < b.high;
         if (a.low != b.low)
             return a.low < b.low;
-        return compareNoCase(*names[static_cast<std::size_t>(a.index)],
-                             *names[static_cast<std::size_t>(b.index)]) < 0;
+        return compareNoCase(names[static_cast<std::size_t>(a.index)],
+                             names[static_cast<std::size_t>(b.index)]) < 0;
     });
     std::vector<int> order(names.size());
     for (std::size_t i = 0; i < keys.size(); ++i)

@@ -3,12 +3,12 @@
 // without visiting the names.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tk {
 
-// Order of a stable sort of the names: the sorted run's i-th name is *names[order[i]].
-std::vector<int> stableNameOrder(const std::vector<const std::string*>& names);
+// Order of a stable sort of the names: the sorted run's i-th name is names[order[i]].
+std::vector<int> stableNameOrder(const std::vector<std::string_view>& names);
 
 } // namespace tk

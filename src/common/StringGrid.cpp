@@ -5,10 +5,6 @@
 
 namespace tk {
 
-namespace {
-const std::string kEmpty;
-}
-
 StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
     : colCount_(colCount), rowCount_(rowCount), fixedCols_(fixedCols), fixedRows_(fixedRows),
       col_(fixedCols), row_(fixedRows) {}
@@ -37,17 +33,17 @@ void StringGrid::setFixedRows(int n) {
     changed();
 }
 
-const std::string& StringGrid::cell(int col, int row) const {
+std::string_view StringGrid::cell(int col, int row) const {
     if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
-        return kEmpty;
-    return cells_[indexOf(col, row)];
+        return {};
+    return cells_[indexOf(col, row)].view();
 }
 
 void StringGrid::widen(int width) {
     if (width <= width_)
         return;
-    std::vector<std::string> wider(static_cast<std::size_t>(storedRows_) *
-                                   static_cast<std::size_t>(width));
+    std::vector<CellText> wider(static_cast<std::size_t>(storedRows_) *
+                                static_cast<std::size_t>(width));
     for (int r = 0; r < storedRows_; ++r)
         for (int c = 0; c < width_; ++c)
             wider[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) +
@@ -65,13 +61,16 @@ void StringGrid::store(int col, int row) {
     }
 }
 
-void StringGrid::setCell(int col, int row, std::string text) {
+void StringGrid::setCell(int col, int row, std::string_view text) {
     if (col < 0 || row < 0)
         throw std::out_of_range("grid cell index");
     if (text.empty() && cell(col, row).empty())
         return;
+    // The text may be a view of one of this grid's cells, which the store's growth moves:
+    // it is taken before the store grows.
+    CellText taken(text);
     store(col, row);
-    at(col, row) = std::move(text);
+    at(col, row) = std::move(taken);
     changed();
 }
 
@@ -93,8 +92,8 @@ void StringGrid::moveRow(int from, int to) {
         };
         // The moving row is held aside and the rows between shift by one move per cell, which
         // costs a third of what a rotation's swaps cost.
-        std::vector<std::string> held(std::make_move_iterator(rowAt(from)),
-                                      std::make_move_iterator(rowAt(from + 1)));
+        std::vector<CellText> held(std::make_move_iterator(rowAt(from)),
+                                   std::make_move_iterator(rowAt(from + 1)));
         if (from < to)
             std::move(rowAt(from + 1), rowAt(to + 1), rowAt(from));
         else
@@ -128,7 +127,7 @@ void StringGrid::reorderRows(int first, const std::vector<int>& order) {
     if (width_ > 0) {
         store(0, first + static_cast<int>(order.size()) - 1);
         const auto width = static_cast<std::size_t>(width_);
-        std::vector<std::string> moved;
+        std::vector<CellText> moved;
         moved.reserve(order.size() * width);
         for (const int from : order)
             for (int c = 0; c < width_; ++c)
@@ -139,7 +138,7 @@ void StringGrid::reorderRows(int first, const std::vector<int>& order) {
     changed();
 }
 
-void StringGrid::takeRows(int first, std::vector<std::string> cells, int width) {
+void StringGrid::takeRows(int first, std::vector<CellText> cells, int width) {
     if (cells.empty() || width <= 0)
         return;
     const int rows = static_cast<int>(cells.size() / static_cast<std::size_t>(width));
@@ -160,7 +159,7 @@ void StringGrid::takeRows(int first, std::vector<std::string> cells, int width) 
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < width_; ++c)
             at(c, first + r) =
-                c < width ? std::move(cells[static_cast<std::size_t>(r) * width + c]) : "";
+                c < width ? std::move(cells[static_cast<std::size_t>(r) * width + c]) : CellText();
     changed();
 }
 

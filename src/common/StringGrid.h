@@ -4,8 +4,11 @@
 // grid grows back, as the windows always did.
 #pragma once
 
+#include "common/CellText.h"
+
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,8 +30,8 @@ class StringGrid {
     void setFixedRows(int n);
 
     // Any position may be read; a cell never written reads empty.
-    const std::string& cell(int col, int row) const;
-    void setCell(int col, int row, std::string text);
+    std::string_view cell(int col, int row) const;
+    void setCell(int col, int row, std::string_view text);
     // Blanks columns 0..colCount-1 of a row.
     void clearRow(int row);
     // Moves one row to another place; the rows between shift by one (a drag of a fixed cell).
@@ -44,7 +47,7 @@ class StringGrid {
     void reorderRows(int first, const std::vector<int>& order);
     // Rows first, first+1, ... take the given cells, `width` to a row, moved in; the rows'
     // earlier cells, those beyond ColCount included, are dropped. RowCount is not changed.
-    void takeRows(int first, std::vector<std::string> cells, int width);
+    void takeRows(int first, std::vector<CellText> cells, int width);
 
     int colWidth(int col) const;
     void setColWidth(int col, int width);
@@ -76,7 +79,7 @@ class StringGrid {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(col);
     }
-    std::string& at(int col, int row) { return cells_[indexOf(col, row)]; }
+    CellText& at(int col, int row) { return cells_[indexOf(col, row)]; }
 
     int colCount_;
     int rowCount_;
@@ -86,7 +89,7 @@ class StringGrid {
     int row_ = 0;
     // The cells row after row, width_ to a row, for rows 0 .. storedRows_-1: one block for the
     // whole grid rather than a block per row, as a register of a million players is a grid.
-    std::vector<std::string> cells_;
+    std::vector<CellText> cells_;
     int width_ = 0;
     int storedRows_ = 0;
     std::unordered_map<int, int> widths_;

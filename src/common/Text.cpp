@@ -192,7 +192,8 @@ bool containsNoCase(std::string_view hay, std::string_view needle) {
     return findNoCase(hay, needle) != std::string_view::npos;
 }
 
-std::string replaceFirst(std::string text, std::string_view from, std::string_view to) {
+std::string replaceFirst(std::string_view original, std::string_view from, std::string_view to) {
+    std::string text(original);
     if (from.empty())
         return text;
     const auto pos = text.find(from);
@@ -201,7 +202,8 @@ std::string replaceFirst(std::string text, std::string_view from, std::string_vi
     return text;
 }
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string replaceAll(std::string_view original, std::string_view from, std::string_view to) {
+    std::string text(original);
     if (from.empty())
         return text;
     std::size_t pos = 0;

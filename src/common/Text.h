@@ -39,9 +39,9 @@ std::size_t findNoCase(std::string_view hay, std::string_view needle, std::size_
 bool containsNoCase(std::string_view hay, std::string_view needle);
 
 // Replaces the first occurrence of `from` (if any) by `to`.
-std::string replaceFirst(std::string text, std::string_view from, std::string_view to);
+std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to);
 // Replaces every occurrence of `from` by `to`.
-std::string replaceAll(std::string text, std::string_view from, std::string_view to);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // Splits file bytes into lines. CR LF, LF and a lone CR all end a line; a final line
 // without an ending still counts, and a final ending adds no empty line.

@@ -49,7 +49,7 @@ void appendCellContent(std::string& page, const StringGrid& sg2, int col, int ro
     } else if (col == 0) {
         page += std::to_string(row);
         page += '.';
-    } else if (const std::string& text = sg2.cell(col, row); text.empty() || text == " ") {
+    } else if (const std::string_view text = sg2.cell(col, row); text.empty() || text == " ") {
         page += "<BR>";
     } else {
         page += escapePageText(text);

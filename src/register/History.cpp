@@ -32,13 +32,19 @@ std::string_view piece(std::string_view text, std::size_t from, std::size_t coun
     return from < text.size() ? text.substr(from, count) : std::string_view();
 }
 
-std::string headerLine(const std::string& name, const std::string& stamp,
-                       const std::string& oldRating) {
-    return "*" + name + ":[" + stamp + ", " + oldRating + "]";
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string line;
+    for (const std::string_view part : parts)
+        line += part;
+    return line;
 }
 
-std::string pointLine(const std::string& stamp, const std::string& newRating) {
-    return ",[" + stamp + ", " + newRating + "]";
+std::string headerLine(std::string_view name, std::string_view stamp, std::string_view oldRating) {
+    return joined({"*", name, ":[", stamp, ", ", oldRating, "]"});
+}
+
+std::string pointLine(std::string_view stamp, std::string_view newRating) {
+    return joined({",[", stamp, ", ", newRating, "]"});
 }
 
 // A log whose lines do not all end in CR LF (LF or a lone CR from an editor, a last line
@@ -96,8 +102,8 @@ class LogPlan {
             noteHeader(log.substr(starts_[i], longestKey_), static_cast<int>(i + 1));
     }
 
-    void addRow(const std::string& key, const std::string& name, const std::string& stamp,
-                const std::string& oldRating, const std::string& newRating) {
+    void addRow(const std::string& key, std::string_view name, std::string_view stamp,
+                std::string_view oldRating, std::string_view newRating) {
         const int segment = headerOf_.at(key);
         if (segment < 0) {
             blocks_.push_back(headerLine(name, stamp, oldRating) + "\r\n");
@@ -237,7 +243,7 @@ std::size_t historyGrowthBound(const StringGrid& sg2, const ColumnMap& cols,
                                const std::string& stamp) {
     std::size_t bound = 0;
     for (int r = 1; r < sg2.rowCount(); ++r) {
-        const std::string& name = sg2.cell(cols.colPlayer, r);
+        const std::string_view name = sg2.cell(cols.colPlayer, r);
         if (name.empty())
             continue;
         // At most a header, an empty line and a point line.
@@ -253,11 +259,11 @@ namespace {
 struct NamedRows {
     NamedRows(const StringGrid& sg2, const ColumnMap& cols) {
         for (int r = 1; r < sg2.rowCount(); ++r) {
-            const std::string& name = sg2.cell(cols.colPlayer, r);
+            const std::string_view name = sg2.cell(cols.colPlayer, r);
             if (name.empty())
                 continue;
             rows.push_back(r);
-            keys.push_back("*" + name + ":[");
+            keys.push_back(joined({"*", name, ":["}));
         }
     }
 

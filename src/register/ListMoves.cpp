@@ -21,8 +21,8 @@ bool movePlayer(StringGrid& from, int row, StringGrid& to) {
     return true;
 }
 
-std::string deleteQuestion(const std::string& name) {
-    return "Poista pelaaja " + name + "?";
+std::string deleteQuestion(std::string_view name) {
+    return "Poista pelaaja " + std::string(name) + "?";
 }
 
 bool deletePassivePlayer(StringGrid& sg3, int row) {

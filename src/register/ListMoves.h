@@ -22,7 +22,7 @@ inline bool makeActive(StringGrid& sg3, int row, StringGrid& sg1) {
 }
 
 // The question asked before a passive player is deleted for good.
-std::string deleteQuestion(const std::string& name);
+std::string deleteQuestion(std::string_view name);
 // Removes the player of `row` from the passive list; false when `row` holds no player.
 bool deletePassivePlayer(StringGrid& sg3, int row);
 

@@ -8,7 +8,7 @@ namespace tk {
 
 namespace {
 
-bool tableHasPlayer(const StringGrid& sg2, const ColumnMap& cols, const std::string& name) {
+bool tableHasPlayer(const StringGrid& sg2, const ColumnMap& cols, std::string_view name) {
     for (int r = 1; r < sg2.rowCount(); ++r)
         if (sg2.cell(cols.colPlayer, r) == name)
             return true;
@@ -31,7 +31,7 @@ int firstFreeRow(StringGrid& sg2, const ColumnMap& cols) {
 bool pickIntoTable(const StringGrid& sg1, int row, StringGrid& sg2, const ColumnMap& cols) {
     if (row < 1 || row >= sg1.rowCount())
         return false;
-    const std::string& name = sg1.cell(kListName, row);
+    const std::string_view name = sg1.cell(kListName, row);
     if (name.size() < 3 || tableHasPlayer(sg2, cols, name))
         return false;
     const int target = firstFreeRow(sg2, cols);

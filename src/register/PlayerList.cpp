@@ -15,19 +15,19 @@ namespace tk {
 
 namespace {
 
-using Names = std::vector<const std::string*>;
+using Names = std::vector<std::string_view>;
 
-bool nameLess(const std::string* a, const std::string* b) {
-    return compareNoCase(*a, *b) < 0;
+bool nameLess(std::string_view a, std::string_view b) {
+    return compareNoCase(a, b) < 0;
 }
 
 constexpr std::size_t kWidth = kListColumns;
 
-std::string& cellOf(std::vector<std::string>& cells, std::size_t row, int col) {
+CellText& cellOf(std::vector<CellText>& cells, std::size_t row, int col) {
     return cells[row * kWidth + static_cast<std::size_t>(col)];
 }
 
-void moveCells(std::vector<std::string>& cells, std::size_t from, std::size_t to) {
+void moveCells(std::vector<CellText>& cells, std::size_t from, std::size_t to) {
     for (int c = 0; c < kListColumns; ++c)
         cellOf(cells, to, c) = std::move(cellOf(cells, from, c));
 }
@@ -35,7 +35,7 @@ void moveCells(std::vector<std::string>& cells, std::size_t from, std::size_t to
 // The rows that a run of addPlayerRow calls leaves: every named entry in order, and a free
 // row after them holding the last entry when that one had no name (the next named entry
 // would have taken it). Row 0, the titles' place, stays.
-void keepRowsAfterAdding(std::vector<std::string>& cells) {
+void keepRowsAfterAdding(std::vector<CellText>& cells) {
     const std::size_t rows = cells.size() / kWidth;
     if (rows < 2)
         return;
@@ -61,7 +61,7 @@ void keepRowsAfterAdding(std::vector<std::string>& cells) {
 int placeOf(const Names& names, int i) {
     const int others = static_cast<int>(names.size()) - 1;
     const auto other = [&](int j) { return names[static_cast<std::size_t>(j < i ? j : j + 1)]; };
-    const std::string* x = names[static_cast<std::size_t>(i)];
+    const std::string_view x = names[static_cast<std::size_t>(i)];
     int lo = 0, hi = others; // first other not below x
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
@@ -117,7 +117,7 @@ void blankDataRows(StringGrid& list) {
 
 // The parsed rows into the list as they stand, moved and not copied: the cells, the list's
 // titles put in their first row, become the list's store.
-void fillDataRows(StringGrid& list, std::vector<std::string> cells) {
+void fillDataRows(StringGrid& list, std::vector<CellText> cells) {
     for (int c = 0; c < kListColumns; ++c)
         cells[static_cast<std::size_t>(c)] = list.cell(c, 0);
     const int rows = static_cast<int>(cells.size() / kWidth);
@@ -127,15 +127,15 @@ void fillDataRows(StringGrid& list, std::vector<std::string> cells) {
 
 // A loaded active list is sorted before it enters the grid: the named rows sorted by index
 // (no work when the file was saved in order), the free row, if any, last.
-void sortRows(std::vector<std::string>& cells) {
+void sortRows(std::vector<CellText>& cells) {
     const std::size_t rows = cells.size() / kWidth;
     Names names;
     names.reserve(rows);
     for (std::size_t r = 1; r < rows && !cellOf(cells, r, kListName).empty(); ++r)
-        names.push_back(&cellOf(cells, r, kListName));
+        names.push_back(cellOf(cells, r, kListName).view());
     if (shapeOf(names).kind == RunShape::Sorted)
         return;
-    std::vector<std::string> sorted;
+    std::vector<CellText> sorted;
     sorted.reserve(cells.size());
     const auto take = [&](std::size_t r) {
         for (int c = 0; c < kListColumns; ++c)
@@ -151,7 +151,7 @@ void sortRows(std::vector<std::string>& cells) {
 
 void appendLines(std::string& out, const StringGrid& list, std::string_view marker) {
     for (int r = 1; r < list.rowCount(); ++r) {
-        const std::string& name = list.cell(kListName, r);
+        const std::string_view name = list.cell(kListName, r);
         if (name.empty())
             continue;
         out += marker;
@@ -172,7 +172,7 @@ void sortSegment(StringGrid& list, int first, int last) {
     Names names;
     names.reserve(static_cast<std::size_t>(last - first));
     for (int r = first; r < last; ++r)
-        names.push_back(&list.cell(kListName, r));
+        names.push_back(list.cell(kListName, r));
     const RunShape shape = shapeOf(names);
     if (shape.kind == RunShape::Sorted)
         return;
@@ -259,9 +259,9 @@ class ListParse {
             return;
         auto& cells = entry->active ? rows_.active : rows_.passive;
         static_assert(kListName == 0 && kListClub == 1 && kListRating == 2);
-        cells.push_back(std::move(entry->name));
-        cells.push_back(std::move(entry->club));
-        cells.push_back(std::move(entry->rating));
+        cells.emplace_back(entry->name);
+        cells.emplace_back(entry->club);
+        cells.emplace_back(entry->rating);
     }
 
     PlayerListRows finish() {
@@ -313,8 +313,8 @@ void savePlayerList(const std::string& path, const StringGrid& sg1, const String
     writeFileAtomic(path, playerListBytes(sg1, sg3));
 }
 
-void addPlayerRow(StringGrid& list, const std::string& name, const std::string& club,
-                  const std::string& rating) {
+void addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,
+                  std::string_view rating) {
     int row = 1;
     while (row < list.rowCount() && !list.cell(kListName, row).empty())
         ++row;

@@ -45,7 +45,7 @@ bool prepareRegisterRead(const std::string& path);
 // Each list's cells, kListColumns to a row (name, club, rating), from row 0, the place of the
 // list's titles, so that the cells become the list's store as they stand.
 struct PlayerListRows {
-    std::vector<std::string> active, passive;
+    std::vector<CellText> active, passive;
 };
 PlayerListRows parsePlayerList(std::string_view bytes);
 // The same read from the file a chunk at a time, so that its bytes are never held whole.
@@ -62,8 +62,8 @@ void savePlayerList(const std::string& path, const StringGrid& sg1, const String
 // A row is free when its name is empty. The entry goes into the first free data row, or a
 // new last row when none is free. Names shorter than three characters (only a hand-edited
 // file has them) therefore keep their rows.
-void addPlayerRow(StringGrid& list, const std::string& name, const std::string& club,
-                  const std::string& rating);
+void addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,
+                  std::string_view rating);
 
 // Sorts the data rows by name, lower-cased by the fixed case table and compared byte by byte;
 // equal names keep their order, and a row with an empty name stays put with no row passing it.

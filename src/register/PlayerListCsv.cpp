@@ -230,8 +230,9 @@ std::string playerListCsv(const StringGrid& list) {
     std::vector<std::vector<std::string>> rows = {{"Pelaaja", "Seura", "Pelo"}};
     for (int r = 1; r < list.rowCount(); ++r)
         if (!list.cell(kListName, r).empty())
-            rows.push_back(
-                {list.cell(kListName, r), list.cell(kListClub, r), list.cell(kListRating, r)});
+            rows.push_back({std::string(list.cell(kListName, r)),
+                            std::string(list.cell(kListClub, r)),
+                            std::string(list.cell(kListRating, r))});
     return csvDocument(rows);
 }
 

@@ -164,14 +164,12 @@ RatingHistory readRatingHistory(std::string_view bytes) {
 }
 
 std::vector<const std::string*> namesInListOrder(const RatingHistory& history) {
-    std::vector<const std::string*> names;
-    names.reserve(history.names().size());
-    for (const std::string& name : history.names())
-        names.push_back(&name);
+    const std::vector<std::string>& names = history.names();
+    std::vector<std::string_view> views(names.begin(), names.end());
     std::vector<const std::string*> sorted;
     sorted.reserve(names.size());
-    for (const int i : stableNameOrder(names))
-        sorted.push_back(names[static_cast<std::size_t>(i)]);
+    for (const int i : stableNameOrder(views))
+        sorted.push_back(&names[static_cast<std::size_t>(i)]);
     return sorted;
 }
 

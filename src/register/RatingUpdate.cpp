@@ -11,7 +11,8 @@
 namespace tk {
 
 void updateActiveRatings(StringGrid& sg1, const StringGrid& sg2, const ColumnMap& cols) {
-    std::unordered_map<std::string, std::string> newRating;
+    // Views of the table's cells: the table does not change while the list takes them.
+    std::unordered_map<std::string_view, std::string_view> newRating;
     for (int r = 1; r < sg2.rowCount(); ++r)
         newRating[sg2.cell(cols.colPlayer, r)] = sg2.cell(cols.colNewPelo, r);
     for (int a = 1; a < sg1.rowCount(); ++a) {

@@ -90,7 +90,7 @@ Column columnTexts(const StringGrid& scratch, int col) {
 LegColumns readLegColumns(const StringGrid& scratch, int kind) {
     LegColumns legs;
     for (int c = 0; c < scratch.colCount(); ++c) {
-        const std::string title = lowerCase(unescapePageText(scratch.cell(c, 0)));
+        const std::string title(lowerCase(unescapePageText(scratch.cell(c, 0))));
         if (title == "sija" && kind == kKindLiiga)
             legs.points = pointsByPlace(columnTexts(scratch, c));
         else if (title == "pisteet" && kind == kKindKetju)
@@ -112,7 +112,7 @@ const std::string& at(const Column& column, int r) {
     return r < static_cast<int>(column.size()) ? column[r] : empty;
 }
 
-bool isFreeName(const std::string& name) {
+bool isFreeName(std::string_view name) {
     return name.empty() || name == " ";
 }
 
@@ -125,8 +125,8 @@ class SeriesRows {
   public:
     SeriesRows(StringGrid& sg5, int playerCol) : sg5_(sg5), playerCol_(playerCol) {
         for (int r = sg5.rowCount() - 1; r >= 1; --r)
-            if (const std::string& name = sg5.cell(playerCol, r); !isFreeName(name))
-                rowOf_[name] = r;
+            if (const std::string_view name = sg5.cell(playerCol, r); !isFreeName(name))
+                rowOf_[std::string(name)] = r;
     }
 
     // The first data row holding exactly this name, or 0.

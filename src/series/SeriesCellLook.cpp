@@ -14,13 +14,13 @@ constexpr Rgb kNotCounted{204, 204, 204};
 } // namespace
 
 SeriesCellLook seriesCellLook(const StringGrid& sg5, int col, int row) {
-    const std::string& text = sg5.cell(col, row);
+    const std::string_view text = sg5.cell(col, row);
     if (text.find('*') != std::string::npos)
         return {kNotCounted, replaceAll(text, "*", "")};
     const Rgb background = row == 0 ? kHeader : (row % 2 == 1 ? kOddRow : kEvenRow);
     if (col == 0 && row > 0)
         return {background, std::to_string(row) + "."};
-    return {background, text};
+    return {background, std::string(text)};
 }
 
 } // namespace tk

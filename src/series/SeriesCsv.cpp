@@ -10,11 +10,11 @@ std::vector<std::vector<std::string>> seriesTableRows(const SeriesState& s) {
     const ShownPart part = shownPart(g);
     std::vector<std::vector<std::string>> rows(1);
     for (const int col : part.columns)
-        rows[0].push_back(g.cell(col, 0));
+        rows[0].emplace_back(g.cell(col, 0));
     for (const int row : part.rows) {
         std::vector<std::string>& fields = rows.emplace_back();
         for (const int col : part.columns)
-            fields.push_back(col == 0 ? std::to_string(row) : g.cell(col, row));
+            fields.push_back(col == 0 ? std::to_string(row) : std::string(g.cell(col, row)));
     }
     return rows;
 }

@@ -150,7 +150,7 @@ bool isBestHeader(std::string_view header) {
 std::string countedText(const StringGrid& scratch) {
     std::string text;
     for (int c = 0; c < scratch.colCount(); ++c) {
-        const std::string& header = scratch.cell(c, 0);
+        const std::string_view header = scratch.cell(c, 0);
         if (isBestHeader(header))
             text = replaceAll(header.substr(kBestMarker.size(), 2), " ", "");
     }
@@ -233,7 +233,7 @@ void placeColumns(SeriesState& s, const StringGrid& scratch) {
         g.clearRow(r);
     int nextLeg = kLegCol0 + 1;
     for (int sc = 0; sc < scratch.colCount(); ++sc) {
-        const std::string& header = scratch.cell(sc, 0);
+        const std::string_view header = scratch.cell(sc, 0);
         if (!hasMarker(header)) {
             const std::string title = unescapePageText(header);
             for (const int j : titled)

@@ -64,7 +64,7 @@ void appendCell(PageText& page, const SeriesState& s, int c, int r, const std::s
         page.line(".</P></TD>");
         return;
     }
-    const std::string& raw = s.sg5.cell(c, r);
+    const std::string_view raw = s.sg5.cell(c, r);
     std::string t = escapePageText(raw);
     if (c > 0 && c == s.seriesColPlayer && r > 0 && s.kind == kKindLiiga && !linkPrefix.empty())
         t = "<a href=\"" + attributeText(linkPrefix) + encodeLinkName(raw) + "\">" + t + "</a>";

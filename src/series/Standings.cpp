@@ -14,12 +14,12 @@ namespace {
 
 constexpr int kLegCol0 = 8;
 
-bool isBlank(const std::string& text) {
+bool isBlank(std::string_view text) {
     return text.empty() || text == " ";
 }
 
-long double legValue(const std::string& cell) {
-    std::string text = isBlank(cell) ? std::string("0") : cell;
+long double legValue(std::string_view cell) {
+    std::string text = isBlank(cell) ? std::string("0") : std::string(cell);
     text = replaceFirst(std::move(text), ",", ".");
     return strToFloat(replaceAll(std::move(text), "*", ""));
 }
@@ -47,7 +47,7 @@ std::string bestLegsTotal(StringGrid& grid, int row, int n, int k) {
 
     for (int p = 0; p < static_cast<int>(legs.size()); ++p) {
         const int col = kLegCol0 + legs[p].number;
-        const std::string& cell = grid.cell(col, row);
+        const std::string_view cell = grid.cell(col, row);
         if (p < counted)
             grid.setCell(col, row, replaceAll(cell, "*", ""));
         else if (!isBlank(cell))

@@ -25,7 +25,7 @@ struct Field {
 Field fieldOf(const StringGrid& sg2, const ColumnMap& map) {
     Field field;
     for (int row = 1; row < sg2.rowCount(); ++row) {
-        field.texts.push_back(sg2.cell(map.colOldPelo, row));
+        field.texts.emplace_back(sg2.cell(map.colOldPelo, row));
         field.ratings.push_back(strToInt(sg2.cell(map.colOldPelo, row)));
     }
     std::sort(field.texts.begin(), field.texts.end(),
@@ -82,7 +82,7 @@ void assignGroups(StringGrid& sg2, const ColumnMap& map) {
     }
     const Field field = fieldOf(sg2, map);
     for (int row = 1; row < sg2.rowCount(); ++row) {
-        const std::string text = sg2.cell(map.colOldPelo, row);
+        const std::string text(sg2.cell(map.colOldPelo, row));
         sg2.setCell(map.colGroup, row, groupOf(field, text, strToInt(text)));
     }
 }

@@ -41,8 +41,8 @@ PointsCheck tarkista(StringGrid& sg2, const ColumnMap& map, const RoundSettings&
     bool missing = false;
     long double sum = 0;
     for (int row = 1; row < sg2.rowCount(); ++row) {
-        sg2.setCell(map.colPoints, row, normalisePoints(sg2.cell(map.colPoints, row)));
-        const std::string& points = sg2.cell(map.colPoints, row);
+        sg2.setCell(map.colPoints, row, normalisePoints(std::string(sg2.cell(map.colPoints, row))));
+        const std::string_view points = sg2.cell(map.colPoints, row);
         if (points.empty())
             missing = true;
         else

@@ -33,7 +33,7 @@ void RemovedRows::remove(StringGrid& grid, int row) {
     if (!isBlankRow(grid, row)) {
         Removed removed{row, {}};
         for (int c = 0; c < grid.colCount(); ++c)
-            removed.cells.push_back(grid.cell(c, row));
+            removed.cells.emplace_back(grid.cell(c, row));
         removed_.push_back(std::move(removed));
     }
     removeGridRow(grid, row);

@@ -12,8 +12,11 @@ namespace tk {
 namespace {
 
 // "10" becomes "10.0" so that it outranks "9.5" by length; the case is folded for texts.
-std::string sortKey(const std::string& text) {
-    return lowerCase(text.find('.') == std::string::npos ? text + ".0" : text);
+std::string sortKey(std::string_view text) {
+    std::string key(text);
+    if (key.find('.') == std::string::npos)
+        key += ".0";
+    return lowerCase(key);
 }
 
 struct KeyedRow {
@@ -35,7 +38,7 @@ bool ranksAbove(const KeyedRow& a, const KeyedRow& b) {
 std::vector<KeyedRow> orderedRows(const StringGrid& grid, int column) {
     std::vector<KeyedRow> rows;
     for (int row = 1; row < grid.rowCount(); ++row) {
-        const std::string& text = grid.cell(column, row);
+        const std::string_view text = grid.cell(column, row);
         rows.push_back({row, text.empty(), text.empty() ? std::string() : sortKey(text)});
     }
     auto start = rows.begin();
@@ -57,7 +60,7 @@ void sortRowsByColumn(StringGrid& grid, int column) {
     for (const KeyedRow& from : order) {
         std::vector<std::string> cells;
         for (int col = 0; col < grid.colCount(); ++col)
-            cells.push_back(grid.cell(col, from.row));
+            cells.emplace_back(grid.cell(col, from.row));
         copy.push_back(std::move(cells));
     }
     for (std::size_t i = 0; i < copy.size(); ++i) {

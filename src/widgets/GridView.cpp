@@ -270,7 +270,7 @@ void GridView::paintEvent(QPaintEvent*) {
 }
 
 void GridView::drawCellText(QPainter& p, const QRect& rect, const QColor& background,
-                            const std::string& text) {
+                            std::string_view text) {
     p.fillRect(rect, background);
     p.setPen(Qt::black);
     p.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

@@ -74,7 +74,7 @@ class GridView : public QAbstractScrollArea {
 
     // Paints with the default look (background, left-aligned text) for tests and simple grids.
     static void drawCellText(QPainter& p, const QRect& rect, const QColor& background,
-                             const std::string& text);
+                             std::string_view text);
 
   signals:
     void doubleClicked();

@@ -6,7 +6,7 @@
 
 namespace tk {
 
-QString toQ(const std::string& cp1252) {
+QString toQ(std::string_view cp1252) {
     return QString::fromStdString(cp1252ToUtf8(cp1252));
 }
 

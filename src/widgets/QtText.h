@@ -11,7 +11,7 @@ class QComboBox;
 
 namespace tk {
 
-QString toQ(const std::string& cp1252);
+QString toQ(std::string_view cp1252);
 // Characters without a windows-1252 byte become "?" (edits refuse them before this).
 std::string fromQ(const QString& text);
 bool fitsCp1252(const QString& text);

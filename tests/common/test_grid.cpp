@@ -45,14 +45,22 @@ TEST(StringGrid, CurrentCellStaysInsideTheGrid) {
     EXPECT_EQ(g.row(), 0);
 }
 
+// Column 1 of rows 1-4, joined.
+std::string rowLetters(const StringGrid& g) {
+    std::string letters;
+    for (int r = 1; r <= 4; ++r)
+        letters += g.cell(1, r);
+    return letters;
+}
+
 TEST(StringGrid, MoveRowShiftsTheRowsBetween) {
     StringGrid g(2, 5);
     for (int r = 1; r < 5; ++r)
         g.setCell(1, r, std::string(1, char('a' + r - 1)));
     g.moveRow(1, 3); // a b c d -> b c a d
-    EXPECT_EQ(g.cell(1, 1) + g.cell(1, 2) + g.cell(1, 3) + g.cell(1, 4), "bcad");
+    EXPECT_EQ(rowLetters(g), "bcad");
     g.moveRow(4, 1); // -> d b c a
-    EXPECT_EQ(g.cell(1, 1) + g.cell(1, 2) + g.cell(1, 3) + g.cell(1, 4), "dbca");
+    EXPECT_EQ(rowLetters(g), "dbca");
 }
 
 TEST(RemoveGridRow, OnlyRowIsBlankedAndKept) {
@@ -100,7 +108,7 @@ std::vector<std::string> allCells(const StringGrid& g) {
     std::vector<std::string> cells;
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 6; ++c)
-            cells.push_back(g.cell(c, r));
+            cells.emplace_back(g.cell(c, r));
     cells.push_back(std::to_string(g.rowCount()) + "x" + std::to_string(g.colCount()));
     cells.push_back(std::to_string(g.col()) + "," + std::to_string(g.row()));
     return cells;
@@ -139,7 +147,7 @@ TEST(StringGrid, ReorderRowsMovesWholeRows) {
     std::vector<std::string> got;
     for (int r = 1; r < 5; ++r)
         for (int c = 0; c < 2; ++c)
-            got.push_back(g.cell(c, r));
+            got.emplace_back(g.cell(c, r));
     EXPECT_EQ(got, want);
 }
 
@@ -271,7 +279,7 @@ TEST(StringGrid, RowOperationsMatchTheCellModel) {
                     if (!cells[static_cast<std::size_t>(i)].empty())
                         m.cells[{first + i / width, i % width}] =
                             cells[static_cast<std::size_t>(i)];
-                g.takeRows(first, std::move(cells), width);
+                g.takeRows(first, std::vector<CellText>(cells.begin(), cells.end()), width);
                 break;
             }
             default: {
@@ -289,4 +297,19 @@ TEST(StringGrid, RowOperationsMatchTheCellModel) {
                 }
         }
     }
+}
+
+// A cell's text given as a view of another cell of the same grid survives the grid's growth
+// that making room for the new cell brings.
+TEST(StringGrid, ACellTakesAnotherCellsTextWhileTheGridGrows) {
+    StringGrid g(2, 2);
+    const std::string longText = "a text longer than a cell holds in itself";
+    g.setCell(0, 0, longText);
+    g.setCell(1, 0, "lyhyt");
+    g.setCell(5, 40, g.cell(1, 0)); // wider and longer
+    g.setCell(9, 90, g.cell(0, 0));
+    g.setCell(1, 0, g.cell(1, 0).substr(1)); // a piece of its own text
+    EXPECT_EQ(g.cell(5, 40), "lyhyt");
+    EXPECT_EQ(g.cell(9, 90), longText);
+    EXPECT_EQ(g.cell(1, 0), "yhyt");
 }

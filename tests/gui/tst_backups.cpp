@@ -55,7 +55,8 @@ std::vector<std::string> shownRows(const RestoreBackupDialog& d) {
     std::vector<std::string> rows;
     const StringGrid& g = d.copies->grid();
     for (int r = 0; r < g.rowCount(); ++r)
-        rows.push_back(g.cell(0, r) + " | " + g.cell(1, r) + " | " + g.cell(2, r));
+        rows.emplace_back(std::string(g.cell(0, r)) + " | " + std::string(g.cell(1, r)) + " | " +
+                          std::string(g.cell(2, r)));
     return rows;
 }
 

@@ -124,7 +124,7 @@ void LeavingTablesTest::updateIsEnabledAfterEveryCalculation() {
     for (int r = 1; r < g.rowCount(); ++r) {
         QVERIFY(!g.cell(kColNewPelo, r).empty());
         if (g.cell(kColPlayer, r) == "Cecilia") {
-            QCOMPARE(QString::fromStdString(g.cell(kColPoints, r)), stored);
+            QCOMPARE(QString::fromStdString(std::string(g.cell(kColPoints, r))), stored);
             ++found;
         }
     }

@@ -49,7 +49,7 @@ void openThroughButton(TForm1& w, const std::string& path) {
 std::vector<std::string> column(const TForm1& w, int col) {
     std::vector<std::string> cells;
     for (int r = 0; r < w.state().sg2Data.rowCount(); ++r)
-        cells.push_back(w.state().sg2Data.cell(col, r));
+        cells.emplace_back(w.state().sg2Data.cell(col, r));
     return cells;
 }
 

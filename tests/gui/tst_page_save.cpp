@@ -267,9 +267,9 @@ void PageSaveTest::calculatedTournamentPageHoldsTheTable() {
     QCOMPARE(page.scratch.rowCount(), 8);
     for (int j = 0; j < int(shown.size()); ++j) {
         for (int row = 0; row < 8; ++row) {
-            const std::string expected = shown[j] == 0 && row > 0
-                                             ? std::to_string(row) + "."
-                                             : w->state().sg2Data.cell(shown[j], row);
+            const std::string expected(shown[j] == 0 && row > 0
+                                           ? std::to_string(row) + "."
+                                           : w->state().sg2Data.cell(shown[j], row));
             QCOMPARE(page.scratch.cell(j, row), expected);
         }
     }

@@ -39,8 +39,10 @@ StringGrid listOf(const std::vector<std::array<std::string, 3>>& rows) {
 QStringList rowsOf(const StringGrid& list) {
     QStringList out;
     for (int r = 1; r < list.rowCount(); ++r)
-        out << QString::fromLatin1(
-            (list.cell(0, r) + "|" + list.cell(1, r) + "|" + list.cell(2, r)).c_str());
+        out << QString::fromLatin1((std::string(list.cell(0, r)) + "|" +
+                                    std::string(list.cell(1, r)) + "|" +
+                                    std::string(list.cell(2, r)))
+                                       .c_str());
     return out;
 }
 

@@ -36,7 +36,7 @@ const char* const kLoadedActive =
 std::string ratings(const TForm1& w) {
     std::string all;
     for (int r = 1; r < w.state().sg1Data.rowCount(); ++r)
-        all += w.state().sg1Data.cell(2, r) + " ";
+        all += std::string(w.state().sg1Data.cell(2, r)) + " ";
     return all;
 }
 const char* const kLoadedRatings = "1600 1500 1700 1525 1800 ";

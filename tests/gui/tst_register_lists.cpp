@@ -61,7 +61,7 @@ QColor cellColour(GridView* view, int col, int row) {
 std::string tablePlayers(const TForm1& w) {
     std::string names;
     for (int r = 1; r < w.state().sg2Data.rowCount(); ++r)
-        names += w.state().sg2Data.cell(w.state().cols.colPlayer, r) + "|";
+        names += std::string(w.state().sg2Data.cell(w.state().cols.colPlayer, r)) + "|";
     return names;
 }
 

@@ -35,8 +35,9 @@ void fillPanel(TForm1& w, const std::string& name, const std::string& rating,
 }
 
 std::string row(const TForm1& w, int r) {
-    return w.state().sg1Data.cell(0, r) + "," + w.state().sg1Data.cell(1, r) + "," +
-           w.state().sg1Data.cell(2, r);
+    return std::string(w.state().sg1Data.cell(0, r)) + "," +
+           std::string(w.state().sg1Data.cell(1, r)) + "," +
+           std::string(w.state().sg1Data.cell(2, r));
 }
 
 } // namespace

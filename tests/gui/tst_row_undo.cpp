@@ -33,7 +33,7 @@ Rows rows(QWidget& w) {
     for (int r = 1; r < g.rowCount(); ++r) {
         std::string row;
         for (int c = 0; c < g.colCount(); ++c)
-            row += g.cell(c, r) + "|";
+            row += std::string(g.cell(c, r)) + "|";
         out.push_back(row);
     }
     return out;

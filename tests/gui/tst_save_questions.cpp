@@ -45,7 +45,7 @@ GridView* grid(QWidget& w, const char* name) {
 }
 
 std::string tablePlayer(QWidget& w, int row) {
-    return grid(w, "sg2")->grid().cell(1, row);
+    return std::string(grid(w, "sg2")->grid().cell(1, row));
 }
 
 // The main window on a register of two players, with the first picked into the table by a

@@ -305,7 +305,7 @@ void SeriesPanelTest::onlyPlaceGroupAndNewRatingTakeTyping() {
     // Name, old rating, a leg, the total, "Uusi pelo", "Sija".
     const Case cases[] = {{1, false}, {4, false}, {9, false}, {17, false}, {18, true}, {21, true}};
     for (const Case& c : cases) {
-        const std::string before = g.cell(c.col, 1);
+        const std::string before(g.cell(c.col, 1));
         QTest::mouseClick(w5->sg5->viewport(), Qt::LeftButton, {},
                           w5->sg5->cellRect(c.col, 1).center());
         QCOMPARE(g.col(), c.col);

@@ -49,7 +49,7 @@ void typePoints(TForm1& w, int row, const QString& text) {
 }
 
 std::string cell(TForm1& w, int col, int row) {
-    return w.state().sg2Data.cell(col, row);
+    return std::string(w.state().sg2Data.cell(col, row));
 }
 
 QColor labelColour(QLabel* l) {

@@ -89,8 +89,8 @@ TEST(PageRoundTrip, ShownCellsReturnAndHiddenOnesStayEmpty) {
         openPage(write({"Pikapeli", "14.12.2026", {0, "2", "5"}, sg2}), sg2, data);
     for (int row = 1; row < sg2.rowCount(); ++row) {
         for (int col = 1; col < kResultsColumns - 1; ++col) {
-            const std::string& before = sg2.cell(col, row);
-            const std::string expected = !sg2.colVisible(col) || before == " " ? "" : before;
+            const std::string_view before = sg2.cell(col, row);
+            const std::string_view expected = !sg2.colVisible(col) || before == " " ? "" : before;
             EXPECT_EQ(back.sg2.cell(col, row), expected) << col << "," << row;
         }
         EXPECT_EQ(back.sg2.cell(0, row), "");

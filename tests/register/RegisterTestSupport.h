@@ -40,8 +40,9 @@ inline tk::StringGrid listOf(const std::vector<Row>& rows) {
 inline std::vector<Row> rowsOf(const tk::StringGrid& list) {
     std::vector<Row> rows;
     for (int r = 1; r < list.rowCount(); ++r)
-        rows.push_back({list.cell(tk::kListName, r), list.cell(tk::kListClub, r),
-                        list.cell(tk::kListRating, r)});
+        rows.push_back({std::string(list.cell(tk::kListName, r)),
+                        std::string(list.cell(tk::kListClub, r)),
+                        std::string(list.cell(tk::kListRating, r))});
     return rows;
 }
 
@@ -61,7 +62,7 @@ inline std::vector<Row> exchangeSorted(std::vector<Row> rows) {
 inline std::vector<std::string> namesOf(const tk::StringGrid& list) {
     std::vector<std::string> names;
     for (int r = 1; r < list.rowCount(); ++r)
-        names.push_back(list.cell(tk::kListName, r));
+        names.emplace_back(list.cell(tk::kListName, r));
     return names;
 }
 

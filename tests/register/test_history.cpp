@@ -21,16 +21,17 @@ const std::string kStamp2 = "1266192000000"; // 15.02.2010
 void addRowsOneByOne(std::vector<std::string>& log, const StringGrid& sg2, const ColumnMap& cols,
                      const std::string& stamp) {
     for (int r = 1; r < sg2.rowCount(); ++r) {
-        const std::string& name = sg2.cell(cols.colPlayer, r);
+        const std::string_view name = sg2.cell(cols.colPlayer, r);
         if (name.empty())
             continue;
-        const std::string point = ",[" + stamp + ", " + sg2.cell(cols.colNewPelo, r) + "]";
-        const std::string key = "*" + name + ":[";
+        const std::string point =
+            ",[" + stamp + ", " + std::string(sg2.cell(cols.colNewPelo, r)) + "]";
+        const std::string key = "*" + std::string(name) + ":[";
         std::size_t header = 0;
         while (header < log.size() && !log[header].starts_with(key))
             ++header;
         if (header == log.size()) {
-            log.push_back(key + stamp + ", " + sg2.cell(cols.colOldPelo, r) + "]");
+            log.push_back(key + stamp + ", " + std::string(sg2.cell(cols.colOldPelo, r)) + "]");
             log.push_back(point);
             continue;
         }

@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> tableNames(const StringGrid& sg2, const ColumnMap& cols) {
     std::vector<std::string> names;
     for (int r = 1; r < sg2.rowCount(); ++r)
-        names.push_back(sg2.cell(cols.colPlayer, r));
+        names.emplace_back(sg2.cell(cols.colPlayer, r));
     return names;
 }
 

@@ -103,8 +103,9 @@ TEST(PlayerPanel, EditWithoutADataRowChangesNothing) {
 TEST(PlayerPanel, CancelledEditThenNewPlayerIsRefusedAsDuplicate) {
     // The edits keep the edited player's texts; "OK" in new-player mode then meets the same name.
     const StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
-    const PanelCheck check = checkPlayerPanel(kPanelNewPlayer, sg1.cell(0, 1), sg1.cell(2, 1),
-                                              sg1.cell(1, 1), sg1, makePlayerList());
+    const PanelCheck check =
+        checkPlayerPanel(kPanelNewPlayer, std::string(sg1.cell(0, 1)), std::string(sg1.cell(2, 1)),
+                         std::string(sg1.cell(1, 1)), sg1, makePlayerList());
     EXPECT_EQ(check.verdict, PanelVerdict::InActiveList);
 }
 

@@ -28,7 +28,7 @@ inline std::vector<std::string> visibleHeaders(const SeriesState& s) {
     std::vector<std::string> out;
     for (int c = 0; c < s.sg5.colCount(); ++c)
         if (s.sg5.colWidth(c) > 0)
-            out.push_back(s.sg5.cell(c, 0));
+            out.emplace_back(s.sg5.cell(c, 0));
     return out;
 }
 
@@ -36,7 +36,7 @@ inline std::vector<std::string> visibleHeaders(const SeriesState& s) {
 inline std::vector<std::string> column(const SeriesState& s, int col) {
     std::vector<std::string> out;
     for (int r = 1; r < s.sg5.rowCount(); ++r)
-        out.push_back(s.sg5.cell(col, r));
+        out.emplace_back(s.sg5.cell(col, r));
     return out;
 }
 
@@ -52,7 +52,7 @@ inline std::string snapshot(const SeriesState& s) {
     for (int c = 0; c < s.sg5.colCount() + 2; ++c) {
         out += "w" + std::to_string(s.sg5.colWidth(c)) + ":";
         for (int r = 0; r < s.sg5.rowCount() + 2; ++r)
-            out += s.sg5.cell(c, r) + ";";
+            (out += s.sg5.cell(c, r)) += ";";
     }
     return out;
 }

@@ -23,7 +23,7 @@ StringGrid rowWithLegs(const std::vector<std::string>& legs) {
 std::vector<std::string> legCells(const StringGrid& g, int n) {
     std::vector<std::string> out;
     for (int i = 1; i <= n; ++i)
-        out.push_back(g.cell(8 + i, 1));
+        out.emplace_back(g.cell(8 + i, 1));
     return out;
 }
 
@@ -101,7 +101,7 @@ StringGrid rowsWithKeys(const std::vector<std::string>& keys) {
 std::vector<std::string> names(const StringGrid& g) {
     std::vector<std::string> out;
     for (int r = 1; r < g.rowCount(); ++r)
-        out.push_back(g.cell(1, r));
+        out.emplace_back(g.cell(1, r));
     return out;
 }
 

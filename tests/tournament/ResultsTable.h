@@ -31,7 +31,7 @@ inline StringGrid resultsTable(const std::vector<Entry>& entries) {
 inline std::vector<std::string> column(const StringGrid& grid, int col) {
     std::vector<std::string> texts;
     for (int row = 1; row < grid.rowCount(); ++row)
-        texts.push_back(grid.cell(col, row));
+        texts.emplace_back(grid.cell(col, row));
     return texts;
 }
 

@@ -25,7 +25,7 @@ std::vector<std::string> rows(const StringGrid& g) {
     for (int r = 1; r < g.rowCount(); ++r) {
         std::string row;
         for (int c = 0; c < g.colCount(); ++c)
-            row += g.cell(c, r) + "|";
+            (row += g.cell(c, r)) += "|";
         out.push_back(row);
     }
     return out;

@@ -28,7 +28,7 @@ void RegisterUi::XiButton6Click() {
     const int row = selectedPlayerRow(state_.sg3Data, state_.sg3Data.row());
     if (row < 0)
         return;
-    const std::string question = deleteQuestion(state_.sg3Data.cell(kListName, row));
+    const std::string question(deleteQuestion(state_.sg3Data.cell(kListName, row)));
     if (MsgDialog(question, mtConfirmation, mbYesNoCancel, 0) != mrYes)
         return;
     deletePassivePlayer(state_.sg3Data, row);

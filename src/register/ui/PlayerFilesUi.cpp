@@ -27,7 +27,7 @@ QAction* newAction(QObject* parent, const char* caption, const char* name) {
 std::string selectedName(GridView* list) {
     const StringGrid& g = list->grid();
     const int row = g.row();
-    return row >= 1 && row < g.rowCount() ? g.cell(kListName, row) : std::string();
+    return std::string(row >= 1 && row < g.rowCount() ? g.cell(kListName, row) : "");
 }
 
 } // namespace

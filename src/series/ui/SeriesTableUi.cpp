@@ -32,8 +32,8 @@ void TForm5::sg5MouseDown(int col, int row, Qt::MouseButton) {
     if (row != 0 || !isLegHeaderColumn(series, col))
         return;
     std::string date;
-    if (MsgInputQuery(kLegDateCaption, legDatePrompt(col - kLegCol0), series.sg5.cell(col, 0),
-                      date))
+    if (MsgInputQuery(kLegDateCaption, legDatePrompt(col - kLegCol0),
+                      std::string(series.sg5.cell(col, 0)), date))
         series.sg5.setCell(col, 0, date);
 }
 

@@ -49,7 +49,7 @@ inline std::vector<std::string> listNames(const StringGrid& list) {
     std::vector<std::string> names;
     for (int r = 1; r < list.rowCount(); ++r)
         if (!list.cell(0, r).empty())
-            names.push_back(list.cell(0, r));
+            names.emplace_back(list.cell(0, r));
     return names;
 }
 

@@ -103,7 +103,7 @@ inline void pressCell(TForm5& w, int col, int row, Qt::MouseButton button = Qt::
 }
 
 inline std::string cell(const TForm5& w, int col, int row) {
-    return w.series.sg5.cell(col, row);
+    return std::string(w.series.sg5.cell(col, row));
 }
 
 // The cells the window shows (every row, the columns with a width), row by row.
@@ -114,7 +114,7 @@ inline std::vector<std::vector<std::string>> visibleTable(const TForm5& w) {
         std::vector<std::string> row;
         for (int c = 0; c < g.colCount(); ++c)
             if (g.colWidth(c) > 0)
-                row.push_back(g.cell(c, r));
+                row.emplace_back(g.cell(c, r));
         rows.push_back(std::move(row));
     }
     return rows;

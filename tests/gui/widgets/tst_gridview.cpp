@@ -39,7 +39,7 @@ struct GridWindow {
         data.setColWidth(3, -1);
         grid->setEditingEnabled(true);
         QObject::connect(grid, &GridView::exited, grid, [this] {
-            log << "exit:" + QString::fromStdString(data.cell(data.col(), data.row()));
+            log << "exit:" + QString::fromStdString(std::string(data.cell(data.col(), data.row())));
             act->setEnabled(true); // as the points check enables "Laske pelot"
         });
         QObject::connect(act, &QPushButton::clicked, act, [this] { log << "click"; });

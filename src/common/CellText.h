@@ -1,0 +1,76 @@
+// One grid cell's text in 16 bytes instead of a std::string's 32: a register holds three cells
+// for each player, and a million players are read whole into the lists. Up to 15 bytes stand
+// in the cell itself; a longer text has a block of its own, exactly its size.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace tk {
+
+class CellText {
+  public:
+    CellText() noexcept { clearInline(); }
+    explicit CellText(std::string_view text) { assign(text); }
+    CellText(const CellText& other) { assign(other.view()); }
+    CellText(CellText&& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.clearInline();
+    }
+    CellText& operator=(const CellText& other) {
+        if (this != &other)
+            *this = other.view();
+        return *this;
+    }
+    CellText& operator=(CellText&& other) noexcept {
+        if (this != &other) {
+            release();
+            std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+            other.clearInline();
+        }
+        return *this;
+    }
+    CellText& operator=(std::string_view text);
+    ~CellText() { release(); }
+
+    std::string_view view() const noexcept {
+        if (onHeap())
+            return {heapData(), heapSize()};
+        return {bytes_, static_cast<std::size_t>(bytes_[kTag])};
+    }
+    bool empty() const noexcept { return view().empty(); }
+    void clear() noexcept {
+        release();
+        clearInline();
+    }
+
+  private:
+    static constexpr std::size_t kTag = 15;        // inline: the length; on the heap: kHeap
+    static constexpr std::size_t kInlineMost = 15; // bytes 0-14
+    static constexpr char kHeap = static_cast<char>(0x80);
+
+    bool onHeap() const noexcept { return bytes_[kTag] == kHeap; }
+    char* heapData() const noexcept {
+        char* data = nullptr;
+        std::memcpy(&data, bytes_, sizeof data);
+        return data;
+    }
+    std::size_t heapSize() const noexcept {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes_ + sizeof(char*), sizeof size);
+        return size;
+    }
+    void clearInline() noexcept { bytes_[kTag] = 0; }
+    void release() noexcept {
+        if (onHeap())
+            delete[] heapData();
+    }
+    void assign(std::string_view text);
+
+    alignas(8) char bytes_[16];
+};
+
+static_assert(sizeof(CellText) == 16);
+
+} // namespace tk

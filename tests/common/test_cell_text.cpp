@@ -1,0 +1,92 @@
+#include "common/CellText.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace tk;
+
+namespace {
+
+std::string textOfLength(std::size_t n) {
+    std::string t(n, ' ');
+    for (std::size_t i = 0; i < n; ++i)
+        t[i] = static_cast<char>('a' + i % 26);
+    return t;
+}
+
+} // namespace
+
+// Around the change from the cell's own 15 bytes to a block of its own, and with every byte
+// value, a text reads back as given, through copies and moves.
+TEST(CellText, TextsOfEveryLengthReadBackThroughCopiesAndMoves) {
+    for (const std::size_t n : {0, 1, 14, 15, 16, 17, 31, 1000}) {
+        const std::string text = textOfLength(n);
+        CellText cell(text);
+        EXPECT_EQ(cell.view(), text) << n;
+        EXPECT_EQ(cell.empty(), n == 0);
+        const CellText copy(cell);
+        EXPECT_EQ(copy.view(), text) << n;
+        CellText moved(std::move(cell));
+        EXPECT_EQ(moved.view(), text) << n;
+        EXPECT_TRUE(cell.empty()); // NOLINT: a moved-from cell reads empty
+        CellText assigned;
+        assigned = moved;
+        EXPECT_EQ(assigned.view(), text) << n;
+        assigned.clear();
+        EXPECT_TRUE(assigned.empty());
+    }
+    std::string bytes;
+    for (int c = 0; c < 256; ++c)
+        bytes += static_cast<char>(c);
+    EXPECT_EQ(CellText(bytes).view(), bytes);
+    EXPECT_EQ(CellText(std::string_view("a\0b", 3)).view(), std::string_view("a\0b", 3));
+}
+
+// Random copies, moves and assignments, including a cell given a piece of its own text, hold
+// the same texts as plain strings do the same (run under the sanitizers, also no leak and no
+// use of a freed block).
+TEST(CellText, CellsFollowPlainStringsThroughRandomAssignments) {
+    std::mt19937 rng(33);
+    constexpr std::size_t kCells = 6;
+    std::vector<CellText> cells(kCells);
+    std::vector<std::string> model(kCells);
+    for (int round = 0; round < 20000; ++round) {
+        const std::size_t a = rng() % kCells, b = rng() % kCells;
+        switch (rng() % 5) {
+        case 0: {
+            const std::string text = textOfLength(rng() % 40);
+            cells[a] = text;
+            model[a] = text;
+            break;
+        }
+        case 1:
+            cells[a] = cells[b];
+            model[a] = model[b];
+            break;
+        case 2:
+            if (a != b) {
+                cells[a] = std::move(cells[b]);
+                model[a] = std::move(model[b]);
+                model[b].clear();
+            }
+            break;
+        case 3: { // a piece of a cell's own text, or of another's, as a view
+            const std::string_view from = cells[b].view();
+            const std::size_t start = from.empty() ? 0 : rng() % from.size();
+            const std::string piece(from.substr(start));
+            cells[a] = from.substr(start);
+            model[a] = piece;
+            break;
+        }
+        default:
+            cells[a].clear();
+            model[a].clear();
+        }
+        for (std::size_t i = 0; i < kCells; ++i)
+            ASSERT_EQ(cells[i].view(), model[i]) << round << " cell " << i;
+    }
+}
