@@ -19,9 +19,12 @@ bool isBlank(std::string_view text) {
 }
 
 long double legValue(std::string_view cell) {
-    std::string text = isBlank(cell) ? std::string("0") : std::string(cell);
-    text = replaceFirst(std::move(text), ",", ".");
-    return strToFloat(replaceAll(std::move(text), "*", ""));
+    if (isBlank(cell))
+        return strToFloat("0");
+    // Most cells are plain numbers: read as they stand, without the copies the marks need.
+    if (cell.find_first_of(",*") == std::string_view::npos)
+        return strToFloat(cell);
+    return strToFloat(replaceAll(replaceFirst(cell, ",", "."), "*", ""));
 }
 
 struct Leg {

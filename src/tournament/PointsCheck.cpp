@@ -8,8 +8,8 @@
 namespace tk {
 
 std::string normalisePoints(std::string cell) {
-    cell = replaceFirst(std::move(cell), ",", ".");
-    cell = replaceFirst(std::move(cell), "\xBD", ".5");
+    cell = replaceFirst(cell, ",", ".");
+    cell = replaceFirst(cell, "\xBD", ".5");
     if (cell == ".5")
         cell = "0.5";
     const std::int32_t whole = kokonaisluvuksi(cell);
