@@ -196,8 +196,17 @@ StringGrid makePlayerList() {
     return list;
 }
 
-std::optional<PlayerLine> parsePlayerLine(std::string_view line) {
-    PlayerLine entry;
+namespace {
+
+// A line's fields as views into it: the register's read makes the list's cells straight from
+// them, with no string made on the way.
+struct PlayerLineView {
+    bool active = true;
+    std::string_view name, club, rating;
+};
+
+std::optional<PlayerLineView> playerLineFields(std::string_view line) {
+    PlayerLineView entry;
     if (line.starts_with("A:"))
         entry.active = true;
     else if (line.starts_with("P:"))
@@ -207,16 +216,26 @@ std::optional<PlayerLine> parsePlayerLine(std::string_view line) {
     std::string_view rest = line;
     const auto comma = line.find(',');
     if (comma != std::string_view::npos) {
-        entry.name = std::string(line.substr(2, comma - 2));
+        entry.name = line.substr(2, comma - 2);
         rest = line.substr(comma + 1);
     }
     const auto second = rest.find(',');
     if (second != std::string_view::npos) {
-        entry.club = std::string(rest.substr(0, second));
+        entry.club = rest.substr(0, second);
         rest = rest.substr(second + 1);
     }
-    entry.rating = std::string(rest.substr(0, 4));
+    entry.rating = rest.substr(0, 4);
     return entry;
+}
+
+} // namespace
+
+std::optional<PlayerLine> parsePlayerLine(std::string_view line) {
+    const auto fields = playerLineFields(line);
+    if (!fields)
+        return std::nullopt;
+    return PlayerLine{fields->active, std::string(fields->name), std::string(fields->club),
+                      std::string(fields->rating)};
 }
 
 bool prepareRegisterRead(const std::string& path) {
@@ -254,7 +273,7 @@ class ListParse {
     }
 
     void add(std::string_view line) {
-        auto entry = parsePlayerLine(line);
+        const auto entry = playerLineFields(line);
         if (!entry)
             return;
         auto& cells = entry->active ? rows_.active : rows_.passive;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -231,13 +232,19 @@ void placeColumns(SeriesState& s, const StringGrid& scratch) {
     g.setRowCount(scratch.rowCount());
     for (int r = 2; r < g.rowCount(); ++r)
         g.clearRow(r);
+    // The titles as the table stood before any page column came in: a marked column placed
+    // earlier may take a title ("<!--UP-->Sija"), and the column truly titled so must not then
+    // be copied over it as well.
+    std::vector<std::pair<int, std::string>> titles;
+    for (const int j : titled)
+        titles.emplace_back(j, std::string(g.cell(j, 0)));
     int nextLeg = kLegCol0 + 1;
     for (int sc = 0; sc < scratch.colCount(); ++sc) {
         const std::string_view header = scratch.cell(sc, 0);
         if (!hasMarker(header)) {
             const std::string title = unescapePageText(header);
-            for (const int j : titled)
-                if (g.cell(j, 0) == title)
+            for (const auto& [j, before] : titles)
+                if (before == title)
                     copyColumn(g, j, scratch, sc, 0);
         }
         // Every such header stood on a line of its own that counted towards N, so the legs

@@ -580,6 +580,22 @@ TEST(SeriesPageRoundTrip, AMarkerLineAfterAMarkerLineStartsTheBlockAgain) {
     EXPECT_EQ(writeSeriesPage(reopened(saved), kPrefix), saved);
 }
 
+// A marked column of a hand-made page titled like another column ("<!--UP-->Sija") keeps its
+// cells when the column truly titled so comes after it; it once took that column's cells too,
+// and the page then changed on every save.
+TEST(SeriesPageRoundTrip, AMarkedColumnTitledLikeALaterColumnKeepsItsCells) {
+    const SeriesState s = liigaSeries();
+    const std::string page = writeSeriesPage(s, kPrefix);
+    const std::string odd = replaceFirst(page, "<!--UP-->Uusi pelo", "<!--UP-->Sija");
+    ASSERT_NE(odd, page);
+    const SeriesState opened = reopened(odd);
+    EXPECT_EQ(opened.sg5.cell(s.seriesColNewPelo, 0), "Sija");
+    EXPECT_EQ(column(opened, s.seriesColNewPelo), column(s, s.seriesColNewPelo));
+    EXPECT_EQ(column(opened, s.seriesColPlace), column(s, s.seriesColPlace));
+    const std::string saved = writeSeriesPage(opened, kPrefix);
+    EXPECT_EQ(writeSeriesPage(reopened(saved), kPrefix), saved);
+}
+
 TEST(SeriesPageRoundTrip, ALegDatedLikeAnotherColumnKeepsItsOwnPoints) {
     SeriesState s = liigaSeries();
     // Leg dates are free text: the director may type a column's title as one.
