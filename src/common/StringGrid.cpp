@@ -122,18 +122,23 @@ void StringGrid::removeRow(int row) {
 }
 
 void StringGrid::reorderRows(int first, const std::vector<int>& order) {
+    reorderRowCells(first, order, 0, width_);
+}
+
+void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol) {
     if (order.empty())
         return;
-    if (width_ > 0) {
-        store(0, first + static_cast<int>(order.size()) - 1);
-        const auto width = static_cast<std::size_t>(width_);
+    if (fromCol < toCol) {
+        store(toCol - 1, first + static_cast<int>(order.size()) - 1);
         std::vector<CellText> moved;
-        moved.reserve(order.size() * width);
+        moved.reserve(order.size() * static_cast<std::size_t>(toCol - fromCol));
         for (const int from : order)
-            for (int c = 0; c < width_; ++c)
+            for (int c = fromCol; c < toCol; ++c)
                 moved.push_back(std::move(at(c, first + from)));
-        std::move(moved.begin(), moved.end(),
-                  cells_.begin() + static_cast<std::ptrdiff_t>(first) * width_);
+        auto next = moved.begin();
+        for (int r = 0; r < static_cast<int>(order.size()); ++r)
+            for (int c = fromCol; c < toCol; ++c)
+                at(c, first + r) = std::move(*next++);
     }
     changed();
 }
@@ -164,12 +169,17 @@ void StringGrid::takeRows(int first, std::vector<CellText> cells, int width) {
 }
 
 int StringGrid::colWidth(int col) const {
-    const auto it = widths_.find(col);
-    return it == widths_.end() ? kDefaultColWidth : it->second;
+    if (col < 0 || static_cast<std::size_t>(col) >= widths_.size())
+        return kDefaultColWidth;
+    return widths_[static_cast<std::size_t>(col)];
 }
 
 void StringGrid::setColWidth(int col, int width) {
-    widths_[col] = width;
+    if (col < 0)
+        throw std::out_of_range("grid column index");
+    if (static_cast<std::size_t>(col) >= widths_.size())
+        widths_.resize(static_cast<std::size_t>(col) + 1, kDefaultColWidth);
+    widths_[static_cast<std::size_t>(col)] = width;
     ++layoutVersion_;
     changed();
 }

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tk {
@@ -45,6 +44,8 @@ class StringGrid {
     // Rows first .. first+order.size()-1 take the rows first+order[i], moved whole.
     // `order` must be a permutation of 0 .. order.size()-1.
     void reorderRows(int first, const std::vector<int>& order);
+    // The same for the cells of columns fromCol .. toCol-1 alone; the other cells stay.
+    void reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol);
     // Rows first, first+1, ... take the given cells, `width` to a row, moved in; the rows'
     // earlier cells, those beyond ColCount included, are dropped. RowCount is not changed.
     void takeRows(int first, std::vector<CellText> cells, int width);
@@ -92,7 +93,7 @@ class StringGrid {
     std::vector<CellText> cells_;
     int width_ = 0;
     int storedRows_ = 0;
-    std::unordered_map<int, int> widths_;
+    std::vector<int> widths_; // by column; columns past its end have the default width
     unsigned layoutVersion_ = 0;
     std::function<void()> observer_;
 };

@@ -35,13 +35,17 @@ struct Leg {
 } // namespace
 
 std::string bestLegsTotal(StringGrid& grid, int row, int n, int k) {
+    // A series has at most a score of legs: they are ordered in place, by insertion, which
+    // keeps equal values in leg order, so at the edge of the best K the later leg drops out.
     std::vector<Leg> legs;
-    legs.reserve(n > 0 ? n : 0);
-    for (int i = 1; i <= n; ++i)
-        legs.push_back({i, legValue(grid.cell(kLegCol0 + i, row))});
-    // Equal values keep leg order, so at the edge of the best K the later leg drops out.
-    std::stable_sort(legs.begin(), legs.end(),
-                     [](const Leg& a, const Leg& b) { return a.value > b.value; });
+    legs.reserve(n > 0 ? static_cast<std::size_t>(n) : 0);
+    for (int i = 1; i <= n; ++i) {
+        const Leg leg{i, legValue(grid.cell(kLegCol0 + i, row))};
+        auto at = legs.end();
+        while (at != legs.begin() && (at - 1)->value < leg.value)
+            --at;
+        legs.insert(at, leg);
+    }
 
     const int counted = std::clamp(k, 0, static_cast<int>(legs.size()));
     long double total = 0;
@@ -51,9 +55,10 @@ std::string bestLegsTotal(StringGrid& grid, int row, int n, int k) {
     for (int p = 0; p < static_cast<int>(legs.size()); ++p) {
         const int col = kLegCol0 + legs[p].number;
         const std::string_view cell = grid.cell(col, row);
-        if (p < counted)
+        const bool marked = cell.find('*') != std::string_view::npos;
+        if (p < counted && marked)
             grid.setCell(col, row, replaceAll(cell, "*", ""));
-        else if (!isBlank(cell))
+        else if (p >= counted && !isBlank(cell) && !(marked && cell.rfind('*') == 0))
             grid.setCell(col, row, "*" + replaceAll(cell, "*", ""));
     }
     return formatNumber(total);
@@ -87,16 +92,12 @@ void sortSeriesRows(StringGrid& grid, int column) {
         std::stable_sort(order.begin() + first, order.begin() + last,
                          [&](int a, int b) { return value[a] > value[b]; });
 
-    const int cols = grid.colCount();
-    std::vector<std::vector<std::string>> copy(order.size(), std::vector<std::string>(cols));
-    for (int i = 0; i < static_cast<int>(order.size()); ++i)
-        for (int c = 0; c < cols; ++c)
-            copy[i][c] = grid.cell(c, order[i]);
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
-        for (int c = 1; c < cols; ++c)
-            grid.setCell(c, i + 1, std::move(copy[i][c]));
-        grid.setCell(0, i + 1, "");
-    }
+    // Column 0 holds the places, which are written afresh: only the other columns move.
+    for (int& row : order)
+        --row;
+    grid.reorderRowCells(1, order, 1, grid.colCount());
+    for (int r = 1; r < rows; ++r)
+        grid.setCell(0, r, "");
 }
 
 void recomputeStandings(SeriesState& s) {

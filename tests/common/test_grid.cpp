@@ -180,17 +180,21 @@ struct GridModel {
     std::map<std::pair<int, int>, std::string> cells; // (row, col)
     int colCount = 4;
 
-    void moveWholeRows(const std::vector<int>& to, const std::vector<int>& from) {
+    // Rows `from` go to rows `to`, cells of columns fromCol .. toCol-1 alone; every other
+    // cell stays where it was.
+    void moveRowCells(const std::vector<int>& to, const std::vector<int>& from, int fromCol = 0,
+                      int toCol = 1 << 20) {
+        const auto moving = [&](int col) { return col >= fromCol && col < toCol; };
         std::map<std::pair<int, int>, std::string> next;
         std::vector<char> leaving(64, 0);
         for (const int r : to)
             leaving[static_cast<std::size_t>(r)] = 1;
         for (const auto& [at, text] : cells)
-            if (!leaving[static_cast<std::size_t>(at.first)])
+            if (!leaving[static_cast<std::size_t>(at.first)] || !moving(at.second))
                 next[at] = text;
         for (std::size_t i = 0; i < to.size(); ++i)
             for (const auto& [at, text] : cells)
-                if (at.first == from[i])
+                if (at.first == from[i] && moving(at.second))
                     next[{to[i], at.second}] = text;
         cells = std::move(next);
     }
@@ -204,8 +208,8 @@ std::string textOf(std::mt19937& rng) {
 } // namespace
 
 // Random runs of every row operation against the model: whole rows move with their cells
-// beyond ColCount, a removal moves only the columns up to ColCount, taken rows drop all of
-// their earlier cells.
+// beyond ColCount (or the cells of the given columns alone), a removal moves only the columns up to
+// ColCount, taken rows drop all of their earlier cells.
 TEST(StringGrid, RowOperationsMatchTheCellModel) {
     std::mt19937 rng(11);
     for (int round = 0; round < 400; ++round) {
@@ -233,7 +237,7 @@ TEST(StringGrid, RowOperationsMatchTheCellModel) {
                     from.push_back(r == b ? a : a < b ? r + 1 : r - 1);
                 }
                 if (a != b)
-                    m.moveWholeRows(to, from);
+                    m.moveRowCells(to, from);
                 break;
             }
             case 3: {
@@ -257,13 +261,20 @@ TEST(StringGrid, RowOperationsMatchTheCellModel) {
                 std::vector<int> order(static_cast<std::size_t>(n));
                 std::iota(order.begin(), order.end(), 0);
                 std::shuffle(order.begin(), order.end(), rng);
-                g.reorderRows(first, order);
                 std::vector<int> to, from;
                 for (int i = 0; i < n; ++i) {
                     to.push_back(first + i);
                     from.push_back(first + order[static_cast<std::size_t>(i)]);
                 }
-                m.moveWholeRows(to, from);
+                if (rng() % 2) {
+                    g.reorderRows(first, order);
+                    m.moveRowCells(to, from);
+                } else {
+                    const int fromCol = static_cast<int>(rng() % 4);
+                    const int toCol = fromCol + static_cast<int>(rng() % 6);
+                    g.reorderRowCells(first, order, fromCol, toCol);
+                    m.moveRowCells(to, from, fromCol, toCol);
+                }
                 break;
             }
             case 5: {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace tk;
@@ -81,6 +82,48 @@ TEST(BestLegsTotal, KBeyondTheLegsCountsThemAll) {
     EXPECT_EQ(legCells(g, 2), (std::vector<std::string>{"1", "2"}));
 }
 
+// The rule by hand: legs ordered by value, largest first, equal values in leg order; the
+// first K are unmarked and summed, every later leg that is not blank gets one mark in front.
+TEST(BestLegsTotal, FollowsTheRuleByHandOverRandomRows) {
+    const char* values[] = {"", " ", "0", "3", "*3", "3*", "**5", "2,5", "*2,5", "7", "-1", "10"};
+    std::mt19937 random(20261217);
+    for (int round = 0; round < 2000; ++round) {
+        const int n = 1 + static_cast<int>(random() % 20), k = static_cast<int>(random() % 22);
+        std::vector<std::string> cells(static_cast<std::size_t>(n));
+        for (auto& c : cells)
+            c = values[random() % std::size(values)];
+        StringGrid g = rowWithLegs(cells);
+
+        std::vector<std::pair<long double, int>> legs; // (value, leg index)
+        for (int i = 0; i < n; ++i) {
+            std::string plain;
+            for (const char ch : cells[static_cast<std::size_t>(i)])
+                if (ch != '*')
+                    plain += ch == ',' ? '.' : ch;
+            legs.emplace_back(plain.empty() || plain == " " ? 0 : std::stold(plain), i);
+        }
+        std::stable_sort(legs.begin(), legs.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        long double total = 0;
+        std::vector<std::string> want = cells;
+        for (int p = 0; p < n; ++p) {
+            std::string& cell = want[static_cast<std::size_t>(legs[p].second)];
+            std::string plain;
+            for (const char ch : cell)
+                if (ch != '*')
+                    plain += ch;
+            if (p < k) {
+                total += legs[p].first;
+                cell = plain;
+            } else if (!cell.empty() && cell != " ") {
+                cell = "*" + plain;
+            }
+        }
+        ASSERT_EQ(bestLegsTotal(g, 1, n, k), formatNumber(total)) << round;
+        ASSERT_EQ(legCells(g, n), want) << round;
+    }
+}
+
 namespace {
 
 // The grid of the sort tests: column 1 a name, column 2 the key, column 3 a hidden extra.
@@ -125,11 +168,15 @@ std::vector<int> adjacentSwapOrder(const std::vector<std::string>& keys) {
 
 TEST(SortSeriesRows, LargestFirstAndEqualTotalsKeepTheirOrder) {
     StringGrid g = rowsWithKeys({"45", "50", "45", "7.5", "45"});
+    g.setCell(4, 1, "beyond"); // past ColCount, as left by a narrowed table
     sortSeriesRows(g, 2);
     EXPECT_EQ(names(g), (std::vector<std::string>{"p2", "p1", "p3", "p5", "p4"}));
-    // Whole rows move, hidden columns included; column 0 is emptied; row 0 stays.
+    // Whole rows move, hidden columns included; column 0 is emptied; row 0 stays; a cell past
+    // ColCount stays where it was.
     EXPECT_EQ(g.cell(3, 1), "h2");
     EXPECT_EQ(g.cell(3, 5), "h4");
+    EXPECT_EQ(g.cell(4, 1), "beyond");
+    EXPECT_EQ(g.cell(4, 2), "");
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(g.cell(0, r), "");
     EXPECT_EQ(g.cell(1, 0), "Pelaaja");
