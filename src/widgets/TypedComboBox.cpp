@@ -7,7 +7,14 @@
 namespace tk {
 
 void keepTypedText(QComboBox* box) {
-    box->setEditable(true);
+    if (!box->isEditable()) {
+        // A line edit of the box's own makes it editable as setEditable(true) does, but
+        // without building the drop-down list at once (setEditable does that for a box still
+        // in its popup look); the list then comes when first opened, the same as ever.
+        auto* edit = new QLineEdit(box);
+        edit->setPalette(box->palette());
+        box->setLineEdit(edit);
+    }
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
 }

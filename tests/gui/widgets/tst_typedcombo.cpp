@@ -2,6 +2,7 @@
 // prefix is completed, and the selection follows the typed text at once.
 #include "widgets/TypedComboBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -48,6 +49,8 @@ class TestTypedCombo : public QObject {
     void typedTextSelectsOrClears();
     void changeIsHeardOncePerSelection();
     void keepTypedTextOnlyStopsInsertAndCompletion();
+    void keptBoxIsEditableAsSetEditableMakesIt();
+    void keptBoxBuildsItsListWhenFirstOpened();
 };
 
 void TestTypedCombo::typedTextSelectsOrClears_data() {
@@ -109,6 +112,66 @@ void TestTypedCombo::keepTypedTextOnlyStopsInsertAndCompletion() {
     QCOMPARE(b.box->currentText(), QString("Ket"));
     QCOMPARE(b.box->currentIndex(), 0); // the box's owner decides when typed text counts
     QVERIFY(b.seen.isEmpty());
+}
+
+// keepTypedText makes a fresh box editable with a line edit of its own: the box is the one
+// setEditable(true) makes, down to its line edit, its list and that list's scroll bars.
+void TestTypedCombo::keptBoxIsEditableAsSetEditableMakesIt() {
+    QWidget window;
+    auto* kept = new QComboBox(&window);
+    auto* plain = new QComboBox(&window);
+    plain->setEditable(true);
+    plain->setInsertPolicy(QComboBox::NoInsert);
+    plain->setCompleter(nullptr);
+    keepTypedText(kept);
+    for (QComboBox* box : {kept, plain}) {
+        box->addItems(kCounts);
+        box->setCurrentIndex(2);
+        box->resize(60, 21);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(kept->isEditable());
+    QCOMPARE(kept->lineEdit()->parent(), kept);
+    QCOMPARE(kept->lineEdit()->text(), plain->lineEdit()->text());
+    QCOMPARE(kept->lineEdit()->hasFrame(), plain->lineEdit()->hasFrame());
+    QCOMPARE(kept->lineEdit()->geometry(), plain->lineEdit()->geometry());
+    QCOMPARE(kept->lineEdit()->palette(), plain->lineEdit()->palette());
+    QCOMPARE(kept->lineEdit()->focusProxy(), kept);
+    QCOMPARE(plain->lineEdit()->focusProxy(), plain);
+    QCOMPARE(kept->completer(), nullptr);
+    QCOMPARE(kept->insertPolicy(), plain->insertPolicy());
+    auto* elsewhere = new QLineEdit(&window); // focus away from both boxes: no caret
+    elsewhere->show();
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    QCOMPARE(kept->grab().toImage(), plain->grab().toImage());
+    QCOMPARE(kept->view()->verticalScrollBarPolicy(), plain->view()->verticalScrollBarPolicy());
+    QCOMPARE(kept->view()->horizontalScrollBarPolicy(), plain->view()->horizontalScrollBarPolicy());
+    keepTypedText(kept); // a second call keeps the box's line edit
+    QCOMPARE(kept->lineEdit()->text(), QString("7"));
+}
+
+// The drop-down list is made when the box is first opened, not when the box is made, and it
+// then lists the items and picks the one clicked.
+void TestTypedCombo::keptBoxBuildsItsListWhenFirstOpened() {
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    keepTypedText(box);
+    box->addItems(kCounts);
+    box->resize(60, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(box->findChildren<QAbstractItemView*>().isEmpty());
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), kCounts.size());
+    const QRect item = list->visualRect(list->model()->index(3, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentIndex(), 3);
+    QCOMPARE(box->currentText(), QString("8"));
 }
 
 QTEST_MAIN(TestTypedCombo)

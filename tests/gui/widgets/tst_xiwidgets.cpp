@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSet>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -41,6 +42,7 @@ class TestXiWidgets : public QObject {
     Q_OBJECT
   private slots:
     void panelPaintsItsSchemeTopToBottom();
+    void panelBevelIsLightAboveAndLeftShadedBelowAndRight();
     void schemesAreDistinctAndHaveTheirHue();
     void panelColorDarkIsReadableOnIt();
     void panelSchemeChangeRepaints();
@@ -52,6 +54,44 @@ class TestXiWidgets : public QObject {
     void missingFontFallsBackToSans();
     void shotOfTheSchemes();
 };
+
+// The bevel is the light and the scheme's border laid over the gradient, as pens drawn over
+// it would leave them: light on the top and left edge, shaded on the bottom and right edge.
+void TestXiWidgets::panelBevelIsLightAboveAndLeftShadedBelowAndRight() {
+    for (const Scheme scheme : kSchemes) {
+        XiPanel panel(nullptr, scheme);
+        panel.resize(300, 400);
+        const QImage image = panel.grab().toImage();
+        const SchemeColors& c = schemeColors(scheme);
+        QImage pens(300, 400, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&pens);
+            QLinearGradient g(0, 0, 0, 399);
+            g.setColorAt(0, c.panelTop);
+            g.setColorAt(1, c.panelBottom);
+            p.fillRect(pens.rect(), g);
+            QColor shade = c.border;
+            shade.setAlpha(170);
+            p.setPen(QColor(255, 255, 255, 200));
+            p.drawLine(0, 0, 299, 0);
+            p.drawLine(0, 1, 0, 398);
+            p.setPen(shade);
+            p.drawLine(0, 399, 299, 399);
+            p.drawLine(299, 1, 299, 398);
+        }
+        for (int y = 0; y < 400; ++y)
+            for (const int x : {0, 1, 150, 298, 299})
+                QVERIFY2(
+                    near(pixel(image, x, y), pixel(pens, x, y), 2),
+                    qPrintable(
+                        QString("scheme %1 at %2,%3").arg(static_cast<int>(scheme)).arg(x).arg(y)));
+        for (int x = 0; x < 300; x += 7)
+            for (const int y : {0, 1, 398, 399})
+                QVERIFY(near(pixel(image, x, y), pixel(pens, x, y), 2));
+        QVERIFY(pixel(image, 0, 200).lightness() > pixel(image, 150, 200).lightness());
+        QVERIFY(pixel(image, 299, 200).lightness() < pixel(image, 150, 200).lightness());
+    }
+}
 
 void TestXiWidgets::panelPaintsItsSchemeTopToBottom() {
     for (const Scheme scheme : kSchemes) {
