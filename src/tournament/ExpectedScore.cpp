@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace tk {
 
@@ -16,42 +15,43 @@ constexpr std::array<long long, 50> kBandEnds = {
     129, 137, 145, 153, 162, 170, 179, 188, 197, 206, 215, 225, 235, 245, 256, 267, 278,
     290, 302, 315, 328, 344, 357, 374, 391, 411, 432, 456, 484, 517, 559, 619, 735};
 
-// The lower-rated player's share for every difference up to the last band's end, and 0 in
-// one more entry for every larger difference, looked up directly: "Laske pelot" asks for it
-// once per pair of players.
+// The expected score, in percent, of a player `d` points above the opponent (below for a
+// negative `d`), for every d from -kBeyondTable to kBeyondTable, looked up directly:
+// "Laske pelot" asks for it once per pair of players. The ends stand for every larger
+// difference: 0 and 100.
 constexpr long long kBeyondTable = kBandEnds.back() + 1;
-constexpr std::array<unsigned char, kBeyondTable + 1> kShareByDifference = [] {
-    std::array<unsigned char, kBeyondTable + 1> shares{};
+constexpr std::array<unsigned char, 2 * kBeyondTable + 1> kScoreByDifference = [] {
+    std::array<unsigned char, 2 * kBeyondTable + 1> scores{};
     std::size_t band = 0;
-    for (long long d = 0; d < kBeyondTable; ++d) {
-        while (kBandEnds[band] < d)
+    for (long long d = 0; d <= kBeyondTable; ++d) {
+        while (band < kBandEnds.size() && kBandEnds[band] < d)
             ++band;
-        shares[static_cast<std::size_t>(d)] = static_cast<unsigned char>(50 - band);
+        const int lower = static_cast<int>(kBandEnds.size() - band); // 0 beyond the last band
+        scores[static_cast<std::size_t>(kBeyondTable - d)] = static_cast<unsigned char>(lower);
+        scores[static_cast<std::size_t>(kBeyondTable + d)] =
+            static_cast<unsigned char>(d == 0 ? lower : 100 - lower);
     }
-    shares[kBeyondTable] = 0;
-    return shares;
+    return scores;
 }();
 
-int lowerRatedShare(long long difference) {
-    return kShareByDifference[static_cast<std::size_t>(std::min(difference, kBeyondTable))];
+// One lookup with the difference held to the table's ends, with no branch on its sign: the
+// signs of a field's differences follow no pattern a processor could guess.
+int scoreByDifference(long long difference) {
+    const long long held = std::clamp(difference, -kBeyondTable, kBeyondTable);
+    return kScoreByDifference[static_cast<std::size_t>(held + kBeyondTable)];
 }
 
 } // namespace
 
 int expectedScore(int rating, int opponentRating) {
-    const long long difference = std::llabs(static_cast<long long>(rating) - opponentRating);
-    const int lower = lowerRatedShare(difference);
-    return opponentRating < rating ? 100 - lower : lower;
+    return scoreByDifference(static_cast<long long>(rating) - opponentRating);
 }
 
 long long expectedSumAgainst(std::span<const std::int32_t> ratings, std::size_t self) {
     const long long own = ratings[self];
     long long sum = 0;
-    for (const std::int32_t other : ratings) {
-        const long long difference = own - other;
-        const int lower = lowerRatedShare(difference < 0 ? -difference : difference);
-        sum += difference > 0 ? 100 - lower : lower;
-    }
+    for (const std::int32_t other : ratings)
+        sum += scoreByDifference(own - other);
     // The loop met the player once too, at difference 0, which is worth 50.
     return sum - 50;
 }
