@@ -82,11 +82,11 @@ struct HeaderHash {
 // line that begins with *" goes at the end of the header's segment, so the whole update is
 // planned on segment numbers in one pass over the log, and the new lines are then spliced
 // into the log's bytes in one move from the back.
-class LogPlan {
+class LogPlan final : public LogHeaderSink {
   public:
-    LogPlan(std::string_view log, const std::vector<std::size_t>& starLines,
-            const std::vector<std::string>& keys)
-        : starts_(starLines) {
+    // A plan for adding to `log` under the header keys "*name:[": the scan of the log tells
+    // it each header as it meets it, then hands over where the headers stand.
+    LogPlan(std::string_view log, const std::vector<std::string>& keys) : log_(log) {
         for (const auto& key : keys) {
             headerOf_.emplace(key, -1);
             shortestKey_ = std::min(shortestKey_, key.size());
@@ -95,12 +95,16 @@ class LogPlan {
         keyLength_.resize(longestKey_ + 1);
         for (const auto& key : keys)
             keyLength_[key.size()] = 1;
-        // No header can be longer than the longest key, so the line's end is never looked
-        // for: a key matched within the first bytes of a "*" line is within that line, as
-        // only a key without line breaks counts.
-        for (std::size_t i = 0; i < starts_.size(); ++i)
-            noteHeader(log.substr(starts_[i], longestKey_), static_cast<int>(i + 1));
     }
+
+    // No header can be longer than the longest key, so the line's end is never looked for: a
+    // key matched within the first bytes of a "*" line is within that line, as only a key
+    // without line breaks counts.
+    void header(std::size_t offset) override {
+        noteHeader(log_.substr(offset, longestKey_), ++headersSeen_);
+    }
+
+    void takeStarts(std::vector<std::size_t> starLines) { starts_ = std::move(starLines); }
 
     void addRow(const std::string& key, std::string_view name, std::string_view stamp,
                 std::string_view oldRating, std::string_view newRating) {
@@ -196,6 +200,8 @@ class LogPlan {
         }
     }
 
+    std::string_view log_;            // the log while it is scanned
+    int headersSeen_ = 0;             // headers told so far; segment i + 1 follows the i-th
     std::vector<std::size_t> starts_; // byte offset of each "*" line
     std::unordered_map<std::string_view, int, HeaderHash> headerOf_;
     std::size_t shortestKey_ = SIZE_MAX;
@@ -267,9 +273,19 @@ struct NamedRows {
         }
     }
 
-    LogPlan plan(std::string_view log, const LogScan& scan, const StringGrid& sg2,
+    // The plan of the additions, from one scan of the log. A log whose lines do not all end
+    // in CR LF is rewritten that way into `rewritten` first, and `log` then views that.
+    LogPlan plan(std::string_view& log, std::string& rewritten, const StringGrid& sg2,
                  const ColumnMap& cols, const std::string& stamp) const {
-        LogPlan plan(log, scan.starLines, keys);
+        LogPlan plan(log, keys);
+        LogScan scan = scanLog(log, &plan);
+        if (!scan.crLfLines) {
+            rewritten = withCrLfLines(log);
+            log = rewritten;
+            plan = LogPlan(log, keys);
+            scan = scanLog(log, &plan);
+        }
+        plan.takeStarts(std::move(scan.starLines));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int r = rows[i];
             plan.addRow(keys[i], sg2.cell(cols.colPlayer, r), stamp, sg2.cell(cols.colOldPelo, r),
@@ -282,17 +298,6 @@ struct NamedRows {
     std::vector<std::string> keys;
 };
 
-// The log's scan. A log whose lines do not all end in CR LF is rewritten that way into
-// `rewritten` first, and `log` then views that.
-LogScan scanWithCrLfLines(std::string_view& log, std::string& rewritten) {
-    const LogScan scan = scanLog(log);
-    if (scan.crLfLines)
-        return scan;
-    rewritten = withCrLfLines(log);
-    log = rewritten;
-    return scanLog(log);
-}
-
 } // namespace
 
 void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& cols,
@@ -300,21 +305,16 @@ void lataahistoria(std::string& log, const StringGrid& sg2, const ColumnMap& col
     const NamedRows named(sg2, cols);
     std::string_view view = log;
     std::string rewritten;
-    const LogScan scan = scanWithCrLfLines(view, rewritten);
+    const LogPlan plan = named.plan(view, rewritten, sg2, cols, stamp);
     if (!rewritten.empty())
-        log = std::move(rewritten); // the scan's offsets hold in the moved text
-    if (!named.rows.empty())
-        named.plan(log, scan, sg2, cols, stamp).apply(log);
+        log = std::move(rewritten); // the plan's offsets hold in the moved text
+    plan.apply(log);
 }
 
 HistoryAddition::HistoryAddition(std::string_view log, const StringGrid& sg2, const ColumnMap& cols,
                                  const std::string& stamp) {
     const NamedRows named(sg2, cols);
-    const LogScan scan = scanWithCrLfLines(log, crLfLog_);
-    if (named.rows.empty())
-        pieces_.push_back(log);
-    else
-        named.plan(log, scan, sg2, cols, stamp).takePieces(log, added_, pieces_);
+    named.plan(log, crLfLog_, sg2, cols, stamp).takePieces(log, added_, pieces_);
 }
 
 } // namespace tk

@@ -38,7 +38,8 @@ struct PortableMasks {
 // The loop is inlined into each caller, so that the wide compares and the loop around them
 // are compiled together.
 template <typename Masks>
-[[gnu::always_inline]] inline LogScan scanWith(std::string_view log, Masks masksOf) {
+[[gnu::always_inline]] inline LogScan scanWith(std::string_view log, Masks masksOf,
+                                               LogHeaderSink* sink) {
     LogScan scan;
     std::uint64_t unpaired = 0;
     std::uint64_t crBefore = 0;   // the byte before the block was CR
@@ -51,8 +52,12 @@ template <typename Masks>
         // shifts onto a byte past the end, where no LF is: unpaired, as it should be.
         unpaired |= m.lf ^ ((m.cr << 1) | crBefore);
         for (std::uint64_t heads = m.star & ((m.lf << 1) | lineBefore); heads != 0;
-             heads &= heads - 1)
-            scan.starLines.push_back(at + static_cast<std::size_t>(std::countr_zero(heads)));
+             heads &= heads - 1) {
+            const std::size_t offset = at + static_cast<std::size_t>(std::countr_zero(heads));
+            scan.starLines.push_back(offset);
+            if (sink)
+                sink->header(offset);
+        }
         crBefore = m.cr >> (kBlock - 1);
         lineBefore = m.lf >> (kBlock - 1);
     }
@@ -79,23 +84,23 @@ struct Avx2Masks {
     }
 };
 
-TK_AVX2 LogScan scanAvx2(std::string_view log) {
-    return scanWith(log, Avx2Masks{});
+TK_AVX2 LogScan scanAvx2(std::string_view log, LogHeaderSink* sink) {
+    return scanWith(log, Avx2Masks{}, sink);
 }
 #endif
 
 } // namespace
 
-LogScan scanLog(std::string_view log) {
+LogScan scanLog(std::string_view log, LogHeaderSink* sink) {
 #if TK_LOG_SCAN_AVX2
     if (__builtin_cpu_supports("avx2"))
-        return scanAvx2(log);
+        return scanAvx2(log, sink);
 #endif
-    return scanLogPortably(log);
+    return scanLogPortably(log, sink);
 }
 
-LogScan scanLogPortably(std::string_view log) {
-    return scanWith(log, PortableMasks{});
+LogScan scanLogPortably(std::string_view log, LogHeaderSink* sink) {
+    return scanWith(log, PortableMasks{}, sink);
 }
 
 } // namespace tk

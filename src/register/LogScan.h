@@ -16,9 +16,20 @@ struct LogScan {
     std::vector<std::size_t> starLines;
 };
 
+// Told of each header the moment the scan meets it, in file order, while the header's bytes
+// are still in the cache: a federation's log is far bigger than the cache, and a second pass
+// to the headers would wait on memory at every one.
+class LogHeaderSink {
+  public:
+    virtual void header(std::size_t offset) = 0;
+
+  protected:
+    ~LogHeaderSink() = default;
+};
+
 // Sixty-four bytes at a time, with the processor's wide compares where it has them.
-LogScan scanLog(std::string_view log);
+LogScan scanLog(std::string_view log, LogHeaderSink* sink = nullptr);
 // The same without them, as on any other processor.
-LogScan scanLogPortably(std::string_view log);
+LogScan scanLogPortably(std::string_view log, LogHeaderSink* sink = nullptr);
 
 } // namespace tk

@@ -287,6 +287,16 @@ TEST(HistoryLog, GrowsInsideTheReservedRoom) {
     EXPECT_EQ(splitLines(log).back(), ",[" + kStamp2 + ", 1490]");
 }
 
+namespace {
+
+// Every header the scan tells of, as it tells them.
+struct HeadersTold final : LogHeaderSink {
+    void header(std::size_t offset) override { offsets.push_back(offset); }
+    std::vector<std::size_t> offsets;
+};
+
+} // namespace
+
 // The block scan against the plain rule, on random bytes that are mostly line ends and stars,
 // both with the wide compares and without.
 TEST(HistoryLog, BlockScanFindsWhatALineByLineReadFinds) {
@@ -309,9 +319,12 @@ TEST(HistoryLog, BlockScanFindsWhatALineByLineReadFinds) {
             if (log[i] == '*' && (i == 0 || log[i - 1] == '\n'))
                 stars.push_back(i);
         }
-        for (const LogScan& scan : {scanLog(log), scanLogPortably(log)}) {
+        for (const bool wide : {true, false}) {
+            HeadersTold told;
+            const LogScan scan = wide ? scanLog(log, &told) : scanLogPortably(log, &told);
             ASSERT_EQ(scan.crLfLines, crLf) << "round " << round;
             ASSERT_EQ(scan.starLines, stars) << "round " << round;
+            ASSERT_EQ(told.offsets, stars) << "round " << round; // each once, in file order
         }
     }
 }
