@@ -5,30 +5,39 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
 
 const std::string kPrefix = "../pelot/pelo.php?nimi=";
 
-void roundTrip(const tk::SeriesState& s) {
+// The round trip of a series as the window saves it: the page read back into a fresh
+// window saves to the same bytes. It hangs on the page alone, so a page already checked
+// (the same series taken into both windows) is not read back again.
+void roundTrip(const tk::SeriesState& s, std::optional<std::string>& checked) {
     std::string page;
     try {
         page = tk::writeSeriesPage(s, kPrefix);
     } catch (const tk::Error&) {
         return; // a footer the window refuses to save
     }
+    if (page == checked)
+        return;
     tk::SeriesState back;
     if (tk::openSeriesPage(back, page))
         std::abort(); // the program's own page refused
     if (tk::writeSeriesPage(back, kPrefix) != page)
         std::abort();
+    checked = std::move(page);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::optional<std::string> checked;
     for (const bool shown : {false, true}) {
         tk::SeriesState s;
         if (shown) {
@@ -43,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue; // the standard conversion report
         }
         if (s.laidOut())
-            roundTrip(s);
+            roundTrip(s, checked);
     }
     return 0;
 }
