@@ -1,6 +1,7 @@
 #include "widgets/TypedComboBox.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -13,6 +14,9 @@ void keepTypedText(QComboBox* box) {
         // in its popup look); the list then comes when first opened, the same as ever.
         auto* edit = new QLineEdit(box);
         edit->setPalette(box->palette());
+        // An empty completer in place keeps the box from making its own over the items, which
+        // the line below would only take away again.
+        edit->setCompleter(new QCompleter(edit));
         box->setLineEdit(edit);
     }
     box->setInsertPolicy(QComboBox::NoInsert);
