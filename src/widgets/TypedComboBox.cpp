@@ -15,7 +15,7 @@ void keepTypedText(QComboBox* box) {
         auto* edit = new QLineEdit(box);
         edit->setPalette(box->palette());
         // An empty completer in place keeps the box from making its own over the items, which
-        // the line below would only take away again.
+        // setCompleter(nullptr) below would only take away again.
         edit->setCompleter(new QCompleter(edit));
         box->setLineEdit(edit);
     }
