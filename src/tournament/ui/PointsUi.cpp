@@ -59,7 +59,6 @@ void ResultsTableUi::laskeClick() {
     }
     sg2->finishEditing();
     laskePelot(state_.sg2Data, state_.cols, taysikierroksia->currentIndex());
-    state_.TableSaved = false;
     sg2->refresh();
     ppelot->setEnabled(true);
 }

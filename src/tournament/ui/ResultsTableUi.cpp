@@ -3,6 +3,9 @@
 #include "tournament/ui/ResultsTableUi.h"
 
 #include "dialogs/ErrorReport.h"
+#include "dialogs/MessDlgs.h"
+#include "register/SaveQuestions.h"
+#include "tournament/ResultsTable.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/FocusLoss.h"
@@ -22,13 +25,34 @@
 
 namespace tk {
 
-ResultsTableUi::ResultsTableUi(const ResultsTableControls& controls, MainWindowState& state,
+ResultsTableUi::ResultsTableUi(const ResultsTableControls& controls,
+                               std::unique_ptr<ResultsTable> table, MainWindowState& state,
                                MainWindowCalls& calls)
-    : ResultsTableControls(controls), state_(state), calls_(calls) {
+    : ResultsTableControls(controls), table_(std::move(table)), state_(state), calls_(calls) {
     connectControls();
 }
 
+ResultsTableUi::~ResultsTableUi() = default;
+
+bool ResultsTableUi::tableMayBeDropped(SaveFailure onFailure) {
+    if (table_->saved())
+        return true;
+    const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
+    if (answer == mrNo)
+        return true;
+    if (answer != mrYes)
+        return false;
+    bool written = false;
+    guarded([&] { written = calls_.XiButton8Click(); });
+    return written || onFailure == SaveFailure::GoesOn;
+}
+
 void ResultsTableUi::connectControls() {
+    table_->setHeaderSource([this] {
+        return TableHeader{fromQ(otsikko->text()),          fromQ(paivays->text()),
+                           ComboBox2->currentIndex(),       taysikierroksia->currentIndex(),
+                           vajaakierroksia->currentIndex(), state_.gameTypeApplied};
+    });
     sg2->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool current) {
         sg2DrawCell(p, c, r, rect, current);
     });
