@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -43,6 +44,7 @@ class TForm1::Calls final : public MainWindowCalls {
     bool registerMayBeDropped() override { return w_.register_->registerMayBeDropped(); }
     bool XiButton8Click() override { return w_.page_->XiButton8Click(); }
     void layoutMiddle() override { w_.layoutMiddle(); }
+    void showStatus(const std::string& text) override { w_.tilarivi->setText(toQ(text)); }
     const std::string& dataDir() const override { return w_.state_.dataDir; }
     std::string linkPrefix() const override { return fromQ(w_.pelopolku->text()); }
 

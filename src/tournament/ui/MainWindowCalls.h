@@ -29,6 +29,8 @@ class MainWindowCalls {
     virtual bool registerMayBeDropped() = 0;
     // "Tallenna html" (PageUi); true when the page was written. The table question's "Yes".
     virtual bool XiButton8Click() = 0;
+    // The line at the bottom of the main window: what was just done ("" clears it).
+    virtual void showStatus(const std::string& text) = 0;
     // The lists' width changed: the results table takes the rest of the middle panel.
     virtual void layoutMiddle() = 0;
     // The folder of the register files and the default folder of pages, ending in "/".

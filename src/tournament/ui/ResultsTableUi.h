@@ -24,6 +24,8 @@ class GridView;
 class XiButton;
 class XiPanel;
 class ResultsTable;
+struct PointsCheck;
+struct RoundSettings;
 struct MainWindowState;
 
 // The controls the results table works with, built by the main window.
@@ -85,6 +87,7 @@ class ResultsTableUi : public QObject, private ResultsTableControls {
     void XiButton11Click();
     // The rounds, the points, the date and the calculation (tournament/ui/PointsUi.cpp).
     void tarkista();
+    void previewPoints();
     void taysikierroksiaChange();
     void ComboBox2Change();
     bool dateIsValid() const;
@@ -93,6 +96,8 @@ class ResultsTableUi : public QObject, private ResultsTableControls {
 
   private:
     void connectControls();
+    RoundSettings roundSettings() const;
+    void showPointsSum(const PointsCheck& check);
     int shownWidthIndex(int col) const;
 
     std::unique_ptr<ResultsTable> table_;
