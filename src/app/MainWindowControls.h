@@ -46,6 +46,7 @@ struct MainWindowControls {
     // "Lopeta"; "Asetukset"; the results table's popup menu.
     QMenu* Tiedosto1{};
     QAction* Palautavarmuuskopio1{};
+    QAction* Kumoapaivitys1{}; // "Kumoa p\xE4ivitys"
     std::array<QAction*, 5> recentPageActions{};
     QAction *lopeta1{}, *Yleisetasetukset1{}, *Versio1{};
     QMenu* PopupMenu1{};

@@ -96,6 +96,8 @@ void TForm1::buildLayout() {
 void TForm1::buildMenus() {
     QMenu* tiedosto = menuBar()->addMenu("Tiedosto");
     tiedosto->setObjectName("Tiedosto1");
+    Kumoapaivitys1 = tiedosto->addAction(toQ("Kumoa p\xE4ivitys"));
+    Kumoapaivitys1->setObjectName("Kumoapaivitys1");
     Palautavarmuuskopio1 = tiedosto->addAction(toQ("Palauta varmuuskopio\x85"));
     Palautavarmuuskopio1->setObjectName("Palautavarmuuskopio1");
     tiedosto->addSeparator();

@@ -41,6 +41,8 @@ struct RegisterControls {
     XiButton* ppelot = nullptr;         // "Päivitä pelot"
     QLineEdit* paivays = nullptr;
     QAction* Palautavarmuuskopio1 = nullptr; // "Palauta varmuuskopio…"
+    QAction* Kumoapaivitys1 = nullptr;       // "Kumoa päivitys"
+    QLineEdit* otsikko = nullptr;            // the tournament's title, kept in the journal
     QTimer* taydennys = nullptr;             // ends the type-ahead search
     // The new/edit player panel over the middle panel.
     XiPanel* XiPanel2 = nullptr;
@@ -90,6 +92,8 @@ class RegisterUi : public QObject, private RegisterControls {
     void taydennysTimer();
     // "Päivitä pelot" (register/ui/RatingUpdateUi.cpp).
     void ppelotClick();
+    // "Tiedosto" / "Kumoa päivitys": the last update taken back after a question.
+    void Kumoapaivitys1Click();
 
     // The type-ahead search of the lists; typedPrefix() is what was typed.
     const TypeAhead& typeAhead() const { return typeAhead_; }
