@@ -7,6 +7,7 @@
 #include "page/PageNames.h"
 #include "page/TournamentPage.h"
 #include "page/ui/PageUi.h"
+#include "tournament/TournamentDate.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/QtText.h"
@@ -33,8 +34,8 @@ RoundControls roundControls(const QComboBox& mode, const QComboBox& full,
 } // namespace
 
 bool PageUi::XiButton8Click() {
-    if (!calls_.dateIsValid()) {
-        calls_.paivaysExit();
+    if (!dateIsValid(fromQ(paivays->text()))) {
+        MsgShow(kDateMessage);
         return false;
     }
     const std::string title = fromQ(otsikko->text());
