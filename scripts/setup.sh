@@ -24,6 +24,9 @@ desktop-file-utils
 appstream
 clang
 libclang-rt-14-dev
+xvfb
+xdotool
+imagemagick
 "
 missing=""
 for p in $PACKAGES; do
