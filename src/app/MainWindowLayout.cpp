@@ -206,6 +206,10 @@ void TForm1::buildBottom() {
     psumma = label(p, "0(0)", 336, 512, 10);
     psumma->setObjectName("psumma");
     psumma->setMinimumWidth(90);
+    // Below the lowest buttons, in the room the bottom edge leaves.
+    tilarivi = new QLabel(p);
+    tilarivi->setObjectName("tilarivi");
+    tilarivi->setGeometry(16, 542, 760, 14);
     XiButton9 = button(p, "XiButton9", "Avaa html", nullptr, Scheme::Rose, 432, 496);
     XiButton8 = button(p, "XiButton8", "Tallenna html", nullptr, Scheme::Sky, 432, 520);
     laske = button(p, "laske", "Laske pelot", nullptr, Scheme::Desert, 520, 496);

@@ -6,6 +6,7 @@
 #include "register/TypeAhead.h"
 
 #include <QObject>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -24,6 +25,7 @@ class MainWindowCalls;
 class XiButton;
 class XiPanel;
 struct MainWindowState;
+struct PlayerRegister;
 
 // The controls the register works with, built by the main window.
 struct RegisterControls {
@@ -55,12 +57,19 @@ class RegisterUi : public QObject, private RegisterControls {
   public:
     // Connects the controls; `state` and `calls` outlive this object. `window` parents the
     // restore dialog.
-    RegisterUi(const RegisterControls& controls, MainWindowState& state, MainWindowCalls& calls,
-               QWidget* window);
+    RegisterUi(const RegisterControls& controls, std::unique_ptr<PlayerRegister> players,
+               MainWindowState& state, MainWindowCalls& calls, QWidget* window);
+    ~RegisterUi() override;
+
+    PlayerRegister& players() { return *players_; }
 
     // The lists and the register file (register/ui/PlayerListUi.cpp).
     void lataa_pelaajalista(const std::string& path);
     void savePlayerList();
+    // Asks about lists that the register file lacks: "Kyllä" saves them, "Ei" lets them go,
+    // "Peruuta" keeps them. True when the caller may go on; false after "Peruuta" or when the
+    // wanted save failed (its error was shown).
+    bool registerMayBeDropped();
     // "Tiedosto" / "Palauta varmuuskopio…": the restore dialog over the data folder.
     void Palautavarmuuskopio1Click();
     void PageControl1Change();
@@ -90,6 +99,7 @@ class RegisterUi : public QObject, private RegisterControls {
   private:
     void connectControls();
 
+    std::unique_ptr<PlayerRegister> players_;
     MainWindowState& state_;
     MainWindowCalls& calls_;
     QWidget* window_;
