@@ -31,6 +31,7 @@ void TForm1::setUpKeyboard() {
         XiButton4,
         XiButton5,
         XiButton6,
+        XiButton12,
         XiButton9,
         XiButton8,
         laske,
