@@ -98,7 +98,6 @@ void TForm1::buildMenus() {
     tiedosto->setObjectName("Tiedosto1");
     Kierrokset1 = tiedosto->addAction(toQ("Kierrokset\x85"));
     Kierrokset1->setObjectName("Kierrokset1");
-    Kierrokset1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     tiedosto->addSeparator();
     Palautavarmuuskopio1 = tiedosto->addAction(toQ("Palauta varmuuskopio\x85"));
     Palautavarmuuskopio1->setObjectName("Palautavarmuuskopio1");
@@ -211,8 +210,8 @@ void TForm1::buildBottom() {
     psumma->setObjectName("psumma");
     psumma->setMinimumWidth(90);
     // In the room between the table and the points sum: the evening's rounds and crosstable.
-    XiButton12 = button(p, "XiButton12", "Kierrokset", "Kierrokset ja ristitaulukko (Ctrl+R)",
-                        Scheme::Grass, 224, 491, 90, 19);
+    XiButton12 = button(p, "XiButton12", "Kierrokset", "Kierrokset ja ristitaulukko", Scheme::Grass,
+                        224, 491, 90, 19);
     // Below the lowest buttons, in the room the bottom edge leaves.
     tilarivi = new QLabel(p);
     tilarivi->setObjectName("tilarivi");

@@ -104,7 +104,8 @@ GridPaper gridPaper(const EveningPrint& print) {
     const std::vector<PlayerStanding> standings = computeStandings(ct, print.order, print.ratings);
     GridPaper paper;
     paper.gameColumns = cols.pointsCol() - 1;
-    const int lastCol = filled ? cols.count() : cols.pointsCol() + 1;
+    // The empty paper ends with "Pisteet" and "Sija", to be written in by hand.
+    const int lastCol = filled ? cols.count() : cols.pointsCol() + 2;
     for (int c = 0; c < lastCol; ++c)
         paper.titles << toQ(c == cols.pointsCol() + 1 && !filled ? std::string("Sija")
                                                                  : gridTitle(cols, order, c));

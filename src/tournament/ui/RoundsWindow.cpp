@@ -94,7 +94,7 @@ RoundsWindow::RoundsWindow(MainWindowState& state, MainWindowCalls& calls, Parts
     column->setSpacing(0);
     auto* bar = new XiPanel(this, Scheme::Desert);
     bar->setObjectName("ylapalkki");
-    bar->setFixedHeight(88);
+    bar->setFixedHeight(66);
     buildTopBar(bar);
     buildPairBar();
     buildViews();
@@ -104,15 +104,16 @@ RoundsWindow::RoundsWindow(MainWindowState& state, MainWindowCalls& calls, Parts
     split->addWidget(kierrokset);
     split->addWidget(risti);
     split->setStretchFactor(1, 1);
-    split->setSizes({390, 610});
+    split->setSizes({400, 640});
+    split->setChildrenCollapsible(false);
     column->addWidget(split, 1);
     viesti = new QLabel(toQ(kHint), this);
     viesti->setObjectName("viesti");
     viesti->setContentsMargins(8, 4, 8, 4);
     viesti->setWordWrap(true);
     column->addWidget(viesti);
-    resize(1000, 600);
-    setMinimumSize(760, 360);
+    resize(1040, 600);
+    setMinimumSize(910, 360);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     connectControls();
@@ -149,8 +150,8 @@ void RoundsWindow::buildTopBar(XiPanel* bar) {
             box->addItem(toQ(name));
         ratkaisut[i] = box;
     }
-    tulosta = button(bar, "tulosta", "Tulosta\x85", Scheme::Rose, 8, 64, 100);
-    tallennaPdf = button(bar, "tallennaPdf", "Tallenna PDF\x85", Scheme::Sky, 116, 64, 110);
+    tulosta = button(bar, "tulosta", "Tulosta\x85", Scheme::Rose, 684, 38, 100);
+    tallennaPdf = button(bar, "tallennaPdf", "Tallenna PDF\x85", Scheme::Sky, 792, 38, 110);
     const std::pair<EveningPaper, const char*> papers[] = {
         {EveningPaper::EmptyCrosstable, "Tyhj\xE4 ristitaulukko"},
         {EveningPaper::RoundPairings, "Kierroksen parit"},
@@ -427,8 +428,8 @@ void RoundsWindow::drawRoundCell(QPainter& p, int col, int row, const QRect& rec
     p.setFont(f);
     p.setPen(bye ? QColor(90, 90, 90) : QColor(Qt::black));
     const std::string_view text = roundsData_.cell(col, row);
-    const int flags = (col == 2 || col == 0 ? Qt::AlignHCenter : Qt::AlignLeft) |
-                      Qt::AlignVCenter | Qt::TextSingleLine;
+    const int flags = (col == 2 || col == 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter |
+                      Qt::TextSingleLine;
     p.drawText(rect.adjusted(2, 0, 0, 0), flags, toQ(text));
 }
 
