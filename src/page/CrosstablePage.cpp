@@ -36,7 +36,8 @@ const char* const kStyle[] = {
     "table{border-collapse:separate;border-spacing:0}",
     "td,th{border-right:1px solid #999;border-bottom:1px solid #999;padding:4px 6px;"
     "text-align:center;white-space:nowrap}",
-    "tr:first-child>*{border-top:1px solid #999;background:#e4e4ec}",
+    "tr:first-child>*{border-top:1px solid #999}",
+    ".risti tr:first-child>*{background:#e4e4ec}",
     "tr>*:first-child{border-left:1px solid #999}",
     ".nimi{position:sticky;left:0;z-index:1;background:#fff;text-align:left}",
     "tr:first-child>.nimi{background:#e4e4ec}",
@@ -44,7 +45,7 @@ const char* const kStyle[] = {
     ".oma{background:#888}",
     ".kierros{margin-bottom:0.8em}",
     ".kierros caption{text-align:left;font-weight:bold;padding:2px 0}",
-    ".kierros td{text-align:left}",
+    ".kierros td{text-align:left;white-space:normal}",
     ".kierros td.tulos{text-align:center;min-width:3em}",
     "</style>",
 };
