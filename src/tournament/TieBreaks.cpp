@@ -51,6 +51,9 @@ std::string tieBreakText(const PlayerStanding& s, TieBreak t) {
 
 namespace {
 
+std::optional<int> performanceOver(const Crosstable& ct, const std::vector<std::size_t>& own,
+                                   int player, const std::vector<int>& ratings);
+
 int playerCount(const Crosstable& ct) {
     return static_cast<int>(ct.players.size());
 }
@@ -61,23 +64,46 @@ int maximumPoints(const Crosstable& ct) {
     return ct.cycles > 0 ? ct.cycles * (playerCount(ct) - 1) : ct.roundCount;
 }
 
-// Halves that `player` scored against the players of `group` (draw numbers).
-int halvesAgainst(const Crosstable& ct, int player, const std::vector<int>& group) {
+// Each player's games (indexes into the games), so that a player's values cost only the
+// player's own games: a field of 100 in two cycles has almost 10,000 games.
+using GamesByPlayer = std::vector<std::vector<std::size_t>>;
+
+GamesByPlayer gamesByPlayer(const Crosstable& ct) {
+    GamesByPlayer games(static_cast<std::size_t>(playerCount(ct)) + 1);
+    for (std::size_t i = 0; i < ct.games.size(); ++i) {
+        games[static_cast<std::size_t>(ct.games[i].white)].push_back(i);
+        games[static_cast<std::size_t>(ct.games[i].black)].push_back(i);
+    }
+    return games;
+}
+
+// The players of a group (draw numbers) as flags by draw number.
+std::vector<char> membersOf(const std::vector<int>& group, int players) {
+    std::vector<char> in(static_cast<std::size_t>(players) + 1, 0);
+    for (int p : group)
+        in[static_cast<std::size_t>(p)] = 1;
+    return in;
+}
+
+// Halves that `player` scored against the members of a group.
+int halvesAgainst(const Crosstable& ct, const GamesByPlayer& games, int player,
+                  const std::vector<char>& members) {
     int halves = 0;
-    for (const Game& g : ct.games) {
-        const int opponent = g.white == player ? g.black : g.black == player ? g.white : 0;
-        if (opponent != 0 && std::find(group.begin(), group.end(), opponent) != group.end())
+    for (const std::size_t i : games[static_cast<std::size_t>(player)]) {
+        const Game& g = ct.games[i];
+        const int opponent = g.white == player ? g.black : g.white;
+        if (members[static_cast<std::size_t>(opponent)])
             halves += scoreHalves(scoreOf(g, player));
     }
     return halves;
 }
 
-int valueOf(const Crosstable& ct, const std::vector<PlayerStanding>& s, TieBreak t, int player,
-            const std::vector<int>& level) {
+int valueOf(const Crosstable& ct, const GamesByPlayer& games, const std::vector<PlayerStanding>& s,
+            TieBreak t, int player, const std::vector<char>& level) {
     const PlayerStanding& own = s[static_cast<std::size_t>(player - 1)];
     switch (t) {
     case TieBreak::DirectEncounter:
-        return halvesAgainst(ct, player, level);
+        return halvesAgainst(ct, games, player, level);
     case TieBreak::Wins:
         return own.wins;
     case TieBreak::SonnebornBerger:
@@ -112,9 +138,9 @@ std::string placeText(int first, int last) {
 }
 
 void fillOwnValues(const Crosstable& ct, std::vector<PlayerStanding>& s) {
-    const int n = playerCount(ct);
-    for (int p = 1; p <= n; ++p)
-        s[static_cast<std::size_t>(p - 1)].points = pointsHalves(ct, p);
+    for (const Game& g : ct.games)
+        for (const int player : {g.white, g.black})
+            s[static_cast<std::size_t>(player - 1)].points += scoreHalves(scoreOf(g, player));
     const int halfMaximum = maximumPoints(ct); // half the maximum points, in halves
     for (const Game& g : ct.games) {
         for (const int player : {g.white, g.black}) {
@@ -145,10 +171,13 @@ std::vector<PlayerStanding> computeStandings(const Crosstable& ct,
     std::vector<int> everyone(static_cast<std::size_t>(n));
     std::iota(everyone.begin(), everyone.end(), 1);
     auto points = [&](int p) { return s[static_cast<std::size_t>(p - 1)].points; };
+    const GamesByPlayer games = gamesByPlayer(ct);
     std::vector<std::vector<int>> runs = splitBy(everyone, points);
-    for (const auto& run : runs)
+    for (const auto& run : runs) {
+        const std::vector<char> members = membersOf(run, n);
         for (int p : run)
-            s[static_cast<std::size_t>(p - 1)].direct = halvesAgainst(ct, p, run);
+            s[static_cast<std::size_t>(p - 1)].direct = halvesAgainst(ct, games, p, members);
+    }
     for (const TieBreak t : order) {
         std::vector<std::vector<int>> next;
         for (const auto& run : runs) {
@@ -156,7 +185,9 @@ std::vector<PlayerStanding> computeStandings(const Crosstable& ct,
                 next.push_back(run);
                 continue;
             }
-            for (auto& part : splitBy(run, [&](int p) { return valueOf(ct, s, t, p, run); }))
+            const std::vector<char> members = membersOf(run, n);
+            for (auto& part :
+                 splitBy(run, [&](int p) { return valueOf(ct, games, s, t, p, members); }))
                 next.push_back(std::move(part));
         }
         runs = std::move(next);
@@ -171,16 +202,28 @@ std::vector<PlayerStanding> computeStandings(const Crosstable& ct,
         first = last + 1;
     }
     for (int p = 1; p <= n; ++p)
-        s[static_cast<std::size_t>(p - 1)].performance = performanceRating(ct, p, ratings);
+        s[static_cast<std::size_t>(p - 1)].performance =
+            performanceOver(ct, games[static_cast<std::size_t>(p)], p, ratings);
     return s;
 }
 
 std::optional<int> performanceRating(const Crosstable& ct, int player,
                                      const std::vector<int>& ratings) {
+    if (player < 1 || player > playerCount(ct))
+        return std::nullopt;
+    return performanceOver(ct, gamesByPlayer(ct)[static_cast<std::size_t>(player)], player,
+                           ratings);
+}
+
+namespace {
+
+std::optional<int> performanceOver(const Crosstable& ct, const std::vector<std::size_t>& own,
+                                   int player, const std::vector<int>& ratings) {
     long long ratingSum = 0;
     long long games = 0;
     long long halves = 0;
-    for (const Game& g : ct.games) {
+    for (const std::size_t i : own) {
+        const Game& g = ct.games[i];
         const Score score = scoreOf(g, player);
         if (score != Score::Win && score != Score::Draw && score != Score::Loss)
             continue;
@@ -198,5 +241,7 @@ std::optional<int> performanceRating(const Crosstable& ct, int player,
     const int percent = truncRound(static_cast<long double>(halves) * 50 / games);
     return average + ratingDifferenceForScore(percent);
 }
+
+} // namespace
 
 } // namespace tk
