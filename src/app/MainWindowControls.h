@@ -47,6 +47,7 @@ struct MainWindowControls {
     // "Lopeta"; "Asetukset"; the results table's popup menu.
     QMenu* Tiedosto1{};
     QAction* Palautavarmuuskopio1{};
+    QAction* Kumoapaivitys1{}; // "Kumoa p\xE4ivitys"
     std::array<QAction*, 5> recentPageActions{};
     QAction *lopeta1{}, *Yleisetasetukset1{}, *Versio1{};
     QAction* Kierrokset1{}; // "Kierrokset…" of "Tiedosto", as XiButton12

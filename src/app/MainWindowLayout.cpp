@@ -99,6 +99,8 @@ void TForm1::buildMenus() {
     Kierrokset1 = tiedosto->addAction(toQ("Kierrokset\x85"));
     Kierrokset1->setObjectName("Kierrokset1");
     tiedosto->addSeparator();
+    Kumoapaivitys1 = tiedosto->addAction(toQ("Kumoa p\xE4ivitys"));
+    Kumoapaivitys1->setObjectName("Kumoapaivitys1");
     Palautavarmuuskopio1 = tiedosto->addAction(toQ("Palauta varmuuskopio\x85"));
     Palautavarmuuskopio1->setObjectName("Palautavarmuuskopio1");
     tiedosto->addSeparator();

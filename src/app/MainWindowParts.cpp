@@ -64,6 +64,8 @@ void TForm1::composeFeatures() {
     lists.ppelot = ppelot;
     lists.paivays = paivays;
     lists.Palautavarmuuskopio1 = Palautavarmuuskopio1;
+    lists.Kumoapaivitys1 = Kumoapaivitys1;
+    lists.otsikko = otsikko;
     lists.taydennys = taydennys;
     lists.XiPanel2 = XiPanel2;
     lists.uusipelaaja = uusipelaaja;

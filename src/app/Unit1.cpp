@@ -85,6 +85,12 @@ TForm1::~TForm1() {
     }
 }
 
+void TForm1::openReadOnly(const std::string& reason) {
+    register_->players().readOnlyReason = reason;
+    setWindowTitle(toQ("Tasokirjuri (vain luku)"));
+    calls_->showStatus(reason + ".");
+}
+
 MainWindowCalls& TForm1::calls() {
     return *calls_;
 }

@@ -36,6 +36,9 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     // The series window that "Siirry kokonaiskilpailuun" shows. Without one given here, the
     // window makes its own when it is first asked for, so start-up does not pay for it.
     void setSeriesWindow(TForm5* form5) { form5_ = form5; }
+    // Another program holds the data folder: the lists are shown, every save refused with
+    // `reason`, and the title and the line at the bottom say so.
+    void openReadOnly(const std::string& reason);
     const std::string& dataDir() const { return state_.dataDir; }
     // The calls across features; the series window asks the data folder and link prefix here.
     MainWindowCalls& calls();
