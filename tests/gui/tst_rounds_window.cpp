@@ -41,6 +41,7 @@ class RoundsWindowTest : public QObject {
     void tieBreakOrderChangesPlaces();
     void aPairedEveningTakesItsPairs();
     void saveAndReopenBringTheCrosstableBack();
+    void aForeignCrosstablePageIsRefused_data();
     void aForeignCrosstablePageIsRefused();
     void theUnsavedQuestionCoversTheCrosstable();
 };
@@ -351,7 +352,24 @@ void RoundsWindowTest::saveAndReopenBringTheCrosstableBack() {
     QCOMPARE(e.data.read("ilta-ristitaulukko.html"), before);
 }
 
+void RoundsWindowTest::aForeignCrosstablePageIsRefused_data() {
+    QTest::addColumn<QByteArray>("beside"); // the crosstable page's bytes
+    QTest::addColumn<QByteArray>("message");
+    const CrosstablePageData foreign{
+        bergerCrosstable({"Eeva Muu", "Frans Muu", "Aapo Esimerkki"}, 1), defaultTieBreakOrder()};
+    QTest::newRow("another evening's players")
+        << QByteArray::fromStdString(
+               writeCrosstablePage("Toinen", "03.01.2027", foreign, {-1, -1, -1}))
+        << QByteArray("Ristitaulukkosivun pelaajat eiv\xE4t ole t\xE4m\xE4n kilpailun pelaajat, "
+                      "joten ristitaulukkoa ei avattu. Kilpailu avataan ilman sit\xE4.");
+    QTest::newRow("damaged") << QByteArray("<!--RISTITAULUKKO kierroksia=x-->\r\n")
+                             << QByteArray("Kilpailu avataan ilman ristitaulukkoa.");
+}
+
+// The tournament opens all the same, saved as it was, without a crosstable.
 void RoundsWindowTest::aForeignCrosstablePageIsRefused() {
+    QFETCH(QByteArray, beside);
+    QFETCH(QByteArray, message);
     Evening e;
     e.enterAll();
     const std::string page = e.data.file("ilta.html");
@@ -360,11 +378,7 @@ void RoundsWindowTest::aForeignCrosstablePageIsRefused() {
         files.choose(page);
         QTest::mouseClick(e.w->XiButton8, Qt::LeftButton);
     }
-    // The crosstable page of another evening beside it.
-    CrosstablePageData foreign{bergerCrosstable({"Eeva Muu", "Frans Muu", "Aapo Esimerkki"}, 1),
-                               defaultTieBreakOrder()};
-    e.data.write("ilta-ristitaulukko.html",
-                 writeCrosstablePage("Toinen", "03.01.2027", foreign, {-1, -1, -1}));
+    e.data.write("ilta-ristitaulukko.html", beside.toStdString());
     auto other = openMainWindow(e.data);
     {
         ScriptedDialogs dialogs;
@@ -373,31 +387,17 @@ void RoundsWindowTest::aForeignCrosstablePageIsRefused() {
         files.choose(page);
         QTest::mouseClick(other->XiButton9, Qt::LeftButton);
         QCOMPARE(dialogs.requests().size(), std::size_t(1));
-        QCOMPARE(dialogs.last().text,
-                 std::string("Ristitaulukkosivun pelaajat eiv\xE4t ole t\xE4m\xE4n kilpailun "
-                             "pelaajat, joten ristitaulukkoa ei avattu. Kilpailu avataan "
-                             "ilman sit\xE4."));
+        const std::string said = dialogs.last().text;
+        QVERIFY2(said.size() >= std::size_t(message.size()) &&
+                     said.compare(said.size() - std::size_t(message.size()), std::string::npos,
+                                  message.toStdString()) == 0,
+                 said.c_str());
     }
     QVERIFY(!other->state().crosstable.has_value());
     QCOMPARE(tablePlayers(other->state().sg2Data, other->state().cols).size(), std::size_t(4));
     QCOMPARE(std::string(other->state().sg2Data.cell(other->state().cols.colPoints, 1)),
              std::string("2.5"));
     QVERIFY(other->resultsTable().table().saved());
-    // A damaged one is refused with its reason, the tournament opened all the same.
-    e.data.write("ilta-ristitaulukko.html", "<!--RISTITAULUKKO kierroksia=x-->\r\n");
-    auto third = openMainWindow(e.data);
-    {
-        ScriptedDialogs dialogs;
-        dialogs.answer(mrOk);
-        ScriptedFileDialogs files;
-        files.choose(page);
-        QTest::mouseClick(third->XiButton9, Qt::LeftButton);
-        QCOMPARE(dialogs.requests().size(), std::size_t(1));
-        QVERIFY(dialogs.last().text.find("Kilpailu avataan ilman ristitaulukkoa.") !=
-                std::string::npos);
-    }
-    QVERIFY(!third->state().crosstable.has_value());
-    QCOMPARE(tablePlayers(third->state().sg2Data, third->state().cols).size(), std::size_t(4));
 }
 
 void RoundsWindowTest::theUnsavedQuestionCoversTheCrosstable() {
