@@ -110,6 +110,10 @@ void TForm1::composeFeatures() {
     connect(lopeta1, &QAction::triggered, this, [this] { lopeta1Click(); });
     connect(Versio1, &QAction::triggered, this, [this] { guarded([this] { Versio1Click(); }); });
     connect(XiButton2, &QPushButton::clicked, this, [this] { XiButton2Click(); });
+    connect(XiButton12, &QPushButton::clicked, this,
+            [this] { guarded([this] { XiButton12Click(); }); });
+    connect(Kierrokset1, &QAction::triggered, this,
+            [this] { guarded([this] { XiButton12Click(); }); });
 }
 
 // The entries of "Tiedosto" beside the register's backups: spreadsheet files, printing and
