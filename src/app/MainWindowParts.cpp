@@ -4,6 +4,8 @@
 #include "app/Unit1.h"
 #include "dialogs/ErrorReport.h"
 #include "page/ui/PageUi.h"
+#include "register/PlayerPanel.h"
+#include "register/ui/FederationListUi.h"
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/PlayerFilesUi.h"
 #include "register/ui/RegisterUi.h"
@@ -127,6 +129,15 @@ void TForm1::composeOutputMenus() {
     };
     playerFiles_ = new PlayerFilesUi(files);
 
+    FederationListUi::Parts federation;
+    federation.window = this;
+    federation.dataDir = [this] { return state_.dataDir; };
+    federation.newPlayerPanel = [this] { return register_->playerPanelMode() == kPanelNewPlayer; };
+    federation.name = Uudenpelaajannimi;
+    federation.rating = Uudenpelaajanpelo;
+    federation.club = Uudenpelaajanseura;
+    auto* federationList = new FederationListUi(federation);
+
     ResultsOutputUi::Parts results;
     results.window = this;
     results.sg2Data = &state_.sg2Data;
@@ -146,6 +157,7 @@ void TForm1::composeOutputMenus() {
     // "Lopeta" stay last.
     QAction* const before = Palautavarmuuskopio1;
     Tiedosto1->insertAction(before, playerFiles_->TuoPelaajia1);
+    Tiedosto1->insertAction(before, federationList->LiitonLista1);
     Tiedosto1->insertMenu(before, VieCsv1);
     Tiedosto1->insertSeparator(before);
     Tiedosto1->insertAction(before, resultsOutput_->Tulosta1);
