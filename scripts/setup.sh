@@ -24,6 +24,14 @@ desktop-file-utils
 appstream
 clang
 libclang-rt-14-dev
+libssh-dev
+qtkeychain-qt6-dev
+openssh-server
+openssh-client
+dbus
+gnome-keyring
+libsecret-tools
+chromium
 "
 missing=""
 for p in $PACKAGES; do
