@@ -9,6 +9,7 @@
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/PlayerFilesUi.h"
 #include "register/ui/RegisterUi.h"
+#include "site/ui/PublishUi.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/ResultsOutputUi.h"
 #include "tournament/ui/ResultsTableUi.h"
@@ -138,6 +139,12 @@ void TForm1::composeOutputMenus() {
     federation.club = Uudenpelaajanseura;
     auto* federationList = new FederationListUi(federation);
 
+    PublishUi::Parts publish;
+    publish.window = this;
+    publish.dataDir = [this] { return state_.dataDir; };
+    publish.linkPrefix = [this] { return fromQ(pelopolku->text()); };
+    auto* publishUi = new PublishUi(publish);
+
     ResultsOutputUi::Parts results;
     results.window = this;
     results.sg2Data = &state_.sg2Data;
@@ -164,6 +171,7 @@ void TForm1::composeOutputMenus() {
     Tiedosto1->insertAction(before, resultsOutput_->TallennaPdf1);
     Tiedosto1->insertSeparator(before);
     Tiedosto1->insertAction(before, playerFiles_->Pelohistoria1);
+    Tiedosto1->insertAction(before, publishUi->Julkaise1);
 }
 
 } // namespace tk
