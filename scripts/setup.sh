@@ -32,6 +32,7 @@ dbus
 gnome-keyring
 libsecret-tools
 chromium
+python3
 "
 missing=""
 for p in $PACKAGES; do
