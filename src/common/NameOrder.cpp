@@ -1,8 +1,10 @@
 #include "common/NameOrder.h"
 
+#include "common/HugePages.h"
 #include "common/TextViews.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -10,13 +12,19 @@ namespace tk {
 
 namespace {
 
-// One name in the sort: where its folded bytes stand in the key buffer, and eight of them
+// The folded bytes an entry carries: sixteen, so that the names' first bytes are read once,
+// in the names' own order, and later bytes from the buffer far less often.
+constexpr std::size_t kKeptBytes = 16;
+
+// One name in the sort: where its folded bytes stand in the key buffer, and sixteen of them
 // from the current depth on, so that most steps read no bytes outside this record.
 struct Entry {
-    std::uint64_t word = 0; // folded bytes depth .. depth+7 of the name, zero-padded
-    std::uint32_t at = 0;   // its folded bytes in the key buffer
+    std::uint64_t words[kKeptBytes / 8] = {}; // folded bytes from a multiple of 16 on
+    std::uint32_t at = 0;                     // its folded bytes in the key buffer
     std::uint32_t size = 0;
     int index = 0;
+
+    std::uint64_t wordAt(std::size_t depth) const { return words[depth % kKeptBytes / 8]; }
 };
 
 // A run of entries whose names agree on their first `depth` folded bytes.
@@ -25,7 +33,7 @@ struct Run {
 };
 
 // Below this many names a run is put in order by comparing the rest of their folded bytes.
-constexpr std::size_t kSmallRun = 32;
+constexpr std::size_t kSmallRun = 16;
 
 class NameSort {
   public:
@@ -33,15 +41,17 @@ class NameSort {
         std::size_t bytes = 0;
         for (const std::string_view name : names)
             bytes += name.size();
-        folded_.resize(bytes + 8); // room for a word read at a name's last byte
-        entries_.resize(names.size());
+        sized(folded_, bytes + kKeptBytes); // room for the words read at a name's last byte
+        sized(entries_, names.size());
         std::size_t at = 0;
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::string_view name = names[i];
             for (std::size_t k = 0; k < name.size(); ++k)
                 folded_[at + k] = foldedByte(name[k]);
-            entries_[i] = {0, static_cast<std::uint32_t>(at),
-                           static_cast<std::uint32_t>(name.size()), static_cast<int>(i)};
+            Entry& e = entries_[i];
+            e.at = static_cast<std::uint32_t>(at);
+            e.size = static_cast<std::uint32_t>(name.size());
+            e.index = static_cast<int>(i);
             at += name.size();
         }
         // Positions over 4 GB cannot be kept; such a list is compared byte by byte instead.
@@ -52,7 +62,7 @@ class NameSort {
     std::vector<int> order() {
         if (!whole_)
             return comparedOrder();
-        scratch_.resize(entries_.size());
+        sized(scratch_, entries_.size());
         std::vector<Run> runs{{0, entries_.size(), 0}};
         while (!runs.empty()) {
             const Run run = runs.back();
@@ -69,20 +79,47 @@ class NameSort {
     }
 
   private:
+    // A federation's names make buffers of tens of megabytes, filled at once: huge pages
+    // spare most of their page faults.
+    template <class T> static void sized(std::vector<T>& v, std::size_t n) {
+        v.reserve(n);
+        preferHugePages(v.data(), n * sizeof(T));
+        v.resize(n);
+    }
+
     // The byte at `depth` of an entry, 0 for a name that has ended, else 1 + the byte, so that
     // a name that ends sorts before every name it begins.
     static unsigned digit(const Entry& e, std::size_t depth) {
         if (depth >= e.size)
             return 0;
-        return 1 + static_cast<unsigned>((e.word >> (56 - 8 * (depth % 8))) & 0xFF);
+        return 1 + static_cast<unsigned>((e.wordAt(depth) >> (56 - 8 * (depth % 8))) & 0xFF);
     }
 
     void loadWord(Entry& e, std::size_t depth) const {
-        std::uint64_t word = 0;
         const unsigned char* bytes = folded_.data() + e.at + depth;
-        for (int k = 0; k < 8; ++k)
-            word = word << 8 | bytes[k];
-        e.word = word;
+        for (std::uint64_t& word : e.words) {
+            word = 0;
+            for (int k = 0; k < 8; ++k)
+                word = word << 8 | *bytes++;
+        }
+    }
+
+    // How many bytes from `depth` on every name of the run shares, within the words the
+    // entries hold and before the shortest name ends: one look at each entry steps over them
+    // all, where the spread by bytes would take a pass for each.
+    std::size_t sharedBytes(const Run& run) const {
+        std::uint64_t differ = 0;
+        std::size_t shortest = SIZE_MAX;
+        const std::uint64_t first = entries_[run.from].wordAt(run.depth);
+        for (std::size_t i = run.from; i < run.to; ++i) {
+            differ |= entries_[i].wordAt(run.depth) ^ first;
+            shortest = std::min<std::size_t>(shortest, entries_[i].size);
+        }
+        const std::size_t inWord = run.depth % 8;
+        const std::uint64_t rest = differ << (8 * inWord);
+        const std::size_t same =
+            rest == 0 ? 8 - inWord : static_cast<std::size_t>(std::countl_zero(rest)) / 8;
+        return std::min(same, shortest > run.depth ? shortest - run.depth : 0);
     }
 
     // Distributes a run by its byte at `depth`, keeping the order within each byte (a counting
@@ -90,19 +127,22 @@ class NameSort {
     // stay as they stand.
     void spread(Run run, std::vector<Run>& runs) {
         for (;;) {
-            if (run.depth % 8 == 0)
-                for (std::size_t i = run.from; i < run.to; ++i)
+            if (run.depth % kKeptBytes == 0)
+                for (std::size_t i = run.from; i < run.to; ++i) {
+                    // The names' bytes lie in their first order, far apart by now.
+                    if (i + 8 < run.to)
+                        __builtin_prefetch(folded_.data() + entries_[i + 8].at + run.depth);
                     loadWord(entries_[i], run.depth);
+                }
+            if (const std::size_t same = sharedBytes(run)) {
+                run.depth += same;
+                continue;
+            }
             std::size_t counts[257] = {};
             for (std::size_t i = run.from; i < run.to; ++i)
                 ++counts[digit(entries_[i], run.depth)];
             if (counts[0] == run.to - run.from)
                 return; // every name ended: all equal
-            const unsigned only = digit(entries_[run.from], run.depth);
-            if (only != 0 && counts[only] == run.to - run.from) {
-                ++run.depth; // all share this byte: nothing to move
-                continue;
-            }
             std::size_t starts[257];
             std::size_t next = run.from;
             for (int d = 0; d < 257; ++d) {

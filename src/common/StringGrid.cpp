@@ -1,5 +1,7 @@
 #include "common/StringGrid.h"
 
+#include "common/HugePages.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -139,9 +141,16 @@ void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int f
         store(toCol - 1, first + static_cast<int>(order.size()) - 1);
         std::vector<CellText> moved;
         moved.reserve(order.size() * static_cast<std::size_t>(toCol - fromCol));
-        for (const int from : order)
+        preferHugePages(moved.data(), moved.capacity() * sizeof(CellText));
+        // The rows are gathered in an order of their own, far apart in a long list: each is
+        // asked for a few rows ahead, so that the waits for memory overlap.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i + kAhead < order.size())
+                __builtin_prefetch(&at(fromCol, first + order[i + kAhead]));
             for (int c = fromCol; c < toCol; ++c)
-                moved.push_back(std::move(at(c, first + from)));
+                moved.push_back(std::move(at(c, first + order[i])));
+        }
         auto next = moved.begin();
         for (int r = 0; r < static_cast<int>(order.size()); ++r)
             for (int c = fromCol; c < toCol; ++c)

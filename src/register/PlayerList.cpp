@@ -1,6 +1,7 @@
 #include "register/PlayerList.h"
 
 #include "common/FileIO.h"
+#include "common/HugePages.h"
 #include "common/NameOrder.h"
 #include "common/Text.h"
 #include "common/TextViews.h"
@@ -150,6 +151,7 @@ void sortRows(std::vector<CellText>& cells) {
     const std::size_t rows = cells.size() / kWidth;
     Names names;
     names.reserve(rows);
+    preferHugePages(names.data(), rows * sizeof(std::string_view));
     for (std::size_t r = 1; r < rows && !cellOf(cells, r, kListName).empty(); ++r)
         names.push_back(cellOf(cells, r, kListName).view());
     if (shapeOf(names).kind == RunShape::Sorted)
@@ -190,6 +192,7 @@ void sortSegment(StringGrid& list, int first, int last) {
         return;
     Names names;
     names.reserve(static_cast<std::size_t>(last - first));
+    preferHugePages(names.data(), names.capacity() * sizeof(std::string_view));
     for (int r = first; r < last; ++r)
         names.push_back(list.cell(kListName, r));
     const RunShape shape = shapeOf(names);
