@@ -77,9 +77,12 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
 TForm1::~TForm1() {
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+    // The lists and the table are owned by the feature classes, which go before the views
+    // that the base class tears down.
     for (GridView* grid : {sg1, sg2, sg3}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
+        grid->detachGrid();
     }
 }
 
