@@ -18,7 +18,9 @@
 #include "register/RatingUpdate.h"
 #include "series/LegImport.h"
 #include "series/SeriesPage.h"
+#include "tournament/Crosstable.h"
 #include "tournament/LaskePelot.h"
+#include "tournament/TieBreaks.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +85,48 @@ void registerLaskePelot() {
         const std::vector<int> ratings = fieldRatings(2000);
         for (auto _ : state)
             benchmark::DoNotOptimize(plainExpectedSums(ratings).data());
+    });
+}
+
+// ---- a round-robin evening ----
+
+// The schedule of 100 players for two cycles, every game given a result, and the standings
+// with all four tie-breaks and the performance ratings; beside it one pass over the games
+// that sums each player's points.
+void registerRoundRobin() {
+    const std::string path = "Berger + tie-breaks, 100 players, 2 cycles (vs 1 pass)";
+    std::vector<std::string> names;
+    std::vector<int> ratings;
+    for (int i = 1; i <= 100; ++i) {
+        names.push_back("Pelaaja " + std::to_string(i));
+        ratings.push_back(1300 + 7 * i);
+    }
+    auto withResults = [](tk::Crosstable& ct) {
+        const tk::Result results[] = {tk::Result::WhiteWin, tk::Result::Draw, tk::Result::BlackWin};
+        for (std::size_t i = 0; i < ct.games.size(); ++i)
+            ct.games[i].result = results[(i * 7 + i / 13) % 3];
+    };
+    add(path, true, [=](benchmark::State& state) {
+        for (auto _ : state) {
+            tk::Crosstable ct = tk::bergerCrosstable(names, 2);
+            withResults(ct);
+            const auto standings = tk::computeStandings(ct, tk::defaultTieBreakOrder(), ratings);
+            benchmark::DoNotOptimize(standings.data());
+        }
+    });
+    add(path, false, [=](benchmark::State& state) {
+        tk::Crosstable ct = tk::bergerCrosstable(names, 2);
+        withResults(ct);
+        for (auto _ : state) {
+            std::vector<int> halves(names.size() + 1, 0);
+            for (const tk::Game& g : ct.games) {
+                halves[static_cast<std::size_t>(g.white)] +=
+                    tk::scoreHalves(tk::scoreOf(g, g.white));
+                halves[static_cast<std::size_t>(g.black)] +=
+                    tk::scoreHalves(tk::scoreOf(g, g.black));
+            }
+            benchmark::DoNotOptimize(halves.data());
+        }
     });
 }
 
@@ -391,6 +435,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--read-memory") == 0)
         return readMemory(argv[2]);
     registerLaskePelot();
+    registerRoundRobin();
     registerSorts();
     registerLoads();
     registerHistory();

@@ -15,6 +15,8 @@
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
 #include "register/ui/RatingHistoryWindow.h"
+#include "tournament/ui/ResultsTableUi.h"
+#include "tournament/ui/RoundsWindow.h"
 #include "widgets/GridView.h"
 #include "widgets/WindowFont.h"
 
@@ -162,6 +164,47 @@ void answerYes() {
         a.result = r.buttons & tk::msgButton(tk::mbYes) ? tk::mrYes : tk::mrOk;
         return a;
     });
+}
+
+// A result typed into the round list of "Kierrokset" for a field of 30, its points flowing
+// into "Pisteet" and both views shown again; beside it the points check alone, which every
+// points cell typed by hand runs.
+void registerRoundResult() {
+    const std::string path = "Kierrokset: a result, 30 players (vs points check)";
+    auto evening = [] {
+        auto w = openWindow(dataFolder(false));
+        tk::StringGrid& g = w->state().sg2Data;
+        g.setRowCount(31);
+        for (int r = 1; r <= 30; ++r) {
+            g.setCell(w->state().cols.colPlayer, r, "Pelaaja " + std::to_string(r));
+            g.setCell(w->state().cols.colOldPelo, r, std::to_string(1400 + 13 * r));
+        }
+        click(w.get(), "XiButton12");
+        return w;
+    };
+    add(path, true, [evening](benchmark::State& state) {
+        auto w = evening();
+        tk::RoundsWindow* rounds = w->roundsWindow();
+        const int boards = rounds->roundRows().rowCount() - 1;
+        int row = 2, n = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            row = row % boards + 1;
+            if (rounds->roundRows().cell(0, row).empty())
+                row = row % boards + 1; // a round's heading: the board under it
+            rounds->kierrokset->selectCell(2, row);
+            state.ResumeTiming();
+            QTest::keyClick(rounds->kierrokset, ++n % 2 ? '1' : '0');
+            QCoreApplication::processEvents();
+        }
+    })->Iterations(200);
+    add(path, false, [evening](benchmark::State& state) {
+        auto w = evening();
+        for (auto _ : state) {
+            w->resultsTable().tarkista();
+            QCoreApplication::processEvents();
+        }
+    })->Iterations(200);
 }
 
 void registerListCommands() {
@@ -384,6 +427,7 @@ int main(int argc, char** argv) {
     registerWindowStart();
     registerGameTypeSwitch();
     registerListCommands();
+    registerRoundResult();
     registerRatingHistoryWindow();
     registerLookupKey();
     registerStartUp();

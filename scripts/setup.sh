@@ -24,6 +24,9 @@ desktop-file-utils
 appstream
 clang
 libclang-rt-14-dev
+xvfb
+xdotool
+imagemagick
 libssh-dev
 qtkeychain-qt6-dev
 openssh-server

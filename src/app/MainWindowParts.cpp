@@ -32,6 +32,7 @@ void TForm1::composeFeatures() {
     table.psumma = psumma;
     table.laske = laske;
     table.ppelot = ppelot;
+    table.otsikko = otsikko;
     table.paivays = paivays;
     table.ComboBox2 = ComboBox2;
     table.taysikierroksia = taysikierroksia;
@@ -51,7 +52,7 @@ void TForm1::composeFeatures() {
     table.cbvertailu = cbvertailu;
     table.cbsija = cbsija;
     table.XiButton11 = XiButton11;
-    resultsTable_ = std::make_unique<ResultsTableUi>(table, state_, calls);
+    resultsTable_ = std::make_unique<ResultsTableUi>(table, std::move(table_), state_, calls);
 
     RegisterControls lists;
     lists.PageControl1 = PageControl1;
@@ -66,6 +67,8 @@ void TForm1::composeFeatures() {
     lists.ppelot = ppelot;
     lists.paivays = paivays;
     lists.Palautavarmuuskopio1 = Palautavarmuuskopio1;
+    lists.Kumoapaivitys1 = Kumoapaivitys1;
+    lists.otsikko = otsikko;
     lists.taydennys = taydennys;
     lists.XiPanel2 = XiPanel2;
     lists.uusipelaaja = uusipelaaja;
@@ -75,7 +78,7 @@ void TForm1::composeFeatures() {
     lists.Uudenpelaajanseura = Uudenpelaajanseura;
     lists.Luouusipelaaja = Luouusipelaaja;
     lists.XiButton10 = XiButton10;
-    register_ = std::make_unique<RegisterUi>(lists, state_, calls, this);
+    register_ = std::make_unique<RegisterUi>(lists, std::move(players_), state_, calls, this);
 
     PageControls pages;
     pages.XiButton8 = XiButton8;
@@ -110,6 +113,10 @@ void TForm1::composeFeatures() {
     connect(lopeta1, &QAction::triggered, this, [this] { lopeta1Click(); });
     connect(Versio1, &QAction::triggered, this, [this] { guarded([this] { Versio1Click(); }); });
     connect(XiButton2, &QPushButton::clicked, this, [this] { XiButton2Click(); });
+    connect(XiButton12, &QPushButton::clicked, this,
+            [this] { guarded([this] { XiButton12Click(); }); });
+    connect(Kierrokset1, &QAction::triggered, this,
+            [this] { guarded([this] { XiButton12Click(); }); });
 }
 
 // The entries of "Tiedosto" beside the register's backups: spreadsheet files, printing and

@@ -22,6 +22,7 @@ class PlayerFilesUi;
 class RegisterUi;
 class ResultsOutputUi;
 class ResultsTableUi;
+class RoundsWindow;
 class TForm5;
 
 class TForm1 : public QMainWindow, public MainWindowControls {
@@ -35,6 +36,9 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     // The series window that "Siirry kokonaiskilpailuun" shows. Without one given here, the
     // window makes its own when it is first asked for, so start-up does not pay for it.
     void setSeriesWindow(TForm5* form5) { form5_ = form5; }
+    // Another program holds the data folder: the lists are shown, every save refused with
+    // `reason`, and the title and the line at the bottom say so.
+    void openReadOnly(const std::string& reason);
     const std::string& dataDir() const { return state_.dataDir; }
     // The calls across features; the series window asks the data folder and link prefix here.
     MainWindowCalls& calls();
@@ -46,6 +50,10 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     RegisterUi& registerUi() { return *register_; }
     GameTypeUi& gameType() { return *gameType_; }
     PageUi& page() { return *page_; }
+    // The window "Kierrokset", made when it is first asked for; nullptr before that.
+    RoundsWindow* roundsWindow() { return rounds_.get(); }
+    // "Kierrokset" (XiButton12, Kierrokset1): shows the window of the round-robin evening.
+    void XiButton12Click();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -78,7 +86,11 @@ class TForm1 : public QMainWindow, public MainWindowControls {
 
     std::vector<std::pair<QWidget*, int>> bottomBar_; // each with its designed y
 
-    MainWindowState state_; // declared before the features, which hold it
+    // The table and the register, handed to their feature classes once those are made; the
+    // state names their parts for every feature, and is declared before the features.
+    std::unique_ptr<ResultsTable> table_ = std::make_unique<ResultsTable>();
+    std::unique_ptr<PlayerRegister> players_ = std::make_unique<PlayerRegister>();
+    MainWindowState state_{*table_, *players_};
     std::unique_ptr<Calls> calls_;
     std::unique_ptr<ResultsTableUi> resultsTable_;
     std::unique_ptr<RegisterUi> register_;
@@ -88,7 +100,8 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     ResultsOutputUi* resultsOutput_ = nullptr; // a child of the window
     TForm5* form5_ = nullptr;
     bool shownOnce_ = false;
-    std::unique_ptr<TForm5> ownSeries_; // last: it goes before the calls it uses
+    std::unique_ptr<TForm5> ownSeries_;    // last: it goes before the calls it uses
+    std::unique_ptr<RoundsWindow> rounds_; // as the series window
 };
 
 } // namespace tk

@@ -5,9 +5,10 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "page/CrosstablePage.h"
 #include "page/TournamentPage.h"
 #include "page/ui/PageUi.h"
-#include "register/SaveQuestions.h"
+#include "tournament/CrosstablePoints.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -29,12 +31,13 @@ void PageUi::selectRoundCounts(const TournamentPageData& page) {
         taysikierroksia->setCurrentIndex(*page.fullRoundsIndex);
 }
 
+// The page's type, as a switch whose questions were asked before the page was taken.
 void PageUi::switchGameType(int type) {
     {
         const QSignalBlocker quiet(Pelityyppi);
         Pelityyppi->setCurrentIndex(type);
     }
-    calls_.PelityyppiChange();
+    calls_.switchGameTypeAsked();
 }
 
 // The game-type switch presets the rounds; the window then shows the page's own rounds where
@@ -53,13 +56,8 @@ void PageUi::showPageRounds(const TournamentPageData& page) {
 
 void PageUi::XiButton9Click() {
     // An unsaved table is asked about first; a wanted save that does not happen opens nothing.
-    if (!state_.TableSaved) {
-        const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
-        if (answer != mrYes && answer != mrNo)
-            return;
-        if (answer == mrYes && !XiButton8Click())
-            return;
-    }
+    if (!calls_.tableMayBeDropped(SaveFailure::Stops))
+        return;
     FileDialogRequest request;
     request.filter = "htm taulukko|*.html";
     request.defaultExt = ".html";
@@ -79,18 +77,65 @@ void PageUi::openTournamentPage(const std::string& path) {
         noteRecentPage(path);
 }
 
-// Throws FileError when the file cannot be read; the table is then as it was. False when the
-// reading was cancelled.
+// Throws FileError when the file cannot be read; the window is then as it was. False when the
+// reading was cancelled or the register question answered "Peruuta".
 bool PageUi::readTournamentPage(const std::string& path) {
     // A big page is read off the window's thread; cancelling it changes nothing at all.
-    const std::optional<TournamentPageData> read = readInBackground<TournamentPageData>(
-        path, [](std::string&& bytes) { return tk::readTournamentPage(bytes); });
+    const std::optional<TournamentPageData> read =
+        readInBackground<TournamentPageData>(path, [&path](std::string&& bytes) {
+            // The crosstable page comes with its tournament page, not in its place.
+            if (isCrosstablePage(bytes))
+                throw FileError(path, "Sivu on ristitaulukkosivu. Avaa kilpailun oma sivu, "
+                                      "niin ristitaulukko tulee sen mukana.");
+            return tk::readTournamentPage(bytes);
+        });
     if (!read)
         return false;
-    const TournamentPageData& page = *read;
-    // A page read is a saved state (the switch at the end asks nothing about the table); a
-    // page that could not be read leaves the flag as it was.
-    state_.TableSaved = true;
+    BesidePage beside = readCrosstableBeside(path);
+    // The page's game type reloads the register, so its question comes before the page is
+    // taken: "Peruuta" leaves the table, the top bar, the type and the lists as they were.
+    if (!calls_.registerMayBeDropped())
+        return false;
+    applyTournamentPage(*read, std::move(beside));
+    return true;
+}
+
+PageUi::BesidePage PageUi::readCrosstableBeside(const std::string& pagePath) const {
+    BesidePage beside;
+    const std::string path = crosstablePagePath(pagePath);
+    if (!fileExists(path))
+        return beside;
+    const std::string shown = fromQ(QFile::decodeName(path.c_str()));
+    try {
+        beside.evening = readCrosstablePage(readFileWhole(path));
+        if (!beside.evening)
+            beside.refusal = shown + " ei ole ristitaulukkosivu, joten ristitaulukkoa ei avattu.";
+    } catch (const Error& e) {
+        beside.refusal =
+            std::string(e.what()) + "\r\r" + shown + "\r\rKilpailu avataan ilman ristitaulukkoa.";
+    }
+    return beside;
+}
+
+// A crosstable of other players than the table's belongs to another evening: it is not taken.
+void PageUi::takeCrosstable(BesidePage& beside) {
+    state_.crosstable.reset();
+    state_.tieBreakOrder = defaultTieBreakOrder();
+    if (!beside.evening)
+        return;
+    const PlayerDifference d =
+        comparePlayers(beside.evening->crosstable, tablePlayers(state_.sg2Data, state_.cols));
+    if (!d.empty()) {
+        beside.refusal = "Ristitaulukkosivun pelaajat eiv\xE4t ole t\xE4m\xE4n kilpailun pelaajat, "
+                         "joten ristitaulukkoa ei avattu. Kilpailu avataan ilman sit\xE4.";
+        return;
+    }
+    state_.crosstable = std::move(beside.evening->crosstable);
+    state_.tieBreakOrder = std::move(beside.evening->tieBreakOrder);
+}
+
+// The page taken whole into the window; what it shows then is the saved state.
+void PageUi::applyTournamentPage(const TournamentPageData& page, BesidePage beside) {
     state_.removedRows.clear();
     Kumoapoisto1->setEnabled(false);
     if (page.title)
@@ -106,8 +151,12 @@ bool PageUi::readTournamentPage(const std::string& path) {
     // the window still holds.
     if (state_.gameTypeApplied == page.gameType)
         showPageRounds(page);
+    takeCrosstable(beside);
+    calls_.crosstableReplaced();
     calls_.tarkista();
-    return true;
+    state_.TableSaved = true;
+    if (!beside.refusal.empty())
+        MsgShow(beside.refusal);
 }
 
 } // namespace tk

@@ -1,5 +1,6 @@
 // The points check, the round controls, the date check and "Laske pelot" on the main window.
 #include "dialogs/MessDlgs.h"
+#include "tournament/CrosstablePoints.h"
 #include "tournament/LaskePelot.h"
 #include "tournament/PointsCheck.h"
 #include "tournament/TournamentDate.h"
@@ -15,19 +16,55 @@
 
 namespace tk {
 
+RoundSettings ResultsTableUi::roundSettings() const {
+    return {taysikierroksia->currentIndex(), ComboBox2->currentIndex(),
+            vajaakierroksia->currentIndex()};
+}
+
 void ResultsTableUi::tarkista() {
+    const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, roundSettings());
     ppelot->setEnabled(false);
-    const RoundSettings rounds{taysikierroksia->currentIndex(), ComboBox2->currentIndex(),
-                               vajaakierroksia->currentIndex()};
-    const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, rounds);
+    showPointsSum(check);
+    laske->setEnabled(check.laskeEnabled);
+    findDisagreements();
+    // The cell being left is cleaned as well; an open editor shows the cleaned text.
+    sg2->refresh();
+}
+
+// The sum counts the cell being typed, cleaned as the check will clean it, while the cell
+// keeps what was typed so far. The buttons wait for the check, which runs when it is left.
+void ResultsTableUi::previewPoints() {
+    if (state_.sg2Data.col() == state_.cols.colPoints)
+        showPointsSum(tk::pointsCheckOf(state_.sg2Data, state_.cols, roundSettings()));
+}
+
+void ResultsTableUi::findDisagreements() {
+    disagreeingRows_.clear();
+    if (state_.crosstable)
+        for (const PointsDisagreement& d :
+             disagreeingPoints(state_.sg2Data, state_.cols, *state_.crosstable))
+            disagreeingRows_.push_back(d.row);
+}
+
+// The questions before the calculation: points typed against the crosstable's games, and a
+// sum the rounds cannot give. "Ei" to either leaves the table as it is.
+bool ResultsTableUi::laskeAsked(const PointsCheck& check) {
+    if (state_.crosstable) {
+        const auto disagreeing = disagreeingPoints(state_.sg2Data, state_.cols, *state_.crosstable);
+        if (!disagreeing.empty() &&
+            MsgDialog(disagreementQuestion(disagreeing), mtConfirmation, mbYesNo, 0) != mrYes)
+            return false;
+    }
+    const std::string question = pointsSumQuestion(check, state_.gameTypeApplied);
+    return question.empty() || MsgDialog(question, mtConfirmation, mbYesNo, 0) == mrYes;
+}
+
+void ResultsTableUi::showPointsSum(const PointsCheck& check) {
     psumma->setText(toQ(check.label));
     psumma->adjustSize();
     QPalette pal = psumma->palette();
     pal.setColor(QPalette::WindowText, check.labelRed ? Qt::red : Qt::black);
     psumma->setPalette(pal);
-    laske->setEnabled(check.laskeEnabled);
-    // The cell being left is cleaned as well; an open editor shows the cleaned text.
-    sg2->refresh();
 }
 
 void ResultsTableUi::taysikierroksiaChange() {
@@ -58,8 +95,12 @@ void ResultsTableUi::laskeClick() {
         return;
     }
     sg2->finishEditing();
+    const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, roundSettings());
+    if (!check.laskeEnabled)
+        return;
+    if (!laskeAsked(check))
+        return;
     laskePelot(state_.sg2Data, state_.cols, taysikierroksia->currentIndex());
-    state_.TableSaved = false;
     sg2->refresh();
     ppelot->setEnabled(true);
 }
