@@ -14,6 +14,7 @@
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/ResultsTableUi.h"
 #include "widgets/GridView.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFont.h"
 #include "widgets/XiPanel.h"
@@ -165,7 +166,7 @@ void TForm1::lopeta1Click() {
 
 void TForm1::Versio1Click() {
     // The folder's name as the file system spells it, shown as the program's own text.
-    const std::string folder = fromQ(QFile::decodeName(state_.dataDir.c_str()));
+    const std::string folder = fromQ(pathText(state_.dataDir));
     MsgDialog(versionBoxText(contactAddress(), folder), mtCustom, mbOKOnly, 0);
 }
 

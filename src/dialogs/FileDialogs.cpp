@@ -4,6 +4,7 @@
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MsgFormParts.h"
 #include "dialogs/ProgramSettings.h"
+#include "widgets/PathText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
 }
 
 QString fileName(const std::string& name) {
-    return QFile::decodeName(name.c_str());
+    return pathText(name);
 }
 
 std::optional<std::string> showFileDialog(const FileDialogRequest& request);
@@ -104,7 +105,7 @@ std::optional<std::string> showFileDialog(const FileDialogRequest& request) {
     const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
-    return QFile::encodeName(QDir::fromNativeSeparators(chosen.front())).toStdString();
+    return pathBytes(QDir::fromNativeSeparators(chosen.front()));
 }
 
 } // namespace

@@ -23,52 +23,52 @@ struct Case {
 
 const Case kCases[] = {
     {"per-user folder from XDG_DATA_HOME",
-     {"", "/work", "/opt/tk/bin", "/xdg/data", "/home/anna"},
+     {"", "/work", "/opt/tk/bin", "/xdg/data", "/home/anna", ""},
      {},
      "/xdg/data/tasokirjuri/",
      DataFolderSource::PerUser},
     {"per-user folder under the home folder when XDG_DATA_HOME is unset",
-     {"", "/work", "/usr/bin", "", "/home/anna"},
+     {"", "/work", "/usr/bin", "", "/home/anna", ""},
      {},
      "/home/anna/.local/share/tasokirjuri/",
      DataFolderSource::PerUser},
     {"a relative XDG_DATA_HOME is ignored",
-     {"", "/work", "/usr/bin", "data", "/home/anna/"},
+     {"", "/work", "/usr/bin", "data", "/home/anna/", ""},
      {},
      "/home/anna/.local/share/tasokirjuri/",
      DataFolderSource::PerUser},
     {"the program's folder with pikapeli.dat is a portable copy",
-     {"", "/work", "/media/stick/tk", "/xdg", "/home/anna"},
+     {"", "/work", "/media/stick/tk", "/xdg", "/home/anna", ""},
      {"/media/stick/tk/pikapeli.dat"},
      "/media/stick/tk/",
      DataFolderSource::Portable},
     {"the program's folder with muukilpailu.dat only is a portable copy too",
-     {"", "/work", "/media/stick/tk/", "/xdg", "/home/anna"},
+     {"", "/work", "/media/stick/tk/", "/xdg", "/home/anna", ""},
      {"/media/stick/tk/muukilpailu.dat"},
      "/media/stick/tk/",
      DataFolderSource::Portable},
     {"a log alone does not make a portable copy",
-     {"", "/work", "/media/stick/tk", "/xdg", "/home/anna"},
+     {"", "/work", "/media/stick/tk", "/xdg", "/home/anna", ""},
      {"/media/stick/tk/pikapeli.log", "/media/stick/pikapeli.dat"},
      "/xdg/tasokirjuri/",
      DataFolderSource::PerUser},
     {"--data-dir wins over a portable copy",
-     {"/srv/club", "/work", "/media/stick/tk", "/xdg", "/home/anna"},
+     {"/srv/club", "/work", "/media/stick/tk", "/xdg", "/home/anna", ""},
      {"/media/stick/tk/pikapeli.dat"},
      "/srv/club/",
      DataFolderSource::Option},
     {"a relative --data-dir is read against the working folder",
-     {"club/../data", "/work/", "/usr/bin", "/xdg", "/home/anna"},
+     {"club/../data", "/work/", "/usr/bin", "/xdg", "/home/anna", ""},
      {},
      "/work/data/",
      DataFolderSource::Option},
     {"--data-dir keeps its own trailing slash once",
-     {"/srv/club//", "/work", "/usr/bin", "", ""},
+     {"/srv/club//", "/work", "/usr/bin", "", "", ""},
      {},
      "/srv/club/",
      DataFolderSource::Option},
     {"no home and no XDG_DATA_HOME: the program's folder",
-     {"", "/work", "/opt/tk", "", ""},
+     {"", "/work", "/opt/tk", "", "", ""},
      {},
      "/opt/tk/",
      DataFolderSource::Portable},
@@ -89,8 +89,8 @@ TEST(DataFolder, RuleCases) {
 // "tk-testi" still finds the club's data.
 TEST(DataFolder, PerUserFolderDoesNotDependOnTheProgramFileName) {
     const auto none = [](const std::string&) { return false; };
-    const DataFolderInputs a{"", "/", "/usr/bin", "", "/home/anna"};
-    const DataFolderInputs b{"", "/", "/home/anna/bin/tk-testi-dir", "", "/home/anna"};
+    const DataFolderInputs a{"", "/", "/usr/bin", "", "/home/anna", ""};
+    const DataFolderInputs b{"", "/", "/home/anna/bin/tk-testi-dir", "", "/home/anna", ""};
     EXPECT_EQ(chooseDataFolder(a, none).path, chooseDataFolder(b, none).path);
 }
 
@@ -112,7 +112,7 @@ struct TempDir {
 // With the real file check: a folder named pikapeli.dat is not a register.
 TEST(DataFolder, RealFilesDecideThePortableCopy) {
     TempDir d;
-    const DataFolderInputs in{"", "/", d.str(), "/xdg", "/home/anna"};
+    const DataFolderInputs in{"", "/", d.str(), "/xdg", "/home/anna", ""};
     fs::create_directory(d.path / "pikapeli.dat");
     EXPECT_EQ(chooseDataFolder(in, fileExists).source, DataFolderSource::PerUser);
     writeFileAtomic(d.str() + "muukilpailu.dat", "x");

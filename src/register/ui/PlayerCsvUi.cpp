@@ -6,6 +6,7 @@
 #include "dialogs/SaveAs.h"
 #include "register/PlayerListCsv.h"
 #include "register/ui/PlayerImportDialog.h"
+#include "widgets/PathText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +30,7 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
         MsgDialog(import.error, mtError, mbOKOnly, 0);
         return false;
     }
-    PlayerImportDialog preview(import, QFileInfo(QFile::decodeName(path->c_str())).fileName(),
-                               parent);
+    PlayerImportDialog preview(import, QFileInfo(pathText(*path)).fileName(), parent);
     if (preview.exec() != QDialog::Accepted)
         return false;
     return applyPlayerImport(import, sg1).changed();

@@ -5,6 +5,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "register/RatingHistoryPage.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
@@ -229,7 +230,7 @@ void RatingHistoryWindow::buildControls() {
 bool RatingHistoryWindow::openFor(const std::string& logPath, const std::string& name) {
     // Only a log that is not there at all means no history; a folder in its place is an error.
     // A federation's log is read off the window's thread with the progress dialog.
-    const bool present = QFileInfo::exists(QFile::decodeName(logPath.c_str()));
+    const bool present = QFileInfo::exists(pathText(logPath));
     std::optional<RatingHistory> read = RatingHistory();
     if (present)
         read = readInBackground<RatingHistory>(

@@ -5,6 +5,7 @@
 #include "dialogs/MessDlgs.h"
 #include "widgets/GridColours.h"
 #include "widgets/GridView.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
@@ -102,8 +103,7 @@ void RestoreBackupDialog::fillGrid() {
         grid_.setCell(kPlayersCol, r, playersText(found_[i].players));
     }
     grid_.setCurrent(0, 1);
-    const QString folder =
-        QFile::decodeName((lists_.dataFolder + kBackupFolderName).c_str()).toHtmlEscaped();
+    const QString folder = pathText((lists_.dataFolder + kBackupFolderName)).toHtmlEscaped();
     folderLabel->setText(
         found_.empty() ? toQ("Varmuuskopioita ei viel\xE4 ole. Ne tehd\xE4\xE4n kansioon<br>") +
                              folder + toQ("<br>ennen jokaista pelaajalistan tallennusta.")
