@@ -24,7 +24,9 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStringListModel>
+#ifdef TK_HAVE_QT_SVG
 #include <QSvgGenerator>
+#endif
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -397,6 +399,20 @@ void RatingHistoryWindow::pointHovered(std::size_t player, const QPointF& at, bo
     QToolTip::showText(QCursor::pos(), text, chartView_);
 }
 
+namespace {
+
+std::vector<HistoryLine> linesOf(const RatingHistory& history,
+                                 const std::vector<std::string>& players) {
+    std::vector<HistoryLine> lines;
+    for (const auto& name : players) {
+        const auto points = history.points(name);
+        lines.push_back({name, {points.begin(), points.end()}});
+    }
+    return lines;
+}
+
+} // namespace
+
 void RatingHistoryWindow::saveImageClick() {
     FileDialogRequest request;
     request.save = true;
@@ -412,6 +428,14 @@ void RatingHistoryWindow::saveImageClick() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (QString::fromStdString(*path).endsWith(".svg", Qt::CaseInsensitive)) {
+#ifndef TK_HAVE_QT_SVG
+        // Without Qt Svg (the Windows build) the picture is the history page's own drawing.
+        const std::string svg = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" +
+                                ratingHistorySvg(linesOf(*history_, players_), chartView_->width(),
+                                                 chartView_->height());
+        guarded([&] { writeFileAtomic(*path, svg); });
+        return;
+#else
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(chartView_->size());
@@ -419,6 +443,7 @@ void RatingHistoryWindow::saveImageClick() {
         svg.setTitle("Pelohistoria");
         QPainter painter(&svg);
         chartView_->render(&painter);
+#endif
     } else {
         chartView_->grab().save(&buffer, "PNG");
     }
@@ -436,12 +461,7 @@ void RatingHistoryWindow::saveHtmlClick() {
     const auto path = runFileDialog(request);
     if (!path)
         return;
-    std::vector<HistoryLine> lines;
-    for (const auto& name : players_) {
-        const auto points = history_->points(name);
-        lines.push_back({name, {points.begin(), points.end()}});
-    }
-    guarded([&] { writeFileAtomic(*path, ratingHistoryPage(lines)); });
+    guarded([&] { writeFileAtomic(*path, ratingHistoryPage(linesOf(*history_, players_))); });
 }
 
 } // namespace tk
