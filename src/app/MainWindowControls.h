@@ -32,6 +32,7 @@ struct MainWindowControls {
     XiButton *XiButton1{}, *XiButton3{}, *XiButton4{}, *XiButton5{}, *XiButton6{};
     XiButton *XiButton9{}, *XiButton8{}, *laske{}, *ppelot{}, *XiButton2{};
     QLabel* psumma{};
+    QLabel* tilarivi{}; // the line at the bottom that says what was just done
     // The display settings panel `asetukset`.
     QCheckBox *cbnaytaseura{}, *cbryhma{}, *cbseura{}, *cbvanhapelo{}, *cbuusipelo{};
     QCheckBox *cbmuutos{}, *cbvertailu{}, *cbsija{};
@@ -45,6 +46,7 @@ struct MainWindowControls {
     // "Lopeta"; "Asetukset"; the results table's popup menu.
     QMenu* Tiedosto1{};
     QAction* Palautavarmuuskopio1{};
+    QAction* Kumoapaivitys1{}; // "Kumoa p\xE4ivitys"
     std::array<QAction*, 5> recentPageActions{};
     QAction *lopeta1{}, *Yleisetasetukset1{}, *Versio1{};
     QMenu* PopupMenu1{};

@@ -96,6 +96,8 @@ void TForm1::buildLayout() {
 void TForm1::buildMenus() {
     QMenu* tiedosto = menuBar()->addMenu("Tiedosto");
     tiedosto->setObjectName("Tiedosto1");
+    Kumoapaivitys1 = tiedosto->addAction(toQ("Kumoa p\xE4ivitys"));
+    Kumoapaivitys1->setObjectName("Kumoapaivitys1");
     Palautavarmuuskopio1 = tiedosto->addAction(toQ("Palauta varmuuskopio\x85"));
     Palautavarmuuskopio1->setObjectName("Palautavarmuuskopio1");
     tiedosto->addSeparator();
@@ -206,6 +208,10 @@ void TForm1::buildBottom() {
     psumma = label(p, "0(0)", 336, 512, 10);
     psumma->setObjectName("psumma");
     psumma->setMinimumWidth(90);
+    // Below the lowest buttons, in the room the bottom edge leaves.
+    tilarivi = new QLabel(p);
+    tilarivi->setObjectName("tilarivi");
+    tilarivi->setGeometry(16, 542, 760, 14);
     XiButton9 = button(p, "XiButton9", "Avaa html", nullptr, Scheme::Rose, 432, 496);
     XiButton8 = button(p, "XiButton8", "Tallenna html", nullptr, Scheme::Sky, 432, 520);
     laske = button(p, "laske", "Laske pelot", nullptr, Scheme::Desert, 520, 496);

@@ -29,6 +29,7 @@ void TForm1::composeFeatures() {
     table.psumma = psumma;
     table.laske = laske;
     table.ppelot = ppelot;
+    table.otsikko = otsikko;
     table.paivays = paivays;
     table.ComboBox2 = ComboBox2;
     table.taysikierroksia = taysikierroksia;
@@ -48,7 +49,7 @@ void TForm1::composeFeatures() {
     table.cbvertailu = cbvertailu;
     table.cbsija = cbsija;
     table.XiButton11 = XiButton11;
-    resultsTable_ = std::make_unique<ResultsTableUi>(table, state_, calls);
+    resultsTable_ = std::make_unique<ResultsTableUi>(table, std::move(table_), state_, calls);
 
     RegisterControls lists;
     lists.PageControl1 = PageControl1;
@@ -63,6 +64,8 @@ void TForm1::composeFeatures() {
     lists.ppelot = ppelot;
     lists.paivays = paivays;
     lists.Palautavarmuuskopio1 = Palautavarmuuskopio1;
+    lists.Kumoapaivitys1 = Kumoapaivitys1;
+    lists.otsikko = otsikko;
     lists.taydennys = taydennys;
     lists.XiPanel2 = XiPanel2;
     lists.uusipelaaja = uusipelaaja;
@@ -72,7 +75,7 @@ void TForm1::composeFeatures() {
     lists.Uudenpelaajanseura = Uudenpelaajanseura;
     lists.Luouusipelaaja = Luouusipelaaja;
     lists.XiButton10 = XiButton10;
-    register_ = std::make_unique<RegisterUi>(lists, state_, calls, this);
+    register_ = std::make_unique<RegisterUi>(lists, std::move(players_), state_, calls, this);
 
     PageControls pages;
     pages.XiButton8 = XiButton8;

@@ -21,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -37,8 +38,14 @@ class TForm1::Calls final : public MainWindowCalls {
     void paivaysExit() override { w_.resultsTable_->paivaysExit(); }
     void ComboBox2Change() override { w_.resultsTable_->ComboBox2Change(); }
     void PelityyppiChange() override { w_.gameType_->PelityyppiChange(); }
+    void switchGameTypeAsked() override { w_.gameType_->switchGameTypeAsked(); }
+    bool tableMayBeDropped(SaveFailure onFailure) override {
+        return w_.resultsTable_->tableMayBeDropped(onFailure);
+    }
+    bool registerMayBeDropped() override { return w_.register_->registerMayBeDropped(); }
     bool XiButton8Click() override { return w_.page_->XiButton8Click(); }
     void layoutMiddle() override { w_.layoutMiddle(); }
+    void showStatus(const std::string& text) override { w_.tilarivi->setText(toQ(text)); }
     const std::string& dataDir() const override { return w_.state_.dataDir; }
     std::string linkPrefix() const override { return fromQ(w_.pelopolku->text()); }
 
@@ -119,7 +126,7 @@ void TForm1::FormCreate() {
     otsikko->setText("Pikapeli");
     state_.playerListPath = state_.dataDir + "pikapeli.dat";
     guarded([this] { register_->lataa_pelaajalista(state_.playerListPath); });
-    state_.TableSaved = true;
+    resultsTable_->table().markSaved();
 }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -181,35 +188,11 @@ void TForm1::XiButton2Click() {
 }
 
 // Closing never loses work: when the user wants a save and it does not happen (the date
-// message, a cancelled file dialog, an I/O error), the window stays open with its work.
+// message, a cancelled file dialog, an I/O error), the window stays open with its work. The
+// series window's series is asked about last; a window that never had one asks nothing.
 bool TForm1::FormCloseQuery() {
-    if (!state_.PlayerListSaved) {
-        const int answer = MsgDialog(kListQuestion, mtConfirmation, mbYesNoCancel, 0);
-        if (answer == mrCancel)
-            return false;
-        if (answer == mrYes) {
-            bool saved = false;
-            guarded([&] {
-                register_->savePlayerList();
-                saved = true;
-            });
-            if (!saved)
-                return false;
-        }
-    }
-    if (!state_.TableSaved) {
-        const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
-        if (answer == mrCancel)
-            return false;
-        if (answer == mrYes) {
-            bool saved = false;
-            guarded([&] { saved = page_->XiButton8Click(); });
-            if (!saved)
-                return false;
-        }
-    }
-    // The series window's series is asked about last; a window that never had one asks nothing.
-    return !form5_ || form5_->seriesMayBeDropped();
+    return register_->registerMayBeDropped() && resultsTable_->tableMayBeDropped() &&
+           (!form5_ || form5_->seriesMayBeDropped());
 }
 
 } // namespace tk

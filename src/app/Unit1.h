@@ -78,7 +78,11 @@ class TForm1 : public QMainWindow, public MainWindowControls {
 
     std::vector<std::pair<QWidget*, int>> bottomBar_; // each with its designed y
 
-    MainWindowState state_; // declared before the features, which hold it
+    // The table and the register, handed to their feature classes once those are made; the
+    // state names their parts for every feature, and is declared before the features.
+    std::unique_ptr<ResultsTable> table_ = std::make_unique<ResultsTable>();
+    std::unique_ptr<PlayerRegister> players_ = std::make_unique<PlayerRegister>();
+    MainWindowState state_{*table_, *players_};
     std::unique_ptr<Calls> calls_;
     std::unique_ptr<ResultsTableUi> resultsTable_;
     std::unique_ptr<RegisterUi> register_;

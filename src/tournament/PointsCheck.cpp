@@ -37,12 +37,12 @@ long long partialRoundTotal(long long players, int partialRoundsIndex) {
 
 } // namespace
 
-PointsCheck tarkista(StringGrid& sg2, const ColumnMap& map, const RoundSettings& rounds) {
+PointsCheck pointsCheckOf(const StringGrid& sg2, const ColumnMap& map,
+                          const RoundSettings& rounds) {
     bool missing = false;
     long double sum = 0;
     for (int row = 1; row < sg2.rowCount(); ++row) {
-        sg2.setCell(map.colPoints, row, normalisePoints(std::string(sg2.cell(map.colPoints, row))));
-        const std::string_view points = sg2.cell(map.colPoints, row);
+        const std::string points = normalisePoints(std::string(sg2.cell(map.colPoints, row)));
         if (points.empty())
             missing = true;
         else
@@ -56,7 +56,22 @@ PointsCheck tarkista(StringGrid& sg2, const ColumnMap& map, const RoundSettings&
     check.label = formatNumber(sum) + "(" + std::to_string(expected) + ")";
     check.labelRed = sum != static_cast<long double>(full);
     check.laskeEnabled = !missing && sg2.rowCount() >= 3;
+    check.sum = sum;
+    check.fullTotal = full;
     return check;
+}
+
+PointsCheck tarkista(StringGrid& sg2, const ColumnMap& map, const RoundSettings& rounds) {
+    for (int row = 1; row < sg2.rowCount(); ++row)
+        sg2.setCell(map.colPoints, row, normalisePoints(std::string(sg2.cell(map.colPoints, row))));
+    return pointsCheckOf(sg2, map, rounds);
+}
+
+std::string pointsSumQuestion(const PointsCheck& check, int gameType) {
+    if (gameType != 0 || check.sum == static_cast<long double>(check.fullTotal))
+        return {};
+    return "Pisteiden summa on " + formatNumber(check.sum) + ", mutta kierrokset jakavat " +
+           std::to_string(check.fullTotal) + " pistett\xE4.\r\rLasketaanko silti?";
 }
 
 } // namespace tk

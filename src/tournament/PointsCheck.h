@@ -26,9 +26,18 @@ struct PointsCheck {
     std::string label;     // the sum, then the expected total in parentheses: "9.5(10)"
     bool labelRed = false; // the sum differs from the full round-robin total
     bool laskeEnabled = false;
+    long double sum = 0;     // the points of the rows, as cleaned
+    long long fullTotal = 0; // what the full rounds hand out
 };
 
 // Cleans every points cell of the data rows in place and reports the label and the button.
 PointsCheck tarkista(StringGrid& sg2, const ColumnMap& map, const RoundSettings& rounds);
+// What the check would report with every cell cleaned, leaving the cells as typed: the label
+// while a cell is still being typed.
+PointsCheck pointsCheckOf(const StringGrid& sg2, const ColumnMap& map, const RoundSettings& rounds);
+
+// The question "Laske pelot" asks first when the points of a rapid tournament ("Pikapeli",
+// game type 0) do not add up to what its full rounds hand out; none otherwise.
+std::string pointsSumQuestion(const PointsCheck& check, int gameType);
 
 } // namespace tk

@@ -572,6 +572,7 @@ void GridView::finishEditing() {
         setFocus();
     editor_->hide();
     viewport()->update();
+    emit editFinished();
 }
 
 void GridView::placeEditor() {

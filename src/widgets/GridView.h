@@ -85,6 +85,7 @@ class GridView : public QAbstractScrollArea {
     // A typed character (after keyPressed), as the window's key-press handler sees it.
     void charTyped(QChar ch);
     void rowMoved(int from, int to);
+    void editFinished();                 // the cell editor closed, its text in the grid
     void colResized(int col, int width); // the user dragged a header border
 
   protected:

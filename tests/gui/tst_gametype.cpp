@@ -210,7 +210,8 @@ void GameTypeTest::tableQuestionRunsTheSaveButNeverStopsTheSwitch() {
             QCOMPARE(dialogs.last().text, std::string(kDateMessage));
         QCOMPARE(files.requests().size(), std::size_t(c.file == File::None ? 0 : 1));
         QCOMPARE(data.exists("taulukko.html"), c.written);
-        QCOMPARE(w->state().TableSaved, c.written);
+        // The table now has the new type, which no page of it holds.
+        QVERIFY(!w->state().TableSaved);
         // The switch went through in every case; the table stays.
         QCOMPARE(w->Pelityyppi->currentIndex(), 1);
         QCOMPARE(w->state().playerListPath, data.file("muukilpailu.dat"));
@@ -323,9 +324,12 @@ void GameTypeTest::eachTypePresetsItsLayout() {
     w->vajaakierroksia->setCurrentIndex(4);
     w->ppelot->setEnabled(true);
     const int tableWidth = w->sg2->width();
+    w->state().TableSaved = true; // as if the table had been opened: no question
     ScriptedDialogs quiet(ScriptedDialogs::OnUnexpected::Record);
-    if (type == 0)
+    if (type == 0) {
         pickType(*w, 2); // from another type, so that the switch to "Pikapeli" happens
+        w->state().TableSaved = true;
+    }
     pickType(*w, type);
     QVERIFY(quiet.requests().empty());
 

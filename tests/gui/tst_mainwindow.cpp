@@ -168,7 +168,7 @@ void MainWindowTest::deleteOnAMiddleRowMovesTheRestUp() {
     QCOMPARE(w->state().sg2Data.rowCount(), 3);
     QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Aapo"));
     QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 2), std::string("Cecilia"));
-    QVERIFY(w->state().TableSaved); // removing a row leaves the flag alone
+    QVERIFY(!w->state().TableSaved); // a removed row is a change of the table
 }
 
 void MainWindowTest::aBoxClickedTwiceRestoresEveryWidth() {

@@ -55,6 +55,16 @@ std::vector<std::string> column(const TForm1& w, int col) {
 
 using Cells = std::vector<std::string>;
 
+// Every cell of the results table, row by row.
+Cells tableCells(TForm1& w) {
+    Cells cells;
+    const StringGrid& g = w.state().sg2Data;
+    for (int r = 0; r < g.rowCount(); ++r)
+        for (int c = 0; c < g.colCount(); ++c)
+            cells.emplace_back(g.cell(c, r));
+    return cells;
+}
+
 } // namespace
 
 class PageOpenTest : public QObject {
@@ -70,7 +80,7 @@ class PageOpenTest : public QObject {
     void notARegularFileIsRefusedWithItsPath();
     void bigPageIsReadBesideTheWindowAndCancellingChangesNothing();
     void unsavedRegisterIsAskedAboutButNotTheTable();
-    void registerThatCannotBeWrittenKeepsTheTypeButTakesThePage();
+    void registerThatCannotBeWrittenOpensNothing();
     void savedPageComesBackTheSame();
 };
 
@@ -357,29 +367,28 @@ void PageOpenTest::unsavedRegisterIsAskedAboutButNotTheTable() {
     QCOMPARE(w->Pelityyppi->currentIndex(), 1);
 }
 
-void PageOpenTest::registerThatCannotBeWrittenKeepsTheTypeButTakesThePage() {
+void PageOpenTest::registerThatCannotBeWrittenOpensNothing() {
     TempDataDir data;
     data.write("muukilpailu.dat", registerFile({"Ketjun Kalle,OSY,1500"}));
     // A folder where the register should be: the list can be neither read nor replaced.
     QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("pikapeli.dat"));
     auto w = openMainWindow(data);
     addPlayerRow(w->state().sg1Data, "Aapo Esimerkki", "ABC", "1700");
+    const Cells tableBefore = tableCells(*w);
     ScriptedDialogs dialogs;
     dialogs.answer(mrYes).answer(mrOk);
     openThroughButton(*w, pageFixture("ketju_partial7.html"));
     QCOMPARE(dialogs.requests().size(), std::size_t(2));
+    QCOMPARE(dialogs.requests().front().text, std::string(kListQuestion));
     QCOMPARE(dialogs.last().dlgType, mtError);
-    // The page is in the table; the window keeps the type and the register it holds.
-    QCOMPARE(w->state().sg2Data.cell(w->state().cols.colPlayer, 1), std::string("Aho Ville"));
-    QCOMPARE(w->otsikko->text(), QString("Ketjukilpailu"));
+    // The wanted save did not happen, so the page is not taken: the window is as it was.
+    QCOMPARE(tableCells(*w), tableBefore);
+    QCOMPARE(w->otsikko->text(), QString("Pikapeli"));
     QCOMPARE(w->Pelityyppi->currentIndex(), 0);
-    QCOMPARE(w->ComboBox2->currentIndex(), 0);
-    QVERIFY(w->laske->isVisible());
     QCOMPARE(w->state().playerListPath, data.file("pikapeli.dat"));
     QCOMPARE(listNames(w->state().sg1Data), (Cells{"Aapo Esimerkki"}));
     QVERIFY(!w->state().PlayerListSaved);
-    // The points label is that of the page's table under full rounds: 5 players, 10 points.
-    QCOMPARE(w->psumma->text(), QString("15(10)"));
+    QCOMPARE(w->psumma->text(), QString("0(0)"));
 }
 
 void PageOpenTest::savedPageComesBackTheSame() {

@@ -153,6 +153,7 @@ void TournamentTest::invalidDateStopsTheCalculation() {
     w->resultsTable().tarkista();
     QVERIFY(w->laske->isEnabled());
     w->paivays->setText("5.3.2010");
+    w->state().TableSaved = true; // as if the table had been opened
     ScriptedDialogs dialogs;
     dialogs.answer(mrOk);
     QTest::mouseClick(w->laske, Qt::LeftButton);
@@ -213,6 +214,7 @@ void TournamentTest::aBadOldRatingStopsAtItsRow() {
     w->state().sg2Data.setCell(w->state().cols.colPoints, 2, "1");
     w->state().sg2Data.setCell(w->state().cols.colPoints, 3, "0.5");
     w->paivays->setText("05.03.2010");
+    w->state().TableSaved = true; // as if the table had been opened
     w->resultsTable().tarkista();
     ScriptedDialogs dialogs;
     dialogs.answer(mrOk);

@@ -140,3 +140,43 @@ TEST(Tarkista, CleansEveryPointsCellInPlaceAndNothingElse) {
     EXPECT_EQ(grid.cell(map.colComparison, 4), "1e3");
     EXPECT_EQ(grid.cell(map.colOldPelo, 1), "1500");
 }
+
+TEST(Tarkista, TheCellsAsTypedGiveTheLabelOfTheCleanedOnes) {
+    const ColumnMap map;
+    const StringGrid typed = resultsTable(fivePlayers({"2,5", "\xBD", "2.0", "1e3", "3"}));
+    StringGrid cleaned = typed;
+    const PointsCheck preview = pointsCheckOf(typed, map, {0, 0, 0});
+    const PointsCheck check = tarkista(cleaned, map, {0, 0, 0});
+    EXPECT_EQ(preview.label, check.label);
+    EXPECT_EQ(preview.labelRed, check.labelRed);
+    EXPECT_EQ(preview.laskeEnabled, check.laskeEnabled);
+    EXPECT_EQ(typed.cell(map.colPoints, 3), "2.0"); // left as typed
+}
+
+TEST(PointsSumQuestion, OnlyARapidSumTheFullRoundsCannotGive) {
+    struct Case {
+        std::vector<std::string> points;
+        RoundSettings rounds;
+        int gameType;
+        std::string question; // "" for none
+    };
+    const std::string q = "\r\rLasketaanko silti?";
+    const Case cases[] = {
+        {{"4", "3", "2", "1", "0"}, {0, 0, 0}, 0, ""},
+        {{"4", "3", "2", "1", "0.5"},
+         {0, 0, 0},
+         0,
+         "Pisteiden summa on 10.5, mutta kierrokset jakavat 10 pistett\xE4." + q},
+        {{"4", "3", "2", "1", "0"},
+         {1, 0, 0},
+         0,
+         "Pisteiden summa on 10, mutta kierrokset jakavat 20 pistett\xE4." + q},
+        {{"4", "3", "2", "1", "0.5"}, {0, 0, 0}, 1, ""},
+        {{"4", "3", "2", "1", "0.5"}, {0, 1, 0}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        StringGrid grid = resultsTable(fivePlayers(c.points));
+        const PointsCheck check = tarkista(grid, ColumnMap(), c.rounds);
+        EXPECT_EQ(pointsSumQuestion(check, c.gameType), c.question) << c.points.back();
+    }
+}

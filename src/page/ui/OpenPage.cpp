@@ -7,7 +7,6 @@
 #include "dialogs/ProgramSettings.h"
 #include "page/TournamentPage.h"
 #include "page/ui/PageUi.h"
-#include "register/SaveQuestions.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
@@ -29,12 +28,13 @@ void PageUi::selectRoundCounts(const TournamentPageData& page) {
         taysikierroksia->setCurrentIndex(*page.fullRoundsIndex);
 }
 
+// The page's type, as a switch whose questions were asked before the page was taken.
 void PageUi::switchGameType(int type) {
     {
         const QSignalBlocker quiet(Pelityyppi);
         Pelityyppi->setCurrentIndex(type);
     }
-    calls_.PelityyppiChange();
+    calls_.switchGameTypeAsked();
 }
 
 // The game-type switch presets the rounds; the window then shows the page's own rounds where
@@ -53,13 +53,8 @@ void PageUi::showPageRounds(const TournamentPageData& page) {
 
 void PageUi::XiButton9Click() {
     // An unsaved table is asked about first; a wanted save that does not happen opens nothing.
-    if (!state_.TableSaved) {
-        const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
-        if (answer != mrYes && answer != mrNo)
-            return;
-        if (answer == mrYes && !XiButton8Click())
-            return;
-    }
+    if (!calls_.tableMayBeDropped(SaveFailure::Stops))
+        return;
     FileDialogRequest request;
     request.filter = "htm taulukko|*.html";
     request.defaultExt = ".html";
@@ -79,18 +74,24 @@ void PageUi::openTournamentPage(const std::string& path) {
         noteRecentPage(path);
 }
 
-// Throws FileError when the file cannot be read; the table is then as it was. False when the
-// reading was cancelled.
+// Throws FileError when the file cannot be read; the window is then as it was. False when the
+// reading was cancelled or the register question answered "Peruuta".
 bool PageUi::readTournamentPage(const std::string& path) {
     // A big page is read off the window's thread; cancelling it changes nothing at all.
     const std::optional<TournamentPageData> read = readInBackground<TournamentPageData>(
         path, [](std::string&& bytes) { return tk::readTournamentPage(bytes); });
     if (!read)
         return false;
-    const TournamentPageData& page = *read;
-    // A page read is a saved state (the switch at the end asks nothing about the table); a
-    // page that could not be read leaves the flag as it was.
-    state_.TableSaved = true;
+    // The page's game type reloads the register, so its question comes before the page is
+    // taken: "Peruuta" leaves the table, the top bar, the type and the lists as they were.
+    if (!calls_.registerMayBeDropped())
+        return false;
+    applyTournamentPage(*read);
+    return true;
+}
+
+// The page taken whole into the window; what it shows then is the saved state.
+void PageUi::applyTournamentPage(const TournamentPageData& page) {
     state_.removedRows.clear();
     Kumoapoisto1->setEnabled(false);
     if (page.title)
@@ -107,7 +108,7 @@ bool PageUi::readTournamentPage(const std::string& path) {
     if (state_.gameTypeApplied == page.gameType)
         showPageRounds(page);
     calls_.tarkista();
-    return true;
+    state_.TableSaved = true;
 }
 
 } // namespace tk

@@ -61,6 +61,7 @@ class PageUi : public QObject, private PageControls {
   private:
     void connectControls();
     void selectRoundCounts(const TournamentPageData& page);
+    void applyTournamentPage(const TournamentPageData& page);
     void switchGameType(int type);
     void showPageRounds(const TournamentPageData& page);
 

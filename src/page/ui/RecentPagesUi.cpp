@@ -5,6 +5,7 @@
 #include "dialogs/ProgramSettings.h"
 #include "page/RecentPages.h"
 #include "page/ui/PageUi.h"
+#include "tournament/ui/MainWindowCalls.h"
 #include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
@@ -48,6 +49,9 @@ void PageUi::openRecentPage(std::size_t index) {
                 "\r\n\r\nSe poistettiin viimeisten sivujen listalta.");
         return;
     }
+    // As "Avaa html": an unsaved table is asked about before anything is read.
+    if (!calls_.tableMayBeDropped(SaveFailure::Stops))
+        return;
     openTournamentPage(path);
 }
 

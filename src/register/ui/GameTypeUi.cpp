@@ -3,9 +3,7 @@
 #include "register/ui/GameTypeUi.h"
 
 #include "dialogs/ErrorReport.h"
-#include "dialogs/MessDlgs.h"
 #include "register/GameTypes.h"
-#include "register/SaveQuestions.h"
 #include "register/ui/RegisterUi.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
@@ -116,31 +114,18 @@ void GameTypeUi::connectControls() {
 }
 
 void GameTypeUi::PelityyppiChange() {
-    const int type = shownGameType(*Pelityyppi);
     // "Peruuta" in either question cancels the switch: the box shows the type the window
-    // still holds and nothing else changes. "Ei" goes on without saving.
-    if (!state_.PlayerListSaved) {
-        const int answer = MsgDialog(kListQuestion, mtConfirmation, mbYesNoCancel, 0);
-        if (answer != mrYes && answer != mrNo) {
-            showAppliedType();
-            return;
-        }
-        // A register that could not be written is not replaced by the other type's: the
-        // window stays with the type it holds.
-        if (answer == mrYes && !guarded([this] { lists_.savePlayerList(); })) {
-            showAppliedType();
-            return;
-        }
+    // still holds and nothing else changes. "Ei" goes on without saving. A register that could
+    // not be written is not replaced by the other type's; the table's save goes on either way.
+    if (!lists_.registerMayBeDropped() || !calls_.tableMayBeDropped(SaveFailure::GoesOn)) {
+        showAppliedType();
+        return;
     }
-    if (!state_.TableSaved) {
-        const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
-        if (answer != mrYes && answer != mrNo) {
-            showAppliedType();
-            return;
-        }
-        if (answer == mrYes)
-            calls_.XiButton8Click();
-    }
+    switchGameTypeAsked();
+}
+
+void GameTypeUi::switchGameTypeAsked() {
+    const int type = shownGameType(*Pelityyppi);
     const std::string title = fromQ(otsikko->text());
     const std::string newTitle = titleAfterSwitch(title, type);
     if (newTitle != title)

@@ -41,6 +41,8 @@ class GameTypeUi : public QObject, private GameTypeControls {
                MainWindowCalls& calls);
 
     void PelityyppiChange();
+    // The switch itself, once its questions were answered: presets, title, the register.
+    void switchGameTypeAsked();
 
   private:
     void connectControls();

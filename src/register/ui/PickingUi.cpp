@@ -15,7 +15,6 @@ void RegisterUi::sg1DblClick() {
     if (!pickIntoTable(state_.sg1Data, state_.sg1Data.row(), state_.sg2Data, state_.cols))
         return;
     sg2->refresh();
-    state_.TableSaved = false;
     calls_.tarkista();
 }
 

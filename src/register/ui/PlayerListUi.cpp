@@ -1,7 +1,10 @@
 // The two player lists on the main window: loading and saving the register, restoring a
 // backup of it, the tab switch with its buttons, and the drawing of both lists.
 #include "dialogs/BackgroundWork.h"
+#include "dialogs/ErrorReport.h"
+#include "dialogs/MessDlgs.h"
 #include "register/PlayerList.h"
+#include "register/SaveQuestions.h"
 #include "register/ui/RegisterUi.h"
 #include "register/ui/RestoreBackupDialog.h"
 #include "tournament/ui/MainWindowCalls.h"
@@ -36,6 +39,17 @@ void RegisterUi::lataa_pelaajalista(const std::string& path) {
 void RegisterUi::savePlayerList() {
     tk::savePlayerList(state_.playerListPath, state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
+}
+
+bool RegisterUi::registerMayBeDropped() {
+    if (state_.PlayerListSaved)
+        return true;
+    const int answer = MsgDialog(kListQuestion, mtConfirmation, mbYesNoCancel, 0);
+    if (answer == mrNo)
+        return true;
+    if (answer != mrYes)
+        return false;
+    return guarded([this] { savePlayerList(); });
 }
 
 // The dialog is window-modal but does not block: the restore runs from its own buttons.

@@ -1,7 +1,9 @@
 // The player register on the main window: wiring of the lists, their buttons, the new/edit
 // player panel, the type-ahead timer and "Päivitä pelot".
 #include "register/ui/RegisterUi.h"
+
 #include "dialogs/ErrorReport.h"
+#include "register/PlayerRegister.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
@@ -18,11 +20,14 @@ namespace {
 constexpr int kTypeAheadMs = 3000;
 }
 
-RegisterUi::RegisterUi(const RegisterControls& controls, MainWindowState& state,
-                       MainWindowCalls& calls, QWidget* window)
-    : RegisterControls(controls), state_(state), calls_(calls), window_(window) {
+RegisterUi::RegisterUi(const RegisterControls& controls, std::unique_ptr<PlayerRegister> players,
+                       MainWindowState& state, MainWindowCalls& calls, QWidget* window)
+    : RegisterControls(controls), players_(std::move(players)), state_(state), calls_(calls),
+      window_(window) {
     connectControls();
 }
+
+RegisterUi::~RegisterUi() = default;
 
 void RegisterUi::connectControls() {
     taydennys->setInterval(kTypeAheadMs);
@@ -39,6 +44,8 @@ void RegisterUi::connectControls() {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(Palautavarmuuskopio1, &QAction::triggered, this,
             [this] { guarded([this] { Palautavarmuuskopio1Click(); }); });
+    connect(Kumoapaivitys1, &QAction::triggered, this,
+            [this] { guarded([this] { Kumoapaivitys1Click(); }); });
 
     const std::pair<XiButton*, void (RegisterUi::*)()> buttons[] = {
         {XiButton1, &RegisterUi::XiButton1Click},

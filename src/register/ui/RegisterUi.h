@@ -6,6 +6,7 @@
 #include "register/TypeAhead.h"
 
 #include <QObject>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -24,6 +25,7 @@ class MainWindowCalls;
 class XiButton;
 class XiPanel;
 struct MainWindowState;
+struct PlayerRegister;
 
 // The controls the register works with, built by the main window.
 struct RegisterControls {
@@ -39,6 +41,8 @@ struct RegisterControls {
     XiButton* ppelot = nullptr;         // "Päivitä pelot"
     QLineEdit* paivays = nullptr;
     QAction* Palautavarmuuskopio1 = nullptr; // "Palauta varmuuskopio…"
+    QAction* Kumoapaivitys1 = nullptr;       // "Kumoa päivitys"
+    QLineEdit* otsikko = nullptr;            // the tournament's title, kept in the journal
     QTimer* taydennys = nullptr;             // ends the type-ahead search
     // The new/edit player panel over the middle panel.
     XiPanel* XiPanel2 = nullptr;
@@ -55,12 +59,19 @@ class RegisterUi : public QObject, private RegisterControls {
   public:
     // Connects the controls; `state` and `calls` outlive this object. `window` parents the
     // restore dialog.
-    RegisterUi(const RegisterControls& controls, MainWindowState& state, MainWindowCalls& calls,
-               QWidget* window);
+    RegisterUi(const RegisterControls& controls, std::unique_ptr<PlayerRegister> players,
+               MainWindowState& state, MainWindowCalls& calls, QWidget* window);
+    ~RegisterUi() override;
+
+    PlayerRegister& players() { return *players_; }
 
     // The lists and the register file (register/ui/PlayerListUi.cpp).
     void lataa_pelaajalista(const std::string& path);
     void savePlayerList();
+    // Asks about lists that the register file lacks: "Kyllä" saves them, "Ei" lets them go,
+    // "Peruuta" keeps them. True when the caller may go on; false after "Peruuta" or when the
+    // wanted save failed (its error was shown).
+    bool registerMayBeDropped();
     // "Tiedosto" / "Palauta varmuuskopio…": the restore dialog over the data folder.
     void Palautavarmuuskopio1Click();
     void PageControl1Change();
@@ -81,6 +92,8 @@ class RegisterUi : public QObject, private RegisterControls {
     void taydennysTimer();
     // "Päivitä pelot" (register/ui/RatingUpdateUi.cpp).
     void ppelotClick();
+    // "Tiedosto" / "Kumoa päivitys": the last update taken back after a question.
+    void Kumoapaivitys1Click();
 
     // The type-ahead search of the lists; typedPrefix() is what was typed.
     const TypeAhead& typeAhead() const { return typeAhead_; }
@@ -90,6 +103,7 @@ class RegisterUi : public QObject, private RegisterControls {
   private:
     void connectControls();
 
+    std::unique_ptr<PlayerRegister> players_;
     MainWindowState& state_;
     MainWindowCalls& calls_;
     QWidget* window_;

@@ -15,19 +15,33 @@
 
 namespace tk {
 
+RoundSettings ResultsTableUi::roundSettings() const {
+    return {taysikierroksia->currentIndex(), ComboBox2->currentIndex(),
+            vajaakierroksia->currentIndex()};
+}
+
 void ResultsTableUi::tarkista() {
+    const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, roundSettings());
     ppelot->setEnabled(false);
-    const RoundSettings rounds{taysikierroksia->currentIndex(), ComboBox2->currentIndex(),
-                               vajaakierroksia->currentIndex()};
-    const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, rounds);
+    showPointsSum(check);
+    laske->setEnabled(check.laskeEnabled);
+    // The cell being left is cleaned as well; an open editor shows the cleaned text.
+    sg2->refresh();
+}
+
+// The sum counts the cell being typed, cleaned as the check will clean it, while the cell
+// keeps what was typed so far. The buttons wait for the check, which runs when it is left.
+void ResultsTableUi::previewPoints() {
+    if (state_.sg2Data.col() == state_.cols.colPoints)
+        showPointsSum(tk::pointsCheckOf(state_.sg2Data, state_.cols, roundSettings()));
+}
+
+void ResultsTableUi::showPointsSum(const PointsCheck& check) {
     psumma->setText(toQ(check.label));
     psumma->adjustSize();
     QPalette pal = psumma->palette();
     pal.setColor(QPalette::WindowText, check.labelRed ? Qt::red : Qt::black);
     psumma->setPalette(pal);
-    laske->setEnabled(check.laskeEnabled);
-    // The cell being left is cleaned as well; an open editor shows the cleaned text.
-    sg2->refresh();
 }
 
 void ResultsTableUi::taysikierroksiaChange() {
@@ -58,8 +72,13 @@ void ResultsTableUi::laskeClick() {
         return;
     }
     sg2->finishEditing();
+    const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, roundSettings());
+    if (!check.laskeEnabled)
+        return;
+    if (const std::string question = pointsSumQuestion(check, state_.gameTypeApplied);
+        !question.empty() && MsgDialog(question, mtConfirmation, mbYesNo, 0) != mrYes)
+        return;
     laskePelot(state_.sg2Data, state_.cols, taysikierroksia->currentIndex());
-    state_.TableSaved = false;
     sg2->refresh();
     ppelot->setEnabled(true);
 }

@@ -3,6 +3,9 @@
 #include "tournament/ui/ResultsTableUi.h"
 
 #include "dialogs/ErrorReport.h"
+#include "dialogs/MessDlgs.h"
+#include "register/SaveQuestions.h"
+#include "tournament/ResultsTable.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/FocusLoss.h"
@@ -22,18 +25,42 @@
 
 namespace tk {
 
-ResultsTableUi::ResultsTableUi(const ResultsTableControls& controls, MainWindowState& state,
+ResultsTableUi::ResultsTableUi(const ResultsTableControls& controls,
+                               std::unique_ptr<ResultsTable> table, MainWindowState& state,
                                MainWindowCalls& calls)
-    : ResultsTableControls(controls), state_(state), calls_(calls) {
+    : ResultsTableControls(controls), table_(std::move(table)), state_(state), calls_(calls) {
     connectControls();
 }
 
+ResultsTableUi::~ResultsTableUi() = default;
+
+bool ResultsTableUi::tableMayBeDropped(SaveFailure onFailure) {
+    if (table_->saved())
+        return true;
+    const int answer = MsgDialog(kTableQuestion, mtConfirmation, mbYesNoCancel, 0);
+    if (answer == mrNo)
+        return true;
+    if (answer != mrYes)
+        return false;
+    bool written = false;
+    guarded([&] { written = calls_.XiButton8Click(); });
+    return written || onFailure == SaveFailure::GoesOn;
+}
+
 void ResultsTableUi::connectControls() {
+    table_->setHeaderSource([this] {
+        return TableHeader{fromQ(otsikko->text()),          fromQ(paivays->text()),
+                           ComboBox2->currentIndex(),       taysikierroksia->currentIndex(),
+                           vajaakierroksia->currentIndex(), state_.gameTypeApplied};
+    });
     sg2->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool current) {
         sg2DrawCell(p, c, r, rect, current);
     });
     sg2->setSelectCell([this](int c, int r) { return sg2SelectCell(c, r); });
     connect(sg2, &GridView::exited, this, [this] { guarded([this] { sg2Exit(); }); });
+    // Enter, or Down on the last row, closes the editor without moving: the check runs then.
+    connect(sg2, &GridView::editFinished, this, [this] { guarded([this] { tarkista(); }); });
+    connect(sg2->editor(), &QLineEdit::textEdited, this, [this] { previewPoints(); });
     connect(sg2, &GridView::keyPressed, this,
             [this](QKeyEvent* k, bool* handled) { sg2KeyDown(k, handled); });
     connect(Poista1, &QAction::triggered, this, [this] { Poista1Click(); });
@@ -106,8 +133,8 @@ void ResultsTableUi::sg2KeyDown(QKeyEvent* key, bool* handled) {
     }
 }
 
-// Removing a row runs no points check and leaves state_.TableSaved alone; the label follows at the
-// next cell selection. The row is kept so that "Kumoa poisto" can bring it back.
+// The row is kept so that "Kumoa poisto" can bring it back; the points check runs at once, so
+// the label and the buttons follow the rows that are left.
 void ResultsTableUi::Poista1Click() {
     const int row = state_.sg2Data.row();
     if (row < 1)
@@ -115,10 +142,11 @@ void ResultsTableUi::Poista1Click() {
     state_.removedRows.remove(state_.sg2Data, row);
     Kumoapoisto1->setEnabled(!state_.removedRows.empty());
     sg2->refresh();
+    tarkista();
+    calls_.showStatus("Rivi poistettu. Ctrl+Z palauttaa sen.");
 }
 
-// Like a removal, bringing a row back leaves state_.TableSaved alone; the points check runs, as the
-// row's points count again.
+// The points check runs, as the row's points count again.
 void ResultsTableUi::Kumoapoisto1Click() {
     const int row = state_.removedRows.restore(state_.sg2Data);
     Kumoapoisto1->setEnabled(!state_.removedRows.empty());
@@ -126,6 +154,7 @@ void ResultsTableUi::Kumoapoisto1Click() {
         return;
     sg2->refresh();
     tarkista();
+    calls_.showStatus("");
 }
 
 void ResultsTableUi::Yleisetasetukset1Click() {

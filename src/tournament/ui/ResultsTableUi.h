@@ -3,7 +3,10 @@
 // optional columns, the round controls, the points check, the date check and "Laske pelot".
 #pragma once
 
+#include "tournament/ui/MainWindowCalls.h"
+
 #include <QObject>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -18,9 +21,11 @@ class QTabWidget;
 namespace tk {
 
 class GridView;
-class MainWindowCalls;
 class XiButton;
 class XiPanel;
+class ResultsTable;
+struct PointsCheck;
+struct RoundSettings;
 struct MainWindowState;
 
 // The controls the results table works with, built by the main window.
@@ -29,6 +34,7 @@ struct ResultsTableControls {
     QLabel* psumma = nullptr;   // the points sum
     XiButton* laske = nullptr;  // "Laske pelot"
     XiButton* ppelot = nullptr; // "Päivitä pelot", off until a calculation
+    QLineEdit* otsikko = nullptr;
     QLineEdit* paivays = nullptr;
     QComboBox* ComboBox2 = nullptr; // "Täysikierros" or "Vajaakierros"
     QComboBox* taysikierroksia = nullptr;
@@ -53,9 +59,16 @@ struct ResultsTableControls {
 
 class ResultsTableUi : public QObject, private ResultsTableControls {
   public:
-    // Connects the controls; `state` and `calls` outlive this object.
-    ResultsTableUi(const ResultsTableControls& controls, MainWindowState& state,
-                   MainWindowCalls& calls);
+    // Connects the controls and takes the table the window's state names; `state` and `calls`
+    // outlive this object.
+    ResultsTableUi(const ResultsTableControls& controls, std::unique_ptr<ResultsTable> table,
+                   MainWindowState& state, MainWindowCalls& calls);
+    ~ResultsTableUi() override;
+
+    ResultsTable& table() { return *table_; }
+    // Asks about a table that has changed since it was saved or opened: "Kyllä" saves it as
+    // "Tallenna html" does, "Ei" lets it go, "Peruuta" keeps it. True when the caller may go on.
+    bool tableMayBeDropped(SaveFailure onFailure = SaveFailure::Stops);
 
     // The table.
     void sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current);
@@ -74,6 +87,7 @@ class ResultsTableUi : public QObject, private ResultsTableControls {
     void XiButton11Click();
     // The rounds, the points, the date and the calculation (tournament/ui/PointsUi.cpp).
     void tarkista();
+    void previewPoints();
     void taysikierroksiaChange();
     void ComboBox2Change();
     bool dateIsValid() const;
@@ -82,8 +96,11 @@ class ResultsTableUi : public QObject, private ResultsTableControls {
 
   private:
     void connectControls();
+    RoundSettings roundSettings() const;
+    void showPointsSum(const PointsCheck& check);
     int shownWidthIndex(int col) const;
 
+    std::unique_ptr<ResultsTable> table_;
     MainWindowState& state_;
     MainWindowCalls& calls_;
 };

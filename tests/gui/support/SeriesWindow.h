@@ -48,7 +48,10 @@ struct LegPlayer {
 inline std::string tournamentPage(TForm1& form1, const std::string& title, const std::string& date,
                                   const std::vector<LegPlayer>& players,
                                   bool partialRounds = false) {
+    // The page is built in the window's table, which gets its own cells back afterwards.
     StringGrid& g = form1.state().sg2Data;
+    StringGrid before = g;
+    before.setObserver(nullptr);
     g.setRowCount(static_cast<int>(players.size()) + 1);
     for (int r = 1; r < g.rowCount(); ++r) {
         g.clearRow(r);
@@ -61,7 +64,9 @@ inline std::string tournamentPage(TForm1& form1, const std::string& title, const
         g.setCell(form1.state().cols.colNewPelo, r, p.newPelo);
     }
     const RoundControls rounds{partialRounds ? 1 : 0, "1", "5"};
-    return writeTournamentPage(title, date, rounds, g);
+    std::string page = writeTournamentPage(title, date, rounds, g);
+    g.adoptContents(std::move(before));
+    return page;
 }
 
 inline void click(XiButton* b) {
