@@ -26,8 +26,21 @@ std::string bytesOf(const std::u8string& text) {
     return std::string(text.begin(), text.end());
 }
 
+// Whether the path names a Windows share: "\\server\share\...".
+bool isShareName(const std::string& path) {
+#ifdef _WIN32
+    return path.size() > 2 && sys::isSeparator(path[0]) && sys::isSeparator(path[1]);
+#else
+    return false;
+#endif
+}
+
 // A clean absolute folder path that ends in exactly one "/".
 std::string asFolder(const std::string& path) {
+    // The normal form would fold the two separators before a share's server into one, and
+    // the path would then name a folder on the current drive.
+    if (isShareName(path))
+        return "/" + asFolder(path.substr(1));
     std::string out = bytesOf(pathOf(path).lexically_normal().generic_u8string());
     if (out.empty() || out.back() != '/')
         out += '/';

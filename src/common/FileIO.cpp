@@ -143,8 +143,13 @@ Existing checkTarget(const std::string& userPath, const std::string& target) {
 // Opens a regular file for reading; anything else is refused before it could block.
 int openRegular(const std::string& path, sys::Status& st) {
     const int fd = sys::openForReading(path);
-    if (fd < 0)
-        fail(path, errno);
+    if (fd < 0) {
+        // Windows opens no folder: the refusal says what stands there, as on Linux.
+        const int err = errno;
+        if (sys::statPath(path, st) && !st.regular)
+            failWith(path, kNotRegularFile);
+        fail(path, err);
+    }
     if (!sys::statOpen(fd, st)) {
         const int err = errno;
         sys::closeFile(fd);

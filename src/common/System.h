@@ -29,6 +29,11 @@ struct Status {
 
 // True when something stands at the path (links followed); errno tells why not.
 bool statPath(const std::string& path, Status& st);
+// When a file was last written, in nanoseconds, or nullopt with errno. Only a comparison with
+// an earlier reading of the same file means anything: the count starts where the system says.
+// Windows gives it to a tenth of a microsecond, as Linux gives it to the nanosecond; a count in
+// whole seconds would take a change made in the same second for none.
+std::optional<std::int64_t> modifiedTime(const std::string& path);
 // True when anything stands at the path itself, a dangling link too.
 bool pathTaken(const std::string& path);
 

@@ -92,6 +92,18 @@ bool statPath(const std::string& path, Status& st) {
     return true;
 }
 
+std::optional<std::int64_t> modifiedTime(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(forStat(path).c_str(), GetFileExInfoStandard, &data)) {
+        errno = errnoOf(::GetLastError());
+        return std::nullopt;
+    }
+    // Tenths of a microsecond since 1601.
+    const std::uint64_t ticks = (std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                data.ftLastWriteTime.dwLowDateTime;
+    return static_cast<std::int64_t>(ticks) * 100;
+}
+
 bool pathTaken(const std::string& path) {
     return ::GetFileAttributesW(forStat(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
