@@ -77,6 +77,7 @@ TForm1::~TForm1() {
     for (GridView* grid : {sg1, sg2, sg3}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
+        grid->releaseGrid(); // the state that holds the grids goes before the views
     }
 }
 

@@ -29,6 +29,10 @@ std::string playersText(int players) {
 
 } // namespace
 
+RestoreBackupDialog::~RestoreBackupDialog() {
+    copies->releaseGrid(); // grid_ goes before the view
+}
+
 RestoreBackupDialog::RestoreBackupDialog(Register lists, QWidget* parent)
     : QDialog(parent), lists_(std::move(lists)) {
     setObjectName("RestoreBackupDialog");

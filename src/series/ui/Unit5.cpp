@@ -94,7 +94,9 @@ TForm5::TForm5(MainWindowCalls& mainWindow, QWidget* parent)
     showSeries();
 }
 
-TForm5::~TForm5() = default;
+TForm5::~TForm5() {
+    sg5->releaseGrid(); // `series` holds the grid and goes before the view
+}
 
 void TForm5::buildTopBar() {
     XiPanel1 = new XiPanel(this, Scheme::Desert);
