@@ -15,6 +15,7 @@
 #include "tournament/ui/ResultsTableUi.h"
 #include "tournament/ui/RoundsWindow.h"
 #include "widgets/GridView.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFont.h"
 #include "widgets/XiPanel.h"
@@ -82,7 +83,7 @@ TForm1::~TForm1() {
     for (GridView* grid : {sg1, sg2, sg3}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
-        grid->detachGrid();
+        grid->releaseGrid(); // the state that holds the grids goes before the views
     }
 }
 
@@ -175,7 +176,7 @@ void TForm1::lopeta1Click() {
 
 void TForm1::Versio1Click() {
     // The folder's name as the file system spells it, shown as the program's own text.
-    const std::string folder = fromQ(QFile::decodeName(state_.dataDir.c_str()));
+    const std::string folder = fromQ(pathText(state_.dataDir));
     MsgDialog(versionBoxText(contactAddress(), folder), mtCustom, mbOKOnly, 0);
 }
 
