@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "common/TextViews.h"
 #include "page/TournamentPage.h"
+#include "register/FederationList.h"
 #include "register/History.h"
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
@@ -394,6 +395,36 @@ void registerSeries() {
 
 } // namespace
 
+// The new-player panel's type-ahead: one key's search of a 20,000-player federation list,
+// averaged over the keys of a typed name, against one case-folded look at every name.
+void registerFederationLookup() {
+    const std::string path = "Lookup list key, 20,000 players (vs one pass)";
+    static const tk::FederationList list = tk::readFederationList(federationListBytes(20000));
+    static const std::string typed = "virtanen1 ma";
+    add(path, true, [](benchmark::State& state) {
+        static const tk::FederationLookup lookup(list.players);
+        std::size_t keys = 2;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(lookup.matches(std::string_view(typed).substr(0, keys), 12));
+            keys = keys == typed.size() ? 2 : keys + 1;
+        }
+    });
+    add(path, false, [](benchmark::State& state) {
+        static const std::vector<std::string> folded = [] {
+            std::vector<std::string> names;
+            for (const auto& p : list.players)
+                names.push_back(tk::lowerCase(p.name));
+            return names;
+        }();
+        for (auto _ : state) {
+            int hits = 0;
+            for (const auto& name : folded)
+                hits += name.starts_with("virtanen1 m");
+            benchmark::DoNotOptimize(hits);
+        }
+    });
+}
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--history-memory") == 0)
         return historyMemory(std::atoi(argv[2]), false);
@@ -410,6 +441,7 @@ int main(int argc, char** argv) {
     registerHistory();
     registerRatingHistory();
     registerSeries();
+    registerFederationLookup();
     const int rc = runAll(argc, argv, true);
     removeBenchFolder();
     return rc;

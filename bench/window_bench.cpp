@@ -11,6 +11,7 @@
 #include "common/TextViews.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MessDlgs.h"
+#include "register/FederationList.h"
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
 #include "register/ui/RatingHistoryWindow.h"
@@ -285,6 +286,34 @@ void registerListCommands() {
         [](benchmark::State& state) { onePassOverNames(state, loadedActiveList()); });
 }
 
+// A key typed into the new-player panel's name with a 20,000-player lookup list kept: the
+// search and the popup of offered players, against the same key with no list kept.
+void registerLookupKey() {
+    const std::string path = "New player's name key, 20,000-player lookup list (vs none)";
+    for (const bool withList : {true, false})
+        add(path, withList, [withList](benchmark::State& state) {
+            const std::string folder = benchFolder() + (withList ? "lookup/" : "nolookup/");
+            std::filesystem::create_directories(folder);
+            if (withList)
+                tk::writeFileAtomic(folder + tk::kFederationListFile, federationListBytes(20000));
+            auto w = openWindow(folder);
+            click(w.get(), "XiButton1");
+            auto* name = child<QLineEdit>(w.get(), "Uudenpelaajannimi");
+            name->setFocus();
+            QTest::keyClicks(name, "virtanen"); // the list is read at the first keys
+            QCoreApplication::processEvents();
+            bool back = false;
+            for (auto _ : state) {
+                if (back)
+                    QTest::keyClick(name, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(name, '1');
+                back = !back;
+                QCoreApplication::processEvents();
+            }
+        })->Iterations(200);
+}
+
 // ---- start-up as a process ----
 
 long residentKilobytes() {
@@ -400,6 +429,7 @@ int main(int argc, char** argv) {
     registerListCommands();
     registerRoundResult();
     registerRatingHistoryWindow();
+    registerLookupKey();
     registerStartUp();
     const int rc = runAll(argc, argv, header);
     removeBenchFolder();

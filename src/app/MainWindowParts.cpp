@@ -4,9 +4,12 @@
 #include "app/Unit1.h"
 #include "dialogs/ErrorReport.h"
 #include "page/ui/PageUi.h"
+#include "register/PlayerPanel.h"
+#include "register/ui/FederationListUi.h"
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/PlayerFilesUi.h"
 #include "register/ui/RegisterUi.h"
+#include "site/ui/PublishUi.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/ResultsOutputUi.h"
 #include "tournament/ui/ResultsTableUi.h"
@@ -134,6 +137,21 @@ void TForm1::composeOutputMenus() {
     };
     playerFiles_ = new PlayerFilesUi(files);
 
+    FederationListUi::Parts federation;
+    federation.window = this;
+    federation.dataDir = [this] { return state_.dataDir; };
+    federation.newPlayerPanel = [this] { return register_->playerPanelMode() == kPanelNewPlayer; };
+    federation.name = Uudenpelaajannimi;
+    federation.rating = Uudenpelaajanpelo;
+    federation.club = Uudenpelaajanseura;
+    auto* federationList = new FederationListUi(federation);
+
+    PublishUi::Parts publish;
+    publish.window = this;
+    publish.dataDir = [this] { return state_.dataDir; };
+    publish.linkPrefix = [this] { return fromQ(pelopolku->text()); };
+    auto* publishUi = new PublishUi(publish);
+
     ResultsOutputUi::Parts results;
     results.window = this;
     results.sg2Data = &state_.sg2Data;
@@ -153,12 +171,14 @@ void TForm1::composeOutputMenus() {
     // "Lopeta" stay last.
     QAction* const before = Palautavarmuuskopio1;
     Tiedosto1->insertAction(before, playerFiles_->TuoPelaajia1);
+    Tiedosto1->insertAction(before, federationList->LiitonLista1);
     Tiedosto1->insertMenu(before, VieCsv1);
     Tiedosto1->insertSeparator(before);
     Tiedosto1->insertAction(before, resultsOutput_->Tulosta1);
     Tiedosto1->insertAction(before, resultsOutput_->TallennaPdf1);
     Tiedosto1->insertSeparator(before);
     Tiedosto1->insertAction(before, playerFiles_->Pelohistoria1);
+    Tiedosto1->insertAction(before, publishUi->Julkaise1);
 }
 
 } // namespace tk

@@ -35,8 +35,6 @@ class TForm1::Calls final : public MainWindowCalls {
   public:
     explicit Calls(TForm1& w) : w_(w) {}
     void tarkista() override { w_.resultsTable_->tarkista(); }
-    bool dateIsValid() const override { return w_.resultsTable_->dateIsValid(); }
-    void paivaysExit() override { w_.resultsTable_->paivaysExit(); }
     void ComboBox2Change() override { w_.resultsTable_->ComboBox2Change(); }
     void PelityyppiChange() override { w_.gameType_->PelityyppiChange(); }
     void switchGameTypeAsked() override { w_.gameType_->switchGameTypeAsked(); }
@@ -102,19 +100,7 @@ void TForm1::FormCreate() {
         g->setCell(1, 0, "Seura");
         g->setCell(2, 0, "Pelo");
     }
-    const std::pair<int, const char*> headers[] = {
-        {0, "Nr"},
-        {cols.colPlayer, "Pelaaja"},
-        {cols.colClub, "Seura"},
-        {cols.colGroup, "Ryhm\xE4"},
-        {cols.colPoints, "Pisteet"},
-        {cols.colOldPelo, "Vanha pelo"},
-        {cols.colNewPelo, "Uusi pelo"},
-        {cols.colChange, "Muutos"},
-        {cols.colComparison, "Vertailu"},
-        {cols.colPlace, "Sija"},
-    };
-    for (const auto& [col, text] : headers)
+    for (const auto& [col, text] : columnTitles(cols))
         state_.sg2Data.setCell(col, 0, text);
     const std::pair<int, int> widths[] = {
         {0, 20},

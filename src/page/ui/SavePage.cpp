@@ -9,6 +9,7 @@
 #include "page/TournamentPage.h"
 #include "page/ui/PageUi.h"
 #include "tournament/CrosstablePoints.h"
+#include "tournament/TournamentDate.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/QtText.h"
@@ -41,8 +42,8 @@ std::string PageUi::crosstablePageBytes(const std::string& title, const std::str
 }
 
 bool PageUi::XiButton8Click() {
-    if (!calls_.dateIsValid()) {
-        calls_.paivaysExit();
+    if (!dateIsValid(fromQ(paivays->text()))) {
+        MsgShow(kDateMessage);
         return false;
     }
     const std::string title = fromQ(otsikko->text());

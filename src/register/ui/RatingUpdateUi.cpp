@@ -5,6 +5,7 @@
 #include "register/PlayerRegister.h"
 #include "register/RatingUpdate.h"
 #include "register/ui/RegisterUi.h"
+#include "tournament/TournamentDate.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
@@ -21,8 +22,8 @@ namespace tk {
 // a successful update the button waits for the next "Laske pelot", so one press of it
 // cannot write the evening into the history twice.
 void RegisterUi::ppelotClick() {
-    if (!calls_.dateIsValid()) {
-        calls_.paivaysExit();
+    if (!dateIsValid(fromQ(paivays->text()))) {
+        MsgShow(kDateMessage);
         return;
     }
     refuseWhenReadOnly();

@@ -15,9 +15,6 @@ class MainWindowCalls {
   public:
     // The points check of the results table (ResultsTableUi).
     virtual void tarkista() = 0;
-    // The date check (ResultsTableUi): the test, and its message when the date is bad.
-    virtual bool dateIsValid() const = 0;
-    virtual void paivaysExit() = 0;
     // The round mode box changed (ResultsTableUi).
     virtual void ComboBox2Change() = 0;
     // The game type box changed (GameTypeUi): the questions, then the switch.
