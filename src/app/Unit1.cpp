@@ -73,13 +73,15 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
 
 // The controls outlive the window's own fields and its feature classes while the base class
 // tears them down; a control that loses the focus or paints then must not reach a handler of
-// the half-gone window.
+// the half-gone window. The grids go first, while the table and the register they show (held
+// by the feature classes) are still there: a grid lets go of its data as it goes.
 TForm1::~TForm1() {
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
     for (GridView* grid : {sg1, sg2, sg3}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
+        delete grid;
     }
 }
 

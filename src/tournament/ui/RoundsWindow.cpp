@@ -119,10 +119,12 @@ RoundsWindow::RoundsWindow(MainWindowState& state, MainWindowCalls& calls, Parts
     connectControls();
 }
 
+// The views go before the grids of texts they show, which are this window's members.
 RoundsWindow::~RoundsWindow() {
     for (GridView* grid : {kierrokset, risti}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
+        delete grid;
     }
 }
 
