@@ -209,9 +209,13 @@ void TForm1::XiButton12Click() {
     }
     // The table's open cell is in the table before the evening is drawn from it.
     sg2->finishEditing();
+    const bool wasShown = rounds_->isVisible();
     rounds_->show();
     rounds_->raise();
     rounds_->activateWindow();
+    // Shown already: the table may have changed behind it.
+    if (wasShown)
+        rounds_->syncWithTable();
 }
 
 bool TForm1::FormCloseQuery() {
