@@ -77,7 +77,7 @@ TEST(Backups, CopyKeepsTheOldBytesUnderItsMoment) {
     EXPECT_EQ(backupBeforeWrite(dat, kMorning), "") << "no file yet, nothing to keep";
     EXPECT_FALSE(fs::exists(tmp.file("varmuuskopiot")));
 
-    writeBytes(dat, "A:Aino,QSK,1525\r\n");
+    replaceBytes(dat, "A:Aino,QSK,1525\r\n");
     const std::string copy = backupBeforeWrite(dat, kMorning);
     EXPECT_EQ(copy, tmp.file("varmuuskopiot/pikapeli_2026-12-16_06-30-12.dat"));
     EXPECT_EQ(readBytes(copy), "A:Aino,QSK,1525\r\n");
@@ -88,12 +88,12 @@ TEST(Backups, CopiesOfOneSecondGetNumbersAndListNewestFirst) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
     const std::string log = tmp.file("pikapeli.log");
-    writeBytes(log, "log\r\n");
+    replaceBytes(log, "log\r\n");
     for (const char* bytes : {"first", "second", "third"}) {
-        writeBytes(dat, bytes);
+        replaceBytes(dat, bytes);
         backupBeforeWrite(dat, kMorning);
     }
-    writeBytes(dat, "later");
+    replaceBytes(dat, "later");
     backupBeforeWrite(dat, minutesLater(kMorning, 1));
     backupBeforeWrite(log, kMorning);
 
@@ -134,10 +134,10 @@ TEST(Backups, KeepsTheNewestThirtyOfEachFile) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
     const std::string log = tmp.file("pikapeli.log");
-    writeBytes(log, "log");
+    replaceBytes(log, "log");
     backupBeforeWrite(log, kMorning);
     for (int i = 0; i < 33; ++i) {
-        writeBytes(dat, "copy " + std::to_string(i));
+        replaceBytes(dat, "copy " + std::to_string(i));
         backupBeforeWrite(dat, minutesLater(kMorning, i));
     }
     std::vector<std::string> kept;
@@ -173,7 +173,7 @@ TEST(Backups, RatingUpdateBacksUpLogAndRegister) {
     const std::string oldRegister = "A:Aino Esimerkki,QSK,1525\r\n";
     const std::string oldLog =
         "*Aino Esimerkki:[1263513600000, 1500]\r\n,[1263513600000, 1525]\r\n";
-    writeBytes(dat, oldRegister);
+    replaceBytes(dat, oldRegister);
     writeBytes(tmp.file("pikapeli.log"), oldLog);
     StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
     bool saved = true;
@@ -190,7 +190,7 @@ TEST(Backups, RatingUpdateBacksUpLogAndRegister) {
 TEST(Backups, BackupFolderThatIsAFileStopsTheSave) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
     writeBytes(tmp.file("varmuuskopiot"), "not a folder");
     try {
         savePlayerList(dat, listOf({{"Aino Esimerkki", "QSK", "1600"}}), listOf({}));
@@ -208,7 +208,7 @@ TEST(Backups, ReadOnlyBackupFolderStopsTheSaveAndChangesNothing) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
     const std::string before = "A:Aino Esimerkki,QSK,1525\r\n";
-    writeBytes(dat, before);
+    replaceBytes(dat, before);
     ::chmod(dat.c_str(), 0666);
     const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
     asOrdinaryUser(tmp.file(""), [&] {
@@ -227,8 +227,8 @@ TEST(Backups, ReadOnlyBackupFolderStopsTheRatingUpdateBeforeAnyWrite) {
     const std::string oldRegister = "A:Aino Esimerkki,QSK,1525\r\n";
     const std::string oldLog =
         "*Aino Esimerkki:[1263513600000, 1500]\r\n,[1263513600000, 1525]\r\n";
-    writeBytes(dat, oldRegister);
-    writeBytes(log, oldLog);
+    replaceBytes(dat, oldRegister);
+    replaceBytes(log, oldLog);
     ::chmod(dat.c_str(), 0666);
     ::chmod(log.c_str(), 0666);
     const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
@@ -270,9 +270,9 @@ TEST(RegisterCopies, ListGivesGameTypeAndPlayers) {
 TEST(RegisterCopies, RestoreBacksUpWhatItReplaces) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
     backupBeforeWrite(dat, kMorning);
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
 
     const std::vector<RegisterCopy> before = listRegisterCopies(tmp.file(""));
     ASSERT_EQ(before.size(), 1u);
@@ -288,9 +288,9 @@ TEST(RegisterCopies, RestoreBacksUpWhatItReplaces) {
 TEST(RegisterCopies, RestoreIntoAReadOnlyBackupFolderLeavesTheRegister) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
     backupBeforeWrite(dat, kMorning);
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
     ::chmod(dat.c_str(), 0666);
     const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
     const BackupCopy copy = listBackups(tmp.file(""))[0];
