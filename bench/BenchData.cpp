@@ -104,6 +104,21 @@ std::string playerName(int i) {
            firstNames[rng() % 6] + " " + std::to_string(i);
 }
 
+std::string federationListBytes(int players) {
+    std::string bytes =
+        "Id;Sukunimi;Etunimi;Seura;Selo;Selopelej\xE4;Ik\xE4ryhm\xE4;Maa;Lisenssi\r\n";
+    std::mt19937 rng(11);
+    for (int i = 0; i < players; ++i) {
+        const std::string name = playerName(i);
+        const auto blank = name.find(' ');
+        bytes += std::to_string(10000 + i) + ";" + name.substr(0, blank) + ";" +
+                 name.substr(blank + 1) + ";SK" + std::to_string(rng() % 300) + ";" +
+                 std::to_string(1000 + rng() % 1600) + ";" + std::to_string(rng() % 500) +
+                 ";;FIN;2027\r\n";
+    }
+    return bytes;
+}
+
 std::vector<int> fieldRatings(int players) {
     std::mt19937 rng(7);
     std::vector<int> ratings(static_cast<std::size_t>(players));

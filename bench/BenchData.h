@@ -23,6 +23,10 @@ std::string thousands(int n);
 // A player's name, "Surname Firstname" in mixed case with Finnish letters.
 std::string playerName(int i);
 
+// A federation rating list of `players` ("Id;Sukunimi;Etunimi;Seura;Selo;..."; windows-1252),
+// the names of playerName split at their first blank.
+std::string federationListBytes(int players);
+
 // A results table of `players` rows with ratings and points, ready for "Laske pelot".
 tk::StringGrid calculatedField(int players);
 std::vector<int> fieldRatings(int players);

@@ -13,13 +13,16 @@
 #include "common/Text.h"
 #include "common/TextViews.h"
 #include "page/TournamentPage.h"
+#include "register/FederationList.h"
 #include "register/History.h"
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
 #include "register/RatingUpdate.h"
 #include "series/LegImport.h"
 #include "series/SeriesPage.h"
+#include "tournament/Crosstable.h"
 #include "tournament/LaskePelot.h"
+#include "tournament/TieBreaks.h"
 
 #include <algorithm>
 #include <array>
@@ -85,6 +88,48 @@ void registerLaskePelot() {
         const std::vector<int> ratings = fieldRatings(2000);
         for (auto _ : state)
             benchmark::DoNotOptimize(plainExpectedSums(ratings).data());
+    });
+}
+
+// ---- a round-robin evening ----
+
+// The schedule of 100 players for two cycles, every game given a result, and the standings
+// with all four tie-breaks and the performance ratings; beside it one pass over the games
+// that sums each player's points.
+void registerRoundRobin() {
+    const std::string path = "Berger + tie-breaks, 100 players, 2 cycles (vs 1 pass)";
+    std::vector<std::string> names;
+    std::vector<int> ratings;
+    for (int i = 1; i <= 100; ++i) {
+        names.push_back("Pelaaja " + std::to_string(i));
+        ratings.push_back(1300 + 7 * i);
+    }
+    auto withResults = [](tk::Crosstable& ct) {
+        const tk::Result results[] = {tk::Result::WhiteWin, tk::Result::Draw, tk::Result::BlackWin};
+        for (std::size_t i = 0; i < ct.games.size(); ++i)
+            ct.games[i].result = results[(i * 7 + i / 13) % 3];
+    };
+    add(path, true, [=](benchmark::State& state) {
+        for (auto _ : state) {
+            tk::Crosstable ct = tk::bergerCrosstable(names, 2);
+            withResults(ct);
+            const auto standings = tk::computeStandings(ct, tk::defaultTieBreakOrder(), ratings);
+            benchmark::DoNotOptimize(standings.data());
+        }
+    });
+    add(path, false, [=](benchmark::State& state) {
+        tk::Crosstable ct = tk::bergerCrosstable(names, 2);
+        withResults(ct);
+        for (auto _ : state) {
+            std::vector<int> halves(names.size() + 1, 0);
+            for (const tk::Game& g : ct.games) {
+                halves[static_cast<std::size_t>(g.white)] +=
+                    tk::scoreHalves(tk::scoreOf(g, g.white));
+                halves[static_cast<std::size_t>(g.black)] +=
+                    tk::scoreHalves(tk::scoreOf(g, g.black));
+            }
+            benchmark::DoNotOptimize(halves.data());
+        }
     });
 }
 
@@ -386,6 +431,36 @@ void registerSeries() {
 
 } // namespace
 
+// The new-player panel's type-ahead: one key's search of a 20,000-player federation list,
+// averaged over the keys of a typed name, against one case-folded look at every name.
+void registerFederationLookup() {
+    const std::string path = "Lookup list key, 20,000 players (vs one pass)";
+    static const tk::FederationList list = tk::readFederationList(federationListBytes(20000));
+    static const std::string typed = "virtanen1 ma";
+    add(path, true, [](benchmark::State& state) {
+        static const tk::FederationLookup lookup(list.players);
+        std::size_t keys = 2;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(lookup.matches(std::string_view(typed).substr(0, keys), 12));
+            keys = keys == typed.size() ? 2 : keys + 1;
+        }
+    });
+    add(path, false, [](benchmark::State& state) {
+        static const std::vector<std::string> folded = [] {
+            std::vector<std::string> names;
+            for (const auto& p : list.players)
+                names.push_back(tk::lowerCase(p.name));
+            return names;
+        }();
+        for (auto _ : state) {
+            int hits = 0;
+            for (const auto& name : folded)
+                hits += name.starts_with("virtanen1 m");
+            benchmark::DoNotOptimize(hits);
+        }
+    });
+}
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--history-memory") == 0)
         return historyMemory(std::atoi(argv[2]), false);
@@ -398,12 +473,14 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--read-memory") == 0)
         return readMemory(argv[2]);
     registerLaskePelot();
+    registerRoundRobin();
     registerSorts();
     registerSave();
     registerLoads();
     registerHistory();
     registerRatingHistory();
     registerSeries();
+    registerFederationLookup();
     const int rc = runAll(argc, argv, true);
     removeBenchFolder();
     return rc;

@@ -11,9 +11,12 @@
 #include "common/TextViews.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MessDlgs.h"
+#include "register/FederationList.h"
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
 #include "register/ui/RatingHistoryWindow.h"
+#include "tournament/ui/ResultsTableUi.h"
+#include "tournament/ui/RoundsWindow.h"
 #include "widgets/GridView.h"
 #include "widgets/WindowFont.h"
 
@@ -172,6 +175,47 @@ void answerYes() {
     });
 }
 
+// A result typed into the round list of "Kierrokset" for a field of 30, its points flowing
+// into "Pisteet" and both views shown again; beside it the points check alone, which every
+// points cell typed by hand runs.
+void registerRoundResult() {
+    const std::string path = "Kierrokset: a result, 30 players (vs points check)";
+    auto evening = [] {
+        auto w = openWindow(dataFolder(Data::None));
+        tk::StringGrid& g = w->state().sg2Data;
+        g.setRowCount(31);
+        for (int r = 1; r <= 30; ++r) {
+            g.setCell(w->state().cols.colPlayer, r, "Pelaaja " + std::to_string(r));
+            g.setCell(w->state().cols.colOldPelo, r, std::to_string(1400 + 13 * r));
+        }
+        click(w.get(), "XiButton12");
+        return w;
+    };
+    add(path, true, [evening](benchmark::State& state) {
+        auto w = evening();
+        tk::RoundsWindow* rounds = w->roundsWindow();
+        const int boards = rounds->roundRows().rowCount() - 1;
+        int row = 2, n = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            row = row % boards + 1;
+            if (rounds->roundRows().cell(0, row).empty())
+                row = row % boards + 1; // a round's heading: the board under it
+            rounds->kierrokset->selectCell(2, row);
+            state.ResumeTiming();
+            QTest::keyClick(rounds->kierrokset, ++n % 2 ? '1' : '0');
+            QCoreApplication::processEvents();
+        }
+    })->Iterations(200);
+    add(path, false, [evening](benchmark::State& state) {
+        auto w = evening();
+        for (auto _ : state) {
+            w->resultsTable().tarkista();
+            QCoreApplication::processEvents();
+        }
+    })->Iterations(200);
+}
+
 void registerListCommands() {
     add("New player \"OK\", 1,000,000 players (vs one pass over the names)", true,
         [](benchmark::State& state) {
@@ -253,6 +297,34 @@ void registerListCommands() {
     })->Iterations(50);
     add(typeAhead, false,
         [](benchmark::State& state) { onePassOverNames(state, loadedActiveList()); });
+}
+
+// A key typed into the new-player panel's name with a 20,000-player lookup list kept: the
+// search and the popup of offered players, against the same key with no list kept.
+void registerLookupKey() {
+    const std::string path = "New player's name key, 20,000-player lookup list (vs none)";
+    for (const bool withList : {true, false})
+        add(path, withList, [withList](benchmark::State& state) {
+            const std::string folder = benchFolder() + (withList ? "lookup/" : "nolookup/");
+            std::filesystem::create_directories(folder);
+            if (withList)
+                tk::writeFileAtomic(folder + tk::kFederationListFile, federationListBytes(20000));
+            auto w = openWindow(folder);
+            click(w.get(), "XiButton1");
+            auto* name = child<QLineEdit>(w.get(), "Uudenpelaajannimi");
+            name->setFocus();
+            QTest::keyClicks(name, "virtanen"); // the list is read at the first keys
+            QCoreApplication::processEvents();
+            bool back = false;
+            for (auto _ : state) {
+                if (back)
+                    QTest::keyClick(name, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(name, '1');
+                back = !back;
+                QCoreApplication::processEvents();
+            }
+        })->Iterations(200);
 }
 
 // ---- start-up as a process ----
@@ -387,7 +459,9 @@ int main(int argc, char** argv) {
     registerWindowStart();
     registerGameTypeSwitch();
     registerListCommands();
+    registerRoundResult();
     registerRatingHistoryWindow();
+    registerLookupKey();
     registerStartUp();
     const int rc = runAll(argc, argv, header);
     removeBenchFolder();

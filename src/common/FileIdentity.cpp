@@ -94,12 +94,18 @@ FileIdentity identityOfFile(const std::string& path) {
     FileIdentity id = statOf(path);
     if (id.exists)
         id.hash = hashOfBytes(readFileWhole(path));
+    id.hashKnown = true;
     return id;
+}
+
+FileIdentity statOfFile(const std::string& path) {
+    return statOf(path);
 }
 
 FileIdentity identityAfterWrite(const std::string& path, const BytePieces& bytes) {
     FileIdentity id = statOf(path);
     id.hash = hashOfBytes(bytes);
+    id.hashKnown = true;
     return id;
 }
 
@@ -113,6 +119,8 @@ bool fileStillIs(const std::string& path, const FileIdentity& known) {
         return false;
     if (now.modified == known.modified)
         return true;
+    if (!known.hashKnown)
+        return false;
     return hashOfBytes(readFileWhole(path)) == known.hash;
 }
 

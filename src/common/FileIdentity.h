@@ -34,18 +34,22 @@ struct FileIdentity {
     std::uint64_t size = 0;
     std::int64_t modified = 0; // nanoseconds since the epoch
     std::uint64_t hash = 0;
+    bool hashKnown = false; // false for a file only looked at, not read
     bool operator==(const FileIdentity&) const = default;
 };
 
 // The file as it stands now; no file gives exists == false. Throws FileError when it cannot
 // be read.
 FileIdentity identityOfFile(const std::string& path);
+// Size and time alone, for a file just read whose bytes were not hashed: a later change of
+// its time then counts as a change.
+FileIdentity statOfFile(const std::string& path);
 // The identity of a file just written with these bytes (its time read from the disk).
 FileIdentity identityAfterWrite(const std::string& path, const BytePieces& bytes);
 
 // True when the file still holds what `known` describes. The time is looked at first: a file
 // with the same size and time is taken as unchanged without reading it; a file touched but not
-// changed (same size and hash, a new time) also counts as unchanged.
+// changed (same size and hash, a new time) also counts as unchanged when the hash is known.
 bool fileStillIs(const std::string& path, const FileIdentity& known);
 
 } // namespace tk

@@ -381,9 +381,11 @@ std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {
     return out;
 }
 
-void savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3) {
+FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3) {
     backupBeforeWrite(path, backupTimeNow());
-    writeFileAtomic(path, playerListBytes(sg1, sg3));
+    const std::string bytes = playerListBytes(sg1, sg3);
+    writeFileAtomic(path, bytes);
+    return identityAfterWrite(path, BytePieces{bytes});
 }
 
 int addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/FileIO.h"
+#include "common/FileIdentity.h"
 #include "common/StringGrid.h"
 
 #include <optional>
@@ -57,8 +58,8 @@ void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3);
 // The file's bytes: active rows then passive rows, rows with an empty name left out.
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
 // Writes the file atomically after backing up the old one; throws BackupError or FileError
-// and leaves the old file when either fails.
-void savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);
+// and leaves the old file when either fails. Returns what the file holds now.
+FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);
 
 // A row is free when its name is empty. The entry goes into the first free data row, or a
 // new last row when none is free; returns that row. Names shorter than three characters (only

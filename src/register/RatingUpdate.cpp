@@ -65,8 +65,8 @@ std::string copyBytes(const std::string& playerListPath, const std::string& copy
 
 // The update proper over `lists` (sg1 as it is to be updated) and the log `log` as it is to
 // grow: both files replaced together, then the journal. `journal` carries the copies.
-void writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r, StringGrid lists,
-                 std::string_view log, UpdateJournal journal) {
+FileIdentity writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r, StringGrid lists,
+                         std::string_view log, UpdateJournal journal) {
     lists.setObserver(nullptr); // a copy: the view learns of the lists only when they are taken
     const std::string stamp = historyStampOfDate(t.paivays);
     const std::string logPath = historyLogPath(r.playerListPath);
@@ -89,11 +89,12 @@ void writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r, StringGri
     }
     r.sg1.adoptContents(std::move(lists));
     r.playerListSaved = true;
+    return journal.registerAfter;
 }
 
 } // namespace
 
-void paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r) {
+FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r) {
     historyStampOfDate(t.paivays); // a date not in the calendar fails before anything is copied
     const std::string logPath = historyLogPath(r.playerListPath);
     // An update that a killed process left half done is made whole before anything is copied
@@ -109,7 +110,7 @@ void paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r) {
     std::string log;
     if (fileExists(logPath))
         log = readFileWhole(logPath);
-    writeUpdate(t, r, r.sg1, log, std::move(journal));
+    return writeUpdate(t, r, r.sg1, log, std::move(journal));
 }
 
 void paivitaPelot(const std::string& paivays, const std::string& playerListPath, StringGrid& sg1,
@@ -124,7 +125,7 @@ bool updatedBefore(const UpdatedTournament& t, const std::string& playerListPath
     return journal && sameTournament(*journal, t.paivays, journalPlayersOf(t.sg2, t.cols));
 }
 
-void replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister& r) {
+FileIdentity replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister& r) {
     historyStampOfDate(t.paivays);
     const std::string logPath = historyLogPath(r.playerListPath);
     finishInterruptedPair(logPath);
@@ -144,10 +145,10 @@ void replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister& r) {
     UpdateJournal journal;
     journal.registerCopy = earlier->registerCopy;
     journal.logCopy = earlier->logCopy;
-    writeUpdate(t, r, std::move(lists), log, std::move(journal));
+    return writeUpdate(t, r, std::move(lists), log, std::move(journal));
 }
 
-void undoLastUpdate(const std::string& playerListPath) {
+FileIdentity undoLastUpdate(const std::string& playerListPath) {
     const std::string logPath = historyLogPath(playerListPath);
     finishInterruptedPair(logPath);
     const auto journal = readUpdateJournal(playerListPath);
@@ -161,6 +162,7 @@ void undoLastUpdate(const std::string& playerListPath) {
     backupBeforeWrite(playerListPath, now);
     writeFilesTogether(logPath, logBytes, playerListPath, registerBytes);
     removeUpdateJournal(playerListPath);
+    return identityAfterWrite(playerListPath, BytePieces{registerBytes});
 }
 
 namespace {

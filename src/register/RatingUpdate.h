@@ -41,8 +41,8 @@ struct UpdatedRegister {
 // bytes built in memory; then both files replaced together (FileError), and the journal of
 // the update written. Any failure leaves both files, sg1 and `playerListSaved` as they were,
 // so pressing again adds the tournament to the log once. On success sg1 holds the new ratings
-// and `playerListSaved` is true.
-void paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r);
+// and `playerListSaved` is true. Returns what the register file holds then.
+FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r);
 // The same for a tournament without a title.
 void paivitaPelot(const std::string& paivays, const std::string& playerListPath, StringGrid& sg1,
                   const StringGrid& sg3, const StringGrid& sg2, const ColumnMap& cols,
@@ -61,13 +61,13 @@ bool updatedBefore(const UpdatedTournament& t, const std::string& playerListPath
 // before it, the players' ratings as they were) and this one applied, in one replacement of
 // both files. Throws UpdateRefused when either file changed after the earlier update or its
 // copies are gone, and as paivitaPelot does; nothing changes then.
-void replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister& r);
+FileIdentity replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister& r);
 
 // "Kumoa päivitys": the register and the log back, as a pair, to the bytes they had before the
 // last update, the files as they were until then kept as copies first, and the journal gone.
 // Throws UpdateRefused (no update to take back, a file changed since it, its copies gone),
 // BackupError or FileError; the files are then as they were.
-void undoLastUpdate(const std::string& playerListPath);
+FileIdentity undoLastUpdate(const std::string& playerListPath);
 
 // The question before the undo; `unsavedLost` adds that the lists' unsaved changes go.
 std::string undoQuestion(const UpdateJournal& journal, bool unsavedLost);

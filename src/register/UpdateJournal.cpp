@@ -37,6 +37,7 @@ template <typename T> bool readNumber(std::string_view text, T& value) {
 bool parseIdentity(std::string_view text, FileIdentity& id) {
     if (text == "-") {
         id = {};
+        id.hashKnown = true;
         return true;
     }
     const auto first = text.find(' ');
@@ -44,6 +45,7 @@ bool parseIdentity(std::string_view text, FileIdentity& id) {
     if (first == std::string_view::npos || second == std::string_view::npos)
         return false;
     id.exists = true;
+    id.hashKnown = true;
     return readNumber(text.substr(0, first), id.size) &&
            readNumber(text.substr(first + 1, second - first - 1), id.modified) &&
            readNumber(text.substr(second + 1), id.hash);

@@ -70,7 +70,8 @@ TEST(UpdateJournal, BytesReadBackAsTheSameJournal) {
     j.players = {{"Aino Esimerkki", "1525", "1541"}, {"\xD6hman Pekka", "", "1600"}};
     j.registerCopy = "pikapeli_2027-01-02_20-00-00.dat";
     j.logCopy = "";
-    j.registerAfter = {true, 120, 1767384000123456789, 0xfedcba9876543210ull};
+    j.registerAfter = {true, 120, 1767384000123456789, 0xfedcba9876543210ull, true};
+    j.logAfter.hashKnown = true;
     const auto back = parseUpdateJournal(updateJournalBytes(j));
     ASSERT_TRUE(back);
     j.title = "Pikapeli, \"tammikuu\"  rivi"; // kept on its one line

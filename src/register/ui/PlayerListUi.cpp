@@ -1,9 +1,11 @@
 // The two player lists on the main window: loading and saving the register, restoring a
 // backup of it, the tab switch with its buttons, and the drawing of both lists.
+#include "common/Errors.h"
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "register/PlayerList.h"
+#include "register/PlayerRegister.h"
 #include "register/SaveQuestions.h"
 #include "register/ui/RegisterUi.h"
 #include "register/ui/RestoreBackupDialog.h"
@@ -23,8 +25,12 @@ namespace tk {
 // is read and sorted off the window's thread with the progress dialog; it offers no cancel, as
 // a register left unread would be saved over the file as the empty lists.
 void RegisterUi::lataa_pelaajalista(const std::string& path) {
-    if (!prepareRegisterRead(path))
+    if (!prepareRegisterRead(path)) {
+        players_->known = {}; // no file: one that appears later is someone else's
         return;
+    }
+    // Looked at before the read: a change made while it runs shows as a change later.
+    const FileIdentity seen = statOfFile(path);
     std::optional<PlayerListRows> rows = workOnFileInBackground<PlayerListRows>(
         path, [&path](const ReadProgress& progress) { return parsePlayerListFile(path, progress); },
         Cancel::NotOffered);
@@ -32,13 +38,46 @@ void RegisterUi::lataa_pelaajalista(const std::string& path) {
         return;
     placePlayerList(std::move(*rows), state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
+    players_->known = seen;
 }
 
-// Throws when the file cannot be written; the flag then keeps its value and the caller's
-// error report tells the user.
-void RegisterUi::savePlayerList() {
-    tk::savePlayerList(state_.playerListPath, state_.sg1Data, state_.sg3Data);
+bool RegisterUi::savePlayerList() {
+    refuseWhenReadOnly();
+    switch (registerMayBeWritten()) {
+    case RegisterWrite::Cancelled:
+        return false;
+    case RegisterWrite::Reloaded:
+        return true;
+    case RegisterWrite::GoOn:
+        break;
+    }
+    players_->known = tk::savePlayerList(state_.playerListPath, state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
+    return true;
+}
+
+void RegisterUi::refuseWhenReadOnly() const {
+    if (!players_->readOnlyReason.empty())
+        throw Error(players_->readOnlyReason + ".");
+}
+
+RegisterUi::RegisterWrite RegisterUi::registerMayBeWritten() {
+    if (registerUnchangedOnDisk(*players_))
+        return RegisterWrite::GoOn;
+    const int answer =
+        MsgDialogCaptions(changedRegisterQuestion(state_.playerListPath), mtWarning, mbYesNoCancel,
+                          {{mbYes, "Lataa uudelleen"}, {mbNo, "Korvaa"}, {mbCancel, "Peruuta"}});
+    if (answer == mrNo)
+        return RegisterWrite::GoOn;
+    if (answer != mrYes)
+        return RegisterWrite::Cancelled;
+    if (!state_.PlayerListSaved &&
+        MsgDialog(kReloadDropsChanges, mtConfirmation, mbYesNo, 0) != mrYes)
+        return RegisterWrite::Cancelled;
+    lataa_pelaajalista(state_.playerListPath);
+    sg1->refresh();
+    sg3->refresh();
+    return RegisterWrite::Reloaded;
 }
 
 bool RegisterUi::registerMayBeDropped() {
@@ -49,7 +88,9 @@ bool RegisterUi::registerMayBeDropped() {
         return true;
     if (answer != mrYes)
         return false;
-    return guarded([this] { savePlayerList(); });
+    bool listsAreTheFile = false;
+    guarded([&] { listsAreTheFile = savePlayerList(); });
+    return listsAreTheFile;
 }
 
 // The dialog is window-modal but does not block: the restore runs from its own buttons.

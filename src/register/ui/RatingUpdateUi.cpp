@@ -5,6 +5,7 @@
 #include "register/PlayerRegister.h"
 #include "register/RatingUpdate.h"
 #include "register/ui/RegisterUi.h"
+#include "tournament/TournamentDate.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
@@ -21,10 +22,13 @@ namespace tk {
 // a successful update the button waits for the next "Laske pelot", so one press of it
 // cannot write the evening into the history twice.
 void RegisterUi::ppelotClick() {
-    if (!calls_.dateIsValid()) {
-        calls_.paivaysExit();
+    if (!dateIsValid(fromQ(paivays->text()))) {
+        MsgShow(kDateMessage);
         return;
     }
+    refuseWhenReadOnly();
+    if (registerMayBeWritten() != RegisterWrite::GoOn)
+        return;
     const std::string date = fromQ(paivays->text());
     const std::string title = fromQ(otsikko->text());
     const UpdatedTournament tournament{date, title, state_.sg2Data, state_.cols};
@@ -34,12 +38,12 @@ void RegisterUi::ppelotClick() {
         const auto earlier = readUpdateJournal(state_.playerListPath);
         if (MsgDialog(replaceQuestion(*earlier), mtConfirmation, mbYesNo, 0) != mrYes)
             return;
-        replaceLastUpdate(tournament, lists);
+        players_->known = replaceLastUpdate(tournament, lists);
     } else {
         if (MsgDialog("P\xE4ivitet\xE4\xE4n pelot ja tallennetaan?", mtConfirmation, mbYesNoCancel,
                       0) != mrYes)
             return;
-        paivitaPelot(tournament, lists);
+        players_->known = paivitaPelot(tournament, lists);
     }
     sg1->refresh();
     ppelot->setEnabled(false);
@@ -47,6 +51,7 @@ void RegisterUi::ppelotClick() {
 }
 
 void RegisterUi::Kumoapaivitys1Click() {
+    refuseWhenReadOnly();
     const auto journal = readUpdateJournal(state_.playerListPath);
     if (!journal) {
         MsgDialog("Kumottavaa p\xE4ivityst\xE4 ei ole.", mtInformation, mbOKOnly, 0);

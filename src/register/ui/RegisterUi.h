@@ -67,7 +67,12 @@ class RegisterUi : public QObject, private RegisterControls {
 
     // The lists and the register file (register/ui/PlayerListUi.cpp).
     void lataa_pelaajalista(const std::string& path);
-    void savePlayerList();
+    // Saves the lists, asking first when something else changed the file since the lists
+    // read or wrote it. True when the lists are the file now (saved, or read again at the
+    // user's choice); false after "Peruuta". Throws when the file cannot be written (the flag
+    // then keeps its value and the caller's error report tells the user) or the register
+    // was opened read-only.
+    bool savePlayerList();
     // Asks about lists that the register file lacks: "Kyllä" saves them, "Ei" lets them go,
     // "Peruuta" keeps them. True when the caller may go on; false after "Peruuta" or when the
     // wanted save failed (its error was shown).
@@ -102,6 +107,13 @@ class RegisterUi : public QObject, private RegisterControls {
 
   private:
     void connectControls();
+    // What becomes of a write of the register file that something else has changed.
+    enum class RegisterWrite { GoOn, Reloaded, Cancelled };
+    // Asks "Lataa uudelleen" / "Korvaa" / "Peruuta" when the file is no longer what the lists
+    // read or wrote; nothing when it is.
+    RegisterWrite registerMayBeWritten();
+    // Throws the read-only reason when another program holds the data folder.
+    void refuseWhenReadOnly() const;
 
     std::unique_ptr<PlayerRegister> players_;
     MainWindowState& state_;
