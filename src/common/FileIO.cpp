@@ -231,6 +231,8 @@ class TempFile {
         sync();
     }
 
+    const std::string& path() const { return path_; }
+
     // Renames the file over `target`; afterwards it is no longer this object's to remove.
     void replace(const std::string& target, Step s = Step::Replace) {
         if (!step(s, userPath_, [&] { return sys::replaceFile(fd_, path_, target); }))
@@ -253,6 +255,54 @@ class TempFile {
 
     std::string userPath_;
     std::string path_;
+    int fd_ = -1;
+};
+
+// A second name for the file at `source` (links followed); false with errno set when the
+// file system makes none.
+bool linkAs(const std::string& source, const std::string& name, const std::string& userPath) {
+    return step(Step::Link, userPath, [&] { return sys::linkFile(source, name); });
+}
+
+// The old bytes of the first file of a pair, kept beside it while the pair is replaced: a
+// second link to the file where the file system makes one, else a copy. The link is held
+// locked like a temporary file, so that no other save takes it for a leftover.
+class KeptOld {
+  public:
+    KeptOld(const std::string& folder, const std::string& userPath, const std::string& target,
+            const Existing& old)
+        : userPath_(userPath), reserved_(folder, userPath) {
+        linked_ = reserved_.path() + "-old";
+        if (linkAs(target, linked_, userPath)) {
+            fd_ = sys::openHeld(linked_);
+        } else {
+            linked_.clear();
+            reserved_.fillCopyOf(target, old);
+        }
+    }
+    KeptOld(const KeptOld&) = delete;
+    KeptOld& operator=(const KeptOld&) = delete;
+    ~KeptOld() {
+        if (!linked_.empty())
+            sys::removeFile(linked_);
+        if (fd_ >= 0)
+            sys::closeFile(fd_);
+    }
+
+    void replace(const std::string& target, Step s) {
+        if (linked_.empty()) {
+            reserved_.replace(target, s);
+            return;
+        }
+        if (!step(s, userPath_, [&] { return sys::renameOver(linked_, target); }))
+            fail(userPath_, errno);
+        linked_.clear();
+    }
+
+  private:
+    std::string userPath_;
+    TempFile reserved_; // the name the link is made beside; the copy, when no link is made
+    std::string linked_;
     int fd_ = -1;
 };
 
@@ -506,6 +556,17 @@ void writeFileAtomic(const std::string& path, const BytePieces& bytes) {
     replaceResolved(path, target, bytes, old);
 }
 
+void keepUnderSecondName(const std::string& path, const std::string& copyPath) {
+    if (linkAs(path, copyPath, copyPath)) {
+        syncFolder(folderOf(copyPath), copyPath);
+        return;
+    }
+    TempFile copy(folderOf(copyPath), copyPath);
+    copy.fillCopyOf(resolveLinks(path), Existing{});
+    copy.replace(copyPath);
+    syncFolder(folderOf(copyPath), copyPath);
+}
+
 void writeFilesTogether(const std::string& first, const std::string& firstBytes,
                         const std::string& second, const std::string& secondBytes) {
     writeFilesTogether(first, BytePieces{firstBytes}, second, BytePieces{secondBytes});
@@ -530,11 +591,9 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     TempFile new2(folder2, second);
     new2.fill(secondBytes, old2);
     // The old bytes of the first file, to put back when the second cannot be replaced.
-    std::optional<TempFile> backup;
-    if (old1.exists) {
-        backup.emplace(folder1, first);
-        backup->fillCopyOf(target1, old1);
-    }
+    std::optional<KeptOld> backup;
+    if (old1.exists)
+        backup.emplace(folder1, first, target1, old1);
 
     // From here a killed process leaves the note, and the pair is completed from it.
     const std::string notePath = folder1 + kPairPrefix + baseName(target1);

@@ -81,6 +81,14 @@ void discardTempFile(int fd, const std::string& path);
 void removeIfLeftOver(const std::string& path);
 
 bool removeFile(const std::string& path);
+// A second name for the file at `source` (links followed); false with errno where the file
+// system makes none. Windows makes none here, so its saves keep their copies as copies.
+bool linkFile(const std::string& source, const std::string& name);
+// Opens a file read-only and holds it locked as a running save holds its temporary file;
+// -1 when it cannot be opened.
+int openHeld(const std::string& path);
+// Renames `from` over `to` in one step; false with errno.
+bool renameOver(const std::string& from, const std::string& to);
 // Makes one folder (Linux: mode 0777 less the umask); false with errno.
 bool makeFolder(const std::string& path);
 // The names of the entries of a folder, "." and ".." left out; empty when it cannot be read.

@@ -228,6 +228,23 @@ bool removeFile(const std::string& path) {
     return false;
 }
 
+bool linkFile(const std::string&, const std::string&) {
+    errno = ENOTSUP;
+    return false;
+}
+
+int openHeld(const std::string&) {
+    return -1;
+}
+
+bool renameOver(const std::string& from, const std::string& to) {
+    if (::MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    errno = errnoOf(::GetLastError());
+    return false;
+}
+
 bool makeFolder(const std::string& path) {
     if (::CreateDirectoryW(forStat(path).c_str(), nullptr))
         return true;

@@ -105,19 +105,15 @@ std::string backupFolderFor(const std::string& dataFile) {
 std::string backupBeforeWrite(const std::string& path, const BackupTime& now) {
     if (!fileExists(path))
         return {};
-    std::string bytes;
-    try {
-        bytes = readFileWhole(path);
-    } catch (const FileError& e) {
-        failCopy(path, e.what(), path);
-    }
     const std::string folder = backupFolderFor(path);
     ensureFolder(path, folder);
     const std::string copy = freeCopyName(folder, baseName(path), now);
+    // The file about to be replaced is kept under the copy's name, by a link where the file
+    // system allows one: the save renames a new file over it, so the copy keeps these bytes.
     try {
-        writeFileAtomic(copy, bytes);
+        keepUnderSecondName(path, copy);
     } catch (const FileError& e) {
-        failCopy(path, e.what(), copy);
+        failCopy(path, e.what(), e.path());
     }
     pruneCopies(path);
     return copy;

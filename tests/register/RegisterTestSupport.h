@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TestSystem.h"
+#include "common/FileIO.h"
 #include "common/StringGrid.h"
 #include "common/Text.h"
 #include "register/PlayerList.h"
@@ -106,6 +107,12 @@ inline std::string readBytes(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Replaces a data file as the program does, by a new file renamed over it: a backup kept by
+// a hard link holds the old bytes only when the file is never changed in place.
+inline void replaceBytes(const std::string& path, const std::string& bytes) {
+    tk::writeFileAtomic(path, bytes);
 }
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
