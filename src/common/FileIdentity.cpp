@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/System.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -55,9 +56,11 @@ void ByteHash::add(std::string_view bytes) {
         }
     }
     for (; i + 8 <= bytes.size(); i += 8) {
+        // Eight bytes at once, the first one lowest, whatever the machine's byte order.
         std::uint64_t word = 0;
-        for (int b = 0; b < 8; ++b)
-            word |= std::uint64_t(static_cast<unsigned char>(bytes[i + b])) << (8 * b);
+        std::memcpy(&word, bytes.data() + i, 8);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
         mix(word);
     }
     for (; i < bytes.size(); ++i)
