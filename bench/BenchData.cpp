@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace tkbench {
@@ -150,16 +151,17 @@ tk::StringGrid unsortedList(int players) {
     return list;
 }
 
-std::string registerFile(int players, bool saved) {
-    static std::map<std::pair<int, bool>, std::string> made;
-    auto& path = made[{players, saved}];
+std::string registerFile(int players, bool saved, int passiveOneIn) {
+    static std::map<std::tuple<int, bool, int>, std::string> made;
+    auto& path = made[{players, saved, passiveOneIn}];
     if (!path.empty())
         return path;
     std::string bytes;
     for (int i = 1; i <= players; ++i)
-        bytes += (i % 10 ? "A:" : "P:") + playerName(i) + ",QSK," +
+        bytes += (i % passiveOneIn ? "A:" : "P:") + playerName(i) + ",QSK," +
                  std::to_string(1000 + i % 1600) + "\r\n";
-    const std::string name = "register-" + std::to_string(players) + (saved ? "-saved" : "");
+    const std::string name = "register-" + std::to_string(players) + "-" +
+                             std::to_string(passiveOneIn) + (saved ? "-saved" : "");
     path = writeOnce(name + ".dat", bytes);
     if (saved) {
         tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();

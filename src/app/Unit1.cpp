@@ -15,6 +15,7 @@
 #include "tournament/ui/ResultsTableUi.h"
 #include "tournament/ui/RoundsWindow.h"
 #include "widgets/GridView.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFont.h"
 #include "widgets/XiPanel.h"
@@ -73,15 +74,16 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
 
 // The controls outlive the window's own fields and its feature classes while the base class
 // tears them down; a control that loses the focus or paints then must not reach a handler of
-// the half-gone window. The grids go first, while the table and the register they show (held
-// by the feature classes) are still there: a grid lets go of its data as it goes.
+// the half-gone window.
 TForm1::~TForm1() {
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+    // The lists and the table are owned by the feature classes, which go before the views
+    // that the base class tears down.
     for (GridView* grid : {sg1, sg2, sg3}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
-        delete grid;
+        grid->releaseGrid(); // the state that holds the grids goes before the views
     }
 }
 
@@ -174,7 +176,7 @@ void TForm1::lopeta1Click() {
 
 void TForm1::Versio1Click() {
     // The folder's name as the file system spells it, shown as the program's own text.
-    const std::string folder = fromQ(QFile::decodeName(state_.dataDir.c_str()));
+    const std::string folder = fromQ(pathText(state_.dataDir));
     MsgDialog(versionBoxText(contactAddress(), folder), mtCustom, mbOKOnly, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/PrintDialogs.h"
 
 #include "dialogs/MsgFormParts.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QBuffer>
@@ -67,7 +68,7 @@ std::string pdfBytes(const std::string& documentName, const PagePainter& paint) 
 PrintToPdf::PrintToPdf(std::string pdfPath) : path_(std::move(pdfPath)) {
     setPrintResponder([this](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QFile::decodeName(path_.c_str()));
+        printer.setOutputFileName(pathText(path_));
         ++prints_;
         return true;
     });

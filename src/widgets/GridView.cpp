@@ -38,7 +38,15 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QAbstractScrollArea(pare
 }
 
 GridView::~GridView() {
+    if (!gridReleased_)
+        grid_.setObserver(nullptr);
+}
+
+void GridView::releaseGrid() {
+    if (gridReleased_)
+        return;
     grid_.setObserver(nullptr);
+    gridReleased_ = true;
 }
 
 void GridView::setDefaultRowHeight(int h) {

@@ -28,6 +28,10 @@ class GridView : public QAbstractScrollArea {
 
     explicit GridView(StringGrid& grid, QWidget* parent = nullptr);
     ~GridView() override;
+    // Lets go of the grid for good. A window whose member holds the grid calls it in its
+    // destructor: the members die before the child widgets, and the view's own destructor
+    // would then reach a grid that is gone.
+    void releaseGrid();
 
     StringGrid& grid() { return grid_; }
     void setDrawCell(DrawCell draw) { draw_ = std::move(draw); }
@@ -122,6 +126,7 @@ class GridView : public QAbstractScrollArea {
     void onGridChanged();
 
     StringGrid& grid_;
+    bool gridReleased_ = false;
     DrawCell draw_;
     SelectCell select_;
     int rowHeight_ = 16;

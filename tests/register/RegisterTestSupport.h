@@ -1,6 +1,7 @@
 // Helpers for the register tests: lists and tables from literals, a temporary folder, files.
 #pragma once
 
+#include "TestSystem.h"
 #include "common/StringGrid.h"
 #include "common/Text.h"
 #include "register/PlayerList.h"
@@ -88,12 +89,9 @@ inline tk::StringGrid tableOf(const std::vector<TableRow>& rows, const tk::Colum
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
   public:
-    TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tk-register-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    TempFolder() : path_(tk::test::makeTempFolder("tk-register-")) {}
+    ~TempFolder() { tk::test::removeTempFolder(path_); }
+    std::string file(const std::string& name) const { return tk::test::pathText(path_ / name); }
 
   private:
     std::filesystem::path path_;

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace tk;
 using namespace tktest;
@@ -36,6 +38,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
+#ifndef _WIN32
 // Root writes into read-only folders, so as root the body runs in a child process that has
 // first given up root; its failed expectations fail this test through its exit status.
 template <class F> void asOrdinaryUser(const std::string& folder, F body) {
@@ -68,6 +71,7 @@ struct ReadOnlyFolder {
     }
     ~ReadOnlyFolder() { ::chmod(path.c_str(), 0755); }
 };
+#endif
 
 } // namespace
 
@@ -205,6 +209,8 @@ TEST(Backups, BackupFolderThatIsAFileStopsTheSave) {
 }
 
 TEST(Backups, ReadOnlyBackupFolderStopsTheSaveAndChangesNothing) {
+    TK_SKIP_ON_WINDOWS("a folder's read-only mark does not stop writes in it");
+#ifndef _WIN32
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
     const std::string before = "A:Aino Esimerkki,QSK,1525\r\n";
@@ -217,9 +223,12 @@ TEST(Backups, ReadOnlyBackupFolderStopsTheSaveAndChangesNothing) {
         EXPECT_EQ(readBytes(dat), before);
         EXPECT_TRUE(namesIn(tmp.file("varmuuskopiot")).empty());
     });
+#endif
 }
 
 TEST(Backups, ReadOnlyBackupFolderStopsTheRatingUpdateBeforeAnyWrite) {
+    TK_SKIP_ON_WINDOWS("a folder's read-only mark does not stop writes in it");
+#ifndef _WIN32
     TempFolder tmp;
     const ColumnMap cols;
     const std::string dat = tmp.file("pikapeli.dat");
@@ -244,6 +253,7 @@ TEST(Backups, ReadOnlyBackupFolderStopsTheRatingUpdateBeforeAnyWrite) {
         EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Aino Esimerkki", "QSK", "1525"}}));
         EXPECT_TRUE(saved);
     });
+#endif
 }
 
 TEST(RegisterCopies, ListGivesGameTypeAndPlayers) {
@@ -286,6 +296,8 @@ TEST(RegisterCopies, RestoreBacksUpWhatItReplaces) {
 }
 
 TEST(RegisterCopies, RestoreIntoAReadOnlyBackupFolderLeavesTheRegister) {
+    TK_SKIP_ON_WINDOWS("a folder's read-only mark does not stop writes in it");
+#ifndef _WIN32
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
     writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
@@ -299,6 +311,7 @@ TEST(RegisterCopies, RestoreIntoAReadOnlyBackupFolderLeavesTheRegister) {
                      BackupError);
         EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1999\r\n");
     });
+#endif
 }
 
 TEST(RegisterCopies, RestoreQuestion) {

@@ -5,6 +5,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "register/RatingHistoryPage.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
@@ -23,7 +24,9 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStringListModel>
+#ifdef TK_HAVE_QT_SVG
 #include <QSvgGenerator>
+#endif
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -229,7 +232,7 @@ void RatingHistoryWindow::buildControls() {
 bool RatingHistoryWindow::openFor(const std::string& logPath, const std::string& name) {
     // Only a log that is not there at all means no history; a folder in its place is an error.
     // A federation's log is read off the window's thread with the progress dialog.
-    const bool present = QFileInfo::exists(QFile::decodeName(logPath.c_str()));
+    const bool present = QFileInfo::exists(pathText(logPath));
     std::optional<RatingHistory> read = RatingHistory();
     if (present)
         read = readInBackground<RatingHistory>(
@@ -396,6 +399,20 @@ void RatingHistoryWindow::pointHovered(std::size_t player, const QPointF& at, bo
     QToolTip::showText(QCursor::pos(), text, chartView_);
 }
 
+namespace {
+
+std::vector<HistoryLine> linesOf(const RatingHistory& history,
+                                 const std::vector<std::string>& players) {
+    std::vector<HistoryLine> lines;
+    for (const auto& name : players) {
+        const auto points = history.points(name);
+        lines.push_back({name, {points.begin(), points.end()}});
+    }
+    return lines;
+}
+
+} // namespace
+
 void RatingHistoryWindow::saveImageClick() {
     FileDialogRequest request;
     request.save = true;
@@ -411,6 +428,14 @@ void RatingHistoryWindow::saveImageClick() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (QString::fromStdString(*path).endsWith(".svg", Qt::CaseInsensitive)) {
+#ifndef TK_HAVE_QT_SVG
+        // Without Qt Svg (the Windows build) the picture is the history page's own drawing.
+        const std::string svg = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" +
+                                ratingHistorySvg(linesOf(*history_, players_), chartView_->width(),
+                                                 chartView_->height());
+        guarded([&] { writeFileAtomic(*path, svg); });
+        return;
+#else
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(chartView_->size());
@@ -418,6 +443,7 @@ void RatingHistoryWindow::saveImageClick() {
         svg.setTitle("Pelohistoria");
         QPainter painter(&svg);
         chartView_->render(&painter);
+#endif
     } else {
         chartView_->grab().save(&buffer, "PNG");
     }
@@ -435,12 +461,7 @@ void RatingHistoryWindow::saveHtmlClick() {
     const auto path = runFileDialog(request);
     if (!path)
         return;
-    std::vector<HistoryLine> lines;
-    for (const auto& name : players_) {
-        const auto points = history_->points(name);
-        lines.push_back({name, {points.begin(), points.end()}});
-    }
-    guarded([&] { writeFileAtomic(*path, ratingHistoryPage(lines)); });
+    guarded([&] { writeFileAtomic(*path, ratingHistoryPage(linesOf(*history_, players_))); });
 }
 
 } // namespace tk
