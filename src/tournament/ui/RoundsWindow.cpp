@@ -119,12 +119,12 @@ RoundsWindow::RoundsWindow(MainWindowState& state, MainWindowCalls& calls, Parts
     connectControls();
 }
 
-// The views go before the grids of texts they show, which are this window's members.
+// The grids of texts are this window's members and go before the views that show them.
 RoundsWindow::~RoundsWindow() {
     for (GridView* grid : {kierrokset, risti}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
-        delete grid;
+        grid->releaseGrid();
     }
 }
 
