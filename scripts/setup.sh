@@ -27,6 +27,7 @@ libclang-rt-14-dev
 xvfb
 xdotool
 imagemagick
+lintian
 "
 missing=""
 for p in $PACKAGES; do
