@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStringListModel>
 #include <QSvgGenerator>
@@ -100,6 +101,10 @@ RatingHistoryWindow::RatingHistoryWindow(QWidget* parent)
     setWindowTitle("Pelohistoria");
     buildControls();
     resize(920, 540);
+    // Esc closes it as the dialogs close, wherever the focus is inside.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName("historyEscape");
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 RatingHistoryWindow::~RatingHistoryWindow() {
