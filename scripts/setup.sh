@@ -27,6 +27,15 @@ libclang-rt-14-dev
 xvfb
 xdotool
 imagemagick
+libssh-dev
+qtkeychain-qt6-dev
+openssh-server
+openssh-client
+dbus
+gnome-keyring
+libsecret-tools
+chromium
+python3
 lintian
 "
 missing=""

@@ -13,12 +13,14 @@
 #include "series/ui/Unit5.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/ResultsTableUi.h"
+#include "tournament/ui/RoundsWindow.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFont.h"
 #include "widgets/XiPanel.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,10 @@ class TForm1::Calls final : public MainWindowCalls {
     bool registerMayBeDropped() override { return w_.register_->registerMayBeDropped(); }
     bool XiButton8Click() override { return w_.page_->XiButton8Click(); }
     void layoutMiddle() override { w_.layoutMiddle(); }
+    void crosstableReplaced() override {
+        if (w_.rounds_ && w_.rounds_->isVisible())
+            w_.rounds_->showEvening();
+    }
     void showStatus(const std::string& text) override { w_.tilarivi->setText(toQ(text)); }
     const std::string& dataDir() const override { return w_.state_.dataDir; }
     std::string linkPrefix() const override { return fromQ(w_.pelopolku->text()); }
@@ -71,9 +77,12 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
 TForm1::~TForm1() {
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+    // The lists and the table are owned by the feature classes, which go before the views
+    // that the base class tears down.
     for (GridView* grid : {sg1, sg2, sg3}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
+        grid->detachGrid();
     }
 }
 
@@ -153,9 +162,11 @@ void TForm1::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
-    // The series window goes with the main window.
+    // The series window and the rounds go with the main window.
     if (form5_)
         form5_->hide();
+    if (rounds_)
+        rounds_->hide();
 }
 
 void TForm1::lopeta1Click() {
@@ -181,6 +192,27 @@ void TForm1::XiButton2Click() {
 // Closing never loses work: when the user wants a save and it does not happen (the date
 // message, a cancelled file dialog, an I/O error), the window stays open with its work. The
 // series window's series is asked about last; a window that never had one asks nothing.
+void TForm1::XiButton12Click() {
+    if (!rounds_) {
+        RoundsWindow::Parts parts;
+        parts.roundMode = [this] {
+            if (ComboBox2->currentIndex() == 1)
+                return RoundMode{0, vajaakierroksia->currentText().toInt()};
+            return RoundMode{taysikierroksia->currentIndex() == 1 ? 2 : 1, 0};
+        };
+        parts.heading = [this] {
+            return TournamentHeading{fromQ(otsikko->text()), fromQ(paivays->text()),
+                                     fromQ(Pelityyppi->currentText())};
+        };
+        rounds_ = std::make_unique<RoundsWindow>(state_, calls(), std::move(parts));
+    }
+    // The table's open cell is in the table before the evening is drawn from it.
+    sg2->finishEditing();
+    rounds_->show();
+    rounds_->raise();
+    rounds_->activateWindow();
+}
+
 bool TForm1::FormCloseQuery() {
     return register_->registerMayBeDropped() && resultsTable_->tableMayBeDropped() &&
            (!form5_ || form5_->seriesMayBeDropped());

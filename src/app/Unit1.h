@@ -22,6 +22,7 @@ class PlayerFilesUi;
 class RegisterUi;
 class ResultsOutputUi;
 class ResultsTableUi;
+class RoundsWindow;
 class TForm5;
 
 class TForm1 : public QMainWindow, public MainWindowControls {
@@ -49,6 +50,10 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     RegisterUi& registerUi() { return *register_; }
     GameTypeUi& gameType() { return *gameType_; }
     PageUi& page() { return *page_; }
+    // The window "Kierrokset", made when it is first asked for; nullptr before that.
+    RoundsWindow* roundsWindow() { return rounds_.get(); }
+    // "Kierrokset" (XiButton12, Kierrokset1): shows the window of the round-robin evening.
+    void XiButton12Click();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -95,7 +100,8 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     ResultsOutputUi* resultsOutput_ = nullptr; // a child of the window
     TForm5* form5_ = nullptr;
     bool shownOnce_ = false;
-    std::unique_ptr<TForm5> ownSeries_; // last: it goes before the calls it uses
+    std::unique_ptr<TForm5> ownSeries_;    // last: it goes before the calls it uses
+    std::unique_ptr<RoundsWindow> rounds_; // as the series window
 };
 
 } // namespace tk

@@ -40,22 +40,32 @@ struct PlayerImport {
     CsvEncoding encoding = CsvEncoding::Utf8;
     char separator = ';';
     bool header = false;
+    // The header's titles (windows-1252), the columns the rating may be taken from (all of
+    // them but the names' and the club's) and the one it is taken from; empty and -1 for a
+    // file without a header.
+    std::vector<std::string> titles;
+    std::vector<int> ratingChoices;
+    int ratingColumn = -1;
     // When the whole file is refused (no name column, no rating column, no rows), the reason;
     // `rows` is then empty.
     std::string error;
     std::vector<ImportRow> rows;
 };
 
-// Reads the file's bytes against the two lists. A first row that holds any of the titles
-// "nimi", "pelaaja", "seura", "pelo", "rating" (any case) is the header and finds the columns
-// by their titles; otherwise the columns are name, club, rating in that order. Rows whose
+// Reads the file's bytes against the two lists. A first row with a "Sukunimi" column is the
+// header of a split-name list (FederationList.h): the name is "Sukunimi Etunimi". Else a first
+// row that holds any of the titles "nimi", "pelaaja", "seura", "pelo", "rating" (any case) is
+// the header and finds the columns by their titles; otherwise the columns are name, club,
+// rating in that order. With a header, `ratingColumn` >= 0 among the choices takes the rating
+// from that column instead. Rows whose
 // fields are all empty are left out. Each row is refused, in this order, for a broken quote,
 // a character windows-1252 cannot hold or broken UTF-8, a line break or other control
 // character, a name shorter than 5 or longer than 50 characters, a club longer than 20, a
 // rating that is no whole number from 1000 to 3500, a name an earlier row of the file already
 // gives, or a name of the passive list; a name of the active list (compared lower-cased) is
 // an update or unchanged.
-PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3);
+PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
+                              int ratingColumn = -1);
 
 struct ImportResult {
     int added = 0;

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "page/CrosstablePage.h"
 #include "page/PageEscapes.h"
 #include "series/SeriesPage.h"
 #include "series/Standings.h"
@@ -232,6 +233,10 @@ static std::string legBlockLineRefusal(std::string_view line) {
 void importLeg(SeriesState& s, std::string_view pageBytes, int n) {
     if (n < 1 || n > s.legCount)
         throw std::out_of_range("leg number outside the series");
+    // The crosstable page lies beside the tournament page and is easily picked instead; it
+    // has no table of places, so the leg would come out empty.
+    if (isCrosstablePage(pageBytes))
+        throw Error(kCrosstableNoLeg);
     // The body goes into the series page verbatim: a line of it that the series page reader
     // takes for a block line would end the leg there and lose what follows.
     std::string body = keptLegBody(pageBytes);

@@ -16,6 +16,10 @@ inline constexpr const char* kAddLegCaption = "Lis\xE4\xE4 osakilpailu";
 // The refusal of a leg number outside 1..N (with no series every number is refused).
 inline constexpr const char* kOpenOrCreateFirst = "Avaa tai luo ensin kokonaiskilpailu!";
 
+// The refusal of a crosstable page offered as a leg.
+inline constexpr const char* kCrosstableNoLeg =
+    "Sivu on kilpailun ristitaulukko, ei osakilpailun turnaussivu. Valitse turnaussivu.";
+
 std::string legNumberPrompt(int n);
 
 enum class LegNumberCheck { Cancel, Refused, Ok };
@@ -25,7 +29,7 @@ LegNumberCheck checkLegNumber(const SeriesState& s, std::string_view answer, int
 
 // Takes the tournament page (file bytes) in as leg n (1..N) of the series. A page whose body
 // holds a block line of the series page (a series page picked by mistake, say) is refused
-// with Error, its text naming the line, before anything changes.
+// with Error, its text naming the line, before anything changes; so is a crosstable page.
 void importLeg(SeriesState& s, std::string_view pageBytes, int n);
 
 // The body of a page as the import keeps it for the series page: what stands between the

@@ -29,8 +29,9 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
         MsgDialog(import.error, mtError, mbOKOnly, 0);
         return false;
     }
-    PlayerImportDialog preview(import, QFileInfo(QFile::decodeName(path->c_str())).fileName(),
-                               parent);
+    PlayerImportDialog preview(
+        import, QFileInfo(QFile::decodeName(path->c_str())).fileName(), parent,
+        [&](int ratingColumn) { return readPlayerImport(bytes, sg1, sg3, ratingColumn); });
     if (preview.exec() != QDialog::Accepted)
         return false;
     return applyPlayerImport(import, sg1).changed();

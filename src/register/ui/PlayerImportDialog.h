@@ -5,7 +5,9 @@
 #include "register/PlayerListCsv.h"
 
 #include <QDialog>
+#include <functional>
 
+class QComboBox;
 class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
@@ -17,9 +19,15 @@ class XiButton;
 class PlayerImportDialog : public QDialog {
     Q_OBJECT
   public:
+    // Reads the file again with the rating taken from the given column.
+    using Reread = std::function<PlayerImport(int ratingColumn)>;
+
     // The dialog sets each Update row's `update` flag as the boxes stand when "Tuo" is
-    // pressed; `fileName` is shown in the summary.
-    PlayerImportDialog(PlayerImport& import, const QString& fileName, QWidget* parent = nullptr);
+    // pressed; `fileName` is shown in the summary. With `reread` and a header that offers
+    // more than one rating column, the director chooses the column and the rows are judged
+    // again.
+    PlayerImportDialog(PlayerImport& import, const QString& fileName, QWidget* parent = nullptr,
+                       Reread reread = {});
 
     // The text a refusal shows, with the character that could not be held.
     static QString refusalText(const ImportRow& row);
@@ -29,9 +37,12 @@ class PlayerImportDialog : public QDialog {
     void setAllUpdates(bool update);
     void showSummary();
     void applyClick();
+    void ratingColumnChosen(int item);
 
     PlayerImport& import_;
     QString fileName_;
+    Reread reread_;
+    QComboBox* ratingColumn_ = nullptr; // "Pelo sarakkeesta"
     QLabel* summary_ = nullptr;
     QTableWidget* table_ = nullptr;
     XiButton* updateAll_ = nullptr;
