@@ -4,6 +4,8 @@
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/SaveNotice.h"
+#include "dialogs/WindowPlace.h"
 #include "register/RatingHistoryPage.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
@@ -101,6 +103,7 @@ RatingHistoryWindow::RatingHistoryWindow(QWidget* parent)
     setWindowTitle("Pelohistoria");
     buildControls();
     resize(920, 540);
+    keepWindowPlace(this, "pelohistoria");
     // Esc closes it as the dialogs close, wherever the focus is inside.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setObjectName("historyEscape");
@@ -426,7 +429,8 @@ void RatingHistoryWindow::saveImageClick() {
     } else {
         chartView_->grab().save(&buffer, "PNG");
     }
-    guarded([&] { writeFileAtomic(*path, bytes.toStdString()); });
+    if (guarded([&] { writeFileAtomic(*path, bytes.toStdString()); }))
+        noticeSaved(*path);
 }
 
 void RatingHistoryWindow::saveHtmlClick() {
@@ -445,7 +449,8 @@ void RatingHistoryWindow::saveHtmlClick() {
         const auto points = history_->points(name);
         lines.push_back({name, {points.begin(), points.end()}});
     }
-    guarded([&] { writeFileAtomic(*path, ratingHistoryPage(lines)); });
+    if (guarded([&] { writeFileAtomic(*path, ratingHistoryPage(lines)); }))
+        noticeSaved(*path);
 }
 
 } // namespace tk
