@@ -7,6 +7,7 @@
 #include "common/ProgramInfo.h"
 #include "common/Text.h"
 #include "dialogs/MessDlgs.h"
+#include "widgets/PathText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +38,7 @@ bool finnishLocale() {
 }
 
 std::string encoded(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return pathBytes(path);
 }
 
 } // namespace
@@ -68,9 +69,12 @@ StartOptions readStartOptions(const QCoreApplication& app) {
         return start;
     }
     start.smokeTest = line.smokeTest;
-    const DataFolderInputs in{line.dataDir.value_or(""), encoded(QDir::currentPath()),
+    const DataFolderInputs in{line.dataDir.value_or(""),
+                              encoded(QDir::currentPath()),
                               encoded(QCoreApplication::applicationDirPath()),
-                              envOf("XDG_DATA_HOME"), encoded(QDir::homePath())};
+                              envOf("XDG_DATA_HOME"),
+                              encoded(QDir::homePath()),
+                              encoded(qEnvironmentVariable("APPDATA"))};
     start.dataFolder = chooseDataFolder(in, fileExists).path;
     try {
         ensureDataFolder(start.dataFolder);

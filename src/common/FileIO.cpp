@@ -3,18 +3,13 @@
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/HugePages.h"
+#include "common/System.h"
 #include "common/TextViews.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <optional>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace tk {
@@ -64,7 +59,7 @@ template <class F> bool step(Step s, const std::string& target, F&& call) {
 bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const std::ptrdiff_t n = sys::writeSome(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -89,26 +84,24 @@ std::string baseName(const std::string& path) {
 std::string resolveLinks(const std::string& path) {
     std::string p = path;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        int err = 0;
+        const std::optional<std::string> target = sys::linkTarget(p, err);
+        if (err != 0)
+            fail(path, err);
+        if (!target)
             return p;
-        std::vector<char> buf(PATH_MAX + 1);
-        const ssize_t n = ::readlink(p.c_str(), buf.data(), PATH_MAX);
-        if (n < 0)
-            fail(path, errno);
-        std::string target(buf.data(), static_cast<std::size_t>(n));
-        p = target.starts_with('/') ? target : folderOf(p) + target;
+        p = sys::isAbsolutePath(*target) ? *target : folderOf(p) + *target;
     }
     fail(path, ELOOP);
 }
 
 std::string absolute(const std::string& path) {
-    if (path.starts_with('/'))
+    if (sys::isAbsolutePath(path))
         return path;
-    std::vector<char> cwd(PATH_MAX + 1);
-    if (::getcwd(cwd.data(), cwd.size()) == nullptr)
+    const std::string cwd = sys::currentFolder();
+    if (cwd.empty())
         return path;
-    return std::string(cwd.data()) + "/" + path;
+    return cwd + "/" + path;
 }
 
 std::string folderForOpen(const std::string& folder) {
@@ -123,50 +116,47 @@ bool syncFolder(const std::string& folder, const std::string& target) {
         errno = err;
         return false;
     }
-    const int fd = ::open(folderForOpen(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-    return synced;
+    return sys::syncFolder(folderForOpen(folder));
 }
 
 // What the target is now: nothing, or a regular file the save may replace.
 struct Existing {
     bool exists = false;
-    struct stat st {};
+    sys::Status st;
 };
 
 Existing checkTarget(const std::string& userPath, const std::string& target) {
     Existing e;
-    if (::stat(target.c_str(), &e.st) != 0) {
+    if (!sys::statPath(target, e.st)) {
         if (errno != ENOENT)
             fail(userPath, errno);
         return e;
     }
     e.exists = true;
-    if (!S_ISREG(e.st.st_mode))
+    if (!e.st.regular)
         failWith(userPath, kNotRegularFile);
-    // The owner's own write bit decides, for root too: a file made read-only is kept.
-    if ((e.st.st_mode & S_IWUSR) == 0)
+    if (!e.st.ownerMayWrite)
         failWith(userPath, kReadOnlyFile);
     return e;
 }
 
 // Opens a regular file for reading; anything else is refused before it could block.
-int openRegular(const std::string& path, struct stat& st) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        fail(path, errno);
-    if (::fstat(fd, &st) != 0) {
+int openRegular(const std::string& path, sys::Status& st) {
+    const int fd = sys::openForReading(path);
+    if (fd < 0) {
+        // Windows opens no folder: the refusal says what stands there, as on Linux.
         const int err = errno;
-        ::close(fd);
+        if (sys::statPath(path, st) && !st.regular)
+            failWith(path, kNotRegularFile);
         fail(path, err);
     }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (!sys::statOpen(fd, st)) {
+        const int err = errno;
+        sys::closeFile(fd);
+        fail(path, err);
+    }
+    if (!st.regular) {
+        sys::closeFile(fd);
         failWith(path, kNotRegularFile);
     }
     return fd;
@@ -176,15 +166,15 @@ int openRegular(const std::string& path, struct stat& st) {
 std::size_t readSome(int fd, const std::string& path, char* to, std::size_t want) {
     for (;;) {
         if (const int err = fault(Step::ReadChunk, path)) {
-            ::close(fd);
+            sys::closeFile(fd);
             fail(path, err);
         }
-        const ssize_t n = ::read(fd, to, want);
+        const std::ptrdiff_t n = sys::readSome(fd, to, want);
         if (n >= 0)
             return static_cast<std::size_t>(n);
         if (errno != EINTR) {
             const int err = errno;
-            ::close(fd);
+            sys::closeFile(fd);
             fail(path, err);
         }
     }
@@ -195,25 +185,21 @@ std::size_t readSome(int fd, const std::string& path, char* to, std::size_t want
 class TempFile {
   public:
     TempFile(const std::string& folder, const std::string& userPath) : userPath_(userPath) {
-        std::string tmpl = folder + kTempPrefix + "XXXXXX";
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
+        std::string name = folder + kTempPrefix + "XXXXXX";
         if (const int err = fault(Step::CreateTemp, userPath))
             fail(userPath, err);
-        fd_ = ::mkstemp(name.data());
+        fd_ = sys::createTempFile(name);
         if (fd_ < 0)
             fail(userPath, errno);
-        ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
-        path_ = name.data();
-        ::flock(fd_, LOCK_EX | LOCK_NB);
+        path_ = name;
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile() {
         if (!path_.empty())
-            ::unlink(path_.c_str());
-        if (fd_ >= 0)
-            ::close(fd_);
+            sys::discardTempFile(fd_, path_);
+        else if (fd_ >= 0)
+            sys::closeFile(fd_);
     }
 
     // Writes and syncs the bytes, with the old file's permission bits and owner when there
@@ -229,7 +215,7 @@ class TempFile {
     // at a time so that a long file is never held whole.
     void fillCopyOf(const std::string& source, const Existing& old) {
         keepMode(old);
-        struct stat st {};
+        sys::Status st;
         const int in = openRegular(source, st);
         std::vector<char> chunk(kReadChunk);
         const bool written = step(Step::WriteTemp, userPath_, [&] {
@@ -239,35 +225,31 @@ class TempFile {
             return true;
         });
         const int err = errno;
-        ::close(in);
+        sys::closeFile(in);
         if (!written)
             fail(userPath_, err);
         sync();
     }
 
+    const std::string& path() const { return path_; }
+
     // Renames the file over `target`; afterwards it is no longer this object's to remove.
     void replace(const std::string& target, Step s = Step::Replace) {
-        if (!step(s, userPath_, [&] { return ::rename(path_.c_str(), target.c_str()) == 0; }))
+        if (!step(s, userPath_, [&] { return sys::replaceFile(fd_, path_, target); }))
             fail(userPath_, errno);
         path_.clear();
     }
 
   private:
     void keepMode(const Existing& old) {
-        if (old.exists) {
-            ::fchmod(fd_, old.st.st_mode & 07777);
-            if (::fchown(fd_, old.st.st_uid, old.st.st_gid) != 0)
-                (void)::fchown(fd_, static_cast<uid_t>(-1), old.st.st_gid);
-            ::fchmod(fd_, old.st.st_mode & 07777); // a chown may clear set-id bits
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            ::fchmod(fd_, 0666 & ~mask);
-        }
+        if (old.exists)
+            sys::keepModeOf(fd_, old.st);
+        else
+            sys::giveUsualMode(fd_);
     }
 
     void sync() {
-        if (!step(Step::SyncTemp, userPath_, [&] { return ::fsync(fd_) == 0; }))
+        if (!step(Step::SyncTemp, userPath_, [&] { return sys::syncFile(fd_); }))
             fail(userPath_, errno);
     }
 
@@ -276,34 +258,66 @@ class TempFile {
     int fd_ = -1;
 };
 
+// A second name for the file at `source` (links followed); false with errno set when the
+// file system makes none.
+bool linkAs(const std::string& source, const std::string& name, const std::string& userPath) {
+    return step(Step::Link, userPath, [&] { return sys::linkFile(source, name); });
+}
+
+// The old bytes of the first file of a pair, kept beside it while the pair is replaced: a
+// second link to the file where the file system makes one, else a copy. The link is held
+// locked like a temporary file, so that no other save takes it for a leftover.
+class KeptOld {
+  public:
+    KeptOld(const std::string& folder, const std::string& userPath, const std::string& target,
+            const Existing& old)
+        : userPath_(userPath), reserved_(folder, userPath) {
+        linked_ = reserved_.path() + "-old";
+        if (linkAs(target, linked_, userPath)) {
+            fd_ = sys::openHeld(linked_);
+        } else {
+            linked_.clear();
+            reserved_.fillCopyOf(target, old);
+        }
+    }
+    KeptOld(const KeptOld&) = delete;
+    KeptOld& operator=(const KeptOld&) = delete;
+    ~KeptOld() {
+        if (!linked_.empty())
+            sys::removeFile(linked_);
+        if (fd_ >= 0)
+            sys::closeFile(fd_);
+    }
+
+    void replace(const std::string& target, Step s) {
+        if (linked_.empty()) {
+            reserved_.replace(target, s);
+            return;
+        }
+        if (!step(s, userPath_, [&] { return sys::renameOver(linked_, target); }))
+            fail(userPath_, errno);
+        linked_.clear();
+    }
+
+  private:
+    std::string userPath_;
+    TempFile reserved_; // the name the link is made beside; the copy, when no link is made
+    std::string linked_;
+    int fd_ = -1;
+};
+
 std::vector<std::string> namesStartingWith(const std::string& folder, const char* prefix) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(folderForOpen(folder).c_str());
-    if (dir == nullptr)
-        return names;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
+    for (const std::string& name : sys::namesIn(folderForOpen(folder)))
         if (name.starts_with(prefix))
             names.push_back(folder + name);
-    }
-    ::closedir(dir);
     return names;
 }
 
 // A temporary file of a save that was killed: nobody holds its lock any more.
 void removeStaleTemps(const std::string& folder) {
-    for (const std::string& path : namesStartingWith(folder, kTempPrefix)) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat held {};
-        struct stat named {};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-            ::unlink(path.c_str());
-        ::close(fd);
-    }
+    for (const std::string& path : namesStartingWith(folder, kTempPrefix))
+        sys::removeIfLeftOver(path);
 }
 
 // Writes `bytes` over the already resolved and checked target.
@@ -382,7 +396,7 @@ void completePair(const std::string& notePath) {
         for (int k = 0; k < 2; ++k)
             replaceResolved(paths[k], paths[k], {contents[k]}, checkTarget(paths[k], paths[k]));
     }
-    if (::unlink(notePath.c_str()) != 0)
+    if (!sys::removeFile(notePath))
         fail(notePath, errno);
     syncFolder(folderOf(notePath), notePath);
 }
@@ -402,20 +416,20 @@ void tidyFolder(const std::string& folder) {
 } // namespace
 
 bool fileExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    sys::Status st;
+    return sys::statPath(path, st) && st.regular;
 }
 
 bool pathExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    sys::Status st;
+    return sys::statPath(path, st);
 }
 
 std::size_t fileSizeOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    sys::Status st;
+    if (!sys::statPath(path, st) || !st.regular)
         return 0;
-    return static_cast<std::size_t>(st.st_size);
+    return static_cast<std::size_t>(st.size);
 }
 
 std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
@@ -424,9 +438,9 @@ std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
 
 std::string readFileWhole(const std::string& path, const ReadProgress& progress,
                           std::size_t spareCapacity) {
-    struct stat st {};
+    sys::Status st;
     const int fd = openRegular(path, st);
-    const auto total = static_cast<std::size_t>(st.st_size);
+    const auto total = static_cast<std::size_t>(st.size);
     std::string bytes;
     std::size_t done = 0;
     // The size is known: one allocation, no copies while a large log grows, and room for what
@@ -449,20 +463,20 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
             break;
         done += n;
         if (progress && !progress(done, std::max(total, done))) {
-            ::close(fd);
+            sys::closeFile(fd);
             throw ReadCancelled();
         }
     }
-    ::close(fd);
+    sys::closeFile(fd);
     bytes.resize(done);
     return bytes;
 }
 
 void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
                        const std::function<void(std::string_view)>& f) {
-    struct stat st {};
+    sys::Status st;
     const int fd = openRegular(path, st);
-    const auto total = static_cast<std::size_t>(st.st_size);
+    const auto total = static_cast<std::size_t>(st.size);
     std::string buffer(kReadChunk, '\0');
     std::size_t held = 0; // bytes of an unfinished line at the buffer's start
     std::size_t done = 0;
@@ -490,16 +504,18 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
     } catch (const FileError&) {
         throw; // the failed read has closed the file
     } catch (...) {
-        ::close(fd);
+        sys::closeFile(fd);
         throw;
     }
-    ::close(fd);
+    sys::closeFile(fd);
     forEachLine(std::string_view(buffer.data(), held), f);
 }
 
 std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    for (std::size_t i = path.size(); i > 0; --i)
+        if (sys::isSeparator(path[i - 1]))
+            return path.substr(0, i);
+    return {};
 }
 
 namespace {
@@ -540,6 +556,17 @@ void writeFileAtomic(const std::string& path, const BytePieces& bytes) {
     replaceResolved(path, target, bytes, old);
 }
 
+void keepUnderSecondName(const std::string& path, const std::string& copyPath) {
+    if (linkAs(path, copyPath, copyPath)) {
+        syncFolder(folderOf(copyPath), copyPath);
+        return;
+    }
+    TempFile copy(folderOf(copyPath), copyPath);
+    copy.fillCopyOf(resolveLinks(path), Existing{});
+    copy.replace(copyPath);
+    syncFolder(folderOf(copyPath), copyPath);
+}
+
 void writeFilesTogether(const std::string& first, const std::string& firstBytes,
                         const std::string& second, const std::string& secondBytes) {
     writeFilesTogether(first, BytePieces{firstBytes}, second, BytePieces{secondBytes});
@@ -564,11 +591,9 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     TempFile new2(folder2, second);
     new2.fill(secondBytes, old2);
     // The old bytes of the first file, to put back when the second cannot be replaced.
-    std::optional<TempFile> backup;
-    if (old1.exists) {
-        backup.emplace(folder1, first);
-        backup->fillCopyOf(target1, old1);
-    }
+    std::optional<KeptOld> backup;
+    if (old1.exists)
+        backup.emplace(folder1, first, target1, old1);
 
     // From here a killed process leaves the note, and the pair is completed from it.
     const std::string notePath = folder1 + kPairPrefix + baseName(target1);
@@ -578,19 +603,20 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
         note.replace(notePath, Step::WriteNote);
         if (!syncFolder(folder1, first)) {
             const int err = errno;
-            ::unlink(notePath.c_str());
+            sys::removeFile(notePath);
             fail(first, err);
         }
     }
     // A note that stayed would later complete a pair that was reported as failed; one that
     // cannot be removed is at least put out of the way under a leftover's name.
     auto dropNote = [&] {
-        if (!step(Step::RemoveNote, first, [&] { return ::unlink(notePath.c_str()) == 0; })) {
+        if (!step(Step::RemoveNote, first, [&] { return sys::removeFile(notePath); })) {
             std::string name = folder1 + kTempPrefix + "XXXXXX";
-            const int fd = ::mkstemp(name.data());
+            int fd = sys::createTempFile(name);
             if (fd >= 0) {
-                ::close(fd);
-                ::rename(notePath.c_str(), name.c_str());
+                sys::closeFile(fd);
+                fd = -1;
+                sys::replaceFile(fd, notePath, name);
             }
         }
         syncFolder(folder1, first);
@@ -610,7 +636,7 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
         try {
             if (old1.exists)
                 backup->replace(target1, Step::PutBack);
-            else if (!step(Step::PutBack, first, [&] { return ::unlink(target1.c_str()) == 0; }))
+            else if (!step(Step::PutBack, first, [&] { return sys::removeFile(target1); }))
                 throw FileError(first, std::strerror(errno));
             putBack = true;
         } catch (const FileError&) {
@@ -632,7 +658,7 @@ void finishInterruptedPair(const std::string& first) {
         return;
     const std::string target = absolute(resolveLinks(first));
     const std::string note = folderOf(target) + kPairPrefix + baseName(target);
-    if (::access(note.c_str(), F_OK) == 0)
+    if (sys::pathTaken(note))
         completePair(note);
 }
 

@@ -55,6 +55,14 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
 void writeFileAtomic(const std::string& path, const std::string& bytes);
 void writeFileAtomic(const std::string& path, const BytePieces& bytes);
 
+// Keeps the file at `path` (through symbolic links) also under `copyPath`, a name not yet
+// taken: by a hard link, so that nothing is copied, where the file system makes one (a link
+// across file systems, or on a USB stick's, cannot be made); else by a copy written as
+// writeFileAtomic writes. Every write replaces a file by a rename and never changes one in
+// place, so the second name keeps the bytes the file has now. Throws FileError when neither
+// can be made.
+void keepUnderSecondName(const std::string& path, const std::string& copyPath);
+
 // Replaces two files so that either both keep their old bytes or both hold the new ones.
 // Both new files are prepared and synced first; then `first` and `second` are replaced one
 // right after the other. When the second cannot be replaced the first gets its old bytes

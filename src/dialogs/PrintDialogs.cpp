@@ -2,6 +2,7 @@
 
 #include "dialogs/MsgFormParts.h"
 #include "dialogs/WindowPlace.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QBuffer>
@@ -69,7 +70,7 @@ std::string pdfBytes(const std::string& documentName, const PagePainter& paint) 
 PrintToPdf::PrintToPdf(std::string pdfPath) : path_(std::move(pdfPath)) {
     setPrintResponder([this](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QFile::decodeName(path_.c_str()));
+        printer.setOutputFileName(pathText(path_));
         ++prints_;
         return true;
     });

@@ -3,6 +3,7 @@
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/SaveNotice.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ std::string proposedFileName(const std::string& cp1252Name) {
     for (char& c : bare)
         if (c == '/' || c == '\\')
             c = '_';
-    return QFile::encodeName(toQ(bare)).toStdString();
+    return pathBytes(toQ(bare));
 }
 
 bool saveAsFile(const FileDialogRequest& request, const std::function<std::string()>& makeBytes) {

@@ -1,5 +1,7 @@
 #include "dialogs/SaveNotice.h"
 
+#include "widgets/PathText.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +46,7 @@ QLabel* statusLineOf(const QWidget* inside) {
 }
 
 QString savedNotice(const std::string& path) {
-    const QFileInfo file(QFile::decodeName(path.c_str()));
+    const QFileInfo file(pathText(path));
     const QString folder = QDir::toNativeSeparators(file.absolutePath());
     return "Tallennettu: " + file.fileName() + " (" + folder + ")";
 }

@@ -38,13 +38,15 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QAbstractScrollArea(pare
 }
 
 GridView::~GridView() {
-    if (!detached_)
+    if (!gridReleased_)
         grid_.setObserver(nullptr);
 }
 
-void GridView::detachGrid() {
+void GridView::releaseGrid() {
+    if (gridReleased_)
+        return;
     grid_.setObserver(nullptr);
-    detached_ = true;
+    gridReleased_ = true;
 }
 
 void GridView::setDefaultRowHeight(int h) {

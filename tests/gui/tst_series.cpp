@@ -23,8 +23,6 @@
 #include <chrono>
 #include <thread>
 
-#include <sys/stat.h>
-
 using namespace tk;
 
 namespace {
@@ -343,7 +341,7 @@ void SeriesTest::confusingPagesAndOtherFilesAreRefused() {
     files.choose(saved);
     click(w5->XiButton3);
     const std::string page = data.read("sarja.html");
-    QCOMPARE(mkfifo(data.file("putki.html").c_str(), 0600), 0);
+    QVERIFY(makeNonRegularFile(data.file("putki.html")));
     const Table table = visibleTable(*w5);
     const auto legs = w5->series.legPages;
     auto lastError = [&] {
@@ -360,7 +358,10 @@ void SeriesTest::confusingPagesAndOtherFilesAreRefused() {
     QVERIFY2(lastError().find("\"<!--Osakilpailu01-->\"") != std::string::npos,
              lastError().c_str());
     // A pipe, a device: refused at once with their names, nothing read.
-    for (const std::string& path : {data.file("putki.html"), std::string("/dev/zero")}) {
+    std::vector<std::string> paths = {data.file("putki.html")};
+    for (const std::string& device : endlessDevices())
+        paths.push_back(device);
+    for (const std::string& path : paths) {
         const std::string expected = std::string(kNotRegularFile) + ": \"" + path + "\"";
         dialogs.answerInput("2").answer(mrOk);
         files.choose(path);

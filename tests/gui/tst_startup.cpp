@@ -55,6 +55,9 @@ void StartUpTest::qtOwnTextsTurnFinnish() {
 
 // The program's own file dialog, with no responder installed, as the director sees it.
 void StartUpTest::fileDialogSpeaksFinnish() {
+#ifdef _WIN32
+    QSKIP("Windows shows its own file dialog, in the language of the system");
+#endif
     installQtFinnish(*qApp);
     QTemporaryDir folder;
     for (const char* name : {"syksy.html", "kevat.html", "muistiinpanot.txt"}) {

@@ -6,6 +6,7 @@
 #include "dialogs/SaveAs.h"
 #include "register/PlayerListCsv.h"
 #include "register/ui/PlayerImportDialog.h"
+#include "widgets/PathText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
         return false;
     }
     PlayerImportDialog preview(
-        import, QFileInfo(QFile::decodeName(path->c_str())).fileName(), parent,
+        import, QFileInfo(pathText(*path)).fileName(), parent,
         [&](int ratingColumn) { return readPlayerImport(bytes, sg1, sg3, ratingColumn); });
     if (preview.exec() != QDialog::Accepted)
         return false;

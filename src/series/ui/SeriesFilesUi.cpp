@@ -15,6 +15,7 @@
 #include "series/Standings.h"
 #include "series/ui/Unit5.h"
 #include "tournament/ui/MainWindowCalls.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QFile>
@@ -101,8 +102,8 @@ bool TForm5::saveSeriesPage() {
                                                     true, mainWindow_.dataDir(), lastSaveName_);
     if (!path)
         return false;
-    if (fileExists(*path) && MsgDialog(overwriteQuestion(fromQ(QFile::decodeName(path->c_str()))),
-                                       mtConfirmation, mbYesNo, 0) != mrYes)
+    if (fileExists(*path) &&
+        MsgDialog(overwriteQuestion(fromQ(pathText(*path))), mtConfirmation, mbYesNo, 0) != mrYes)
         return false;
     lastSaveName_ = path->substr(folderOf(*path).size());
     series.seriesFile = *path;

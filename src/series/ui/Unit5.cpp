@@ -9,6 +9,7 @@
 #include "series/ui/FooterMemo.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyboardShortcuts.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFont.h"
 #include "widgets/XiButton.h"
@@ -61,7 +62,7 @@ QLineEdit* edit(QWidget* parent, const char* name, const char* text, int x, int 
 }
 
 void showShellFile(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(pathText(path)));
 }
 
 } // namespace
@@ -96,7 +97,9 @@ TForm5::TForm5(MainWindowCalls& mainWindow, QWidget* parent)
     showSeries();
 }
 
-TForm5::~TForm5() = default;
+TForm5::~TForm5() {
+    sg5->releaseGrid(); // `series` holds the grid and goes before the view
+}
 
 void TForm5::buildTopBar() {
     XiPanel1 = new XiPanel(this, Scheme::Desert);
