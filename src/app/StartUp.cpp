@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -132,9 +133,14 @@ bool installQtFinnish(QCoreApplication& app) {
 
 void setDesktopIdentity() {
     QGuiApplication::setDesktopFileName(kDesktopId);
-    QIcon icon = QIcon::fromTheme(kDesktopId);
-    if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/icons/fi.tasokirjuri.Tasokirjuri.png"));
+    // The window system takes the icon in one request: X drops an icon whose pictures pass
+    // 65535 words, and the 256-pixel picture alone does, so the window showed none. The
+    // pictures given here are the sizes a title bar and a task switcher draw, made from the
+    // built-in one, so they are there whether or not the icon theme holds the program's icon.
+    QIcon icon;
+    const QPixmap big(QStringLiteral(":/icons/fi.tasokirjuri.Tasokirjuri.png"));
+    for (int side : kWindowIconSides)
+        icon.addPixmap(big.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QApplication::setWindowIcon(icon);
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "dialogs/WindowPlace.h"
 #include "page/ui/PageUi.h"
 #include "register/SaveQuestions.h"
 #include "register/ui/GameTypeUi.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     buildLayout();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    keepWindowPlace(this, "paaikkuna");
     composeFeatures();
     composeOutputMenus();
     setUpKeyboard();

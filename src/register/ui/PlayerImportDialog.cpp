@@ -1,5 +1,6 @@
 #include "register/ui/PlayerImportDialog.h"
 
+#include "dialogs/WindowPlace.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
@@ -123,6 +124,7 @@ PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& file
             showSummary();
     });
     resize(760, 460);
+    keepWindowPlace(this, "tuonti");
 }
 
 void PlayerImportDialog::fillTable() {

@@ -7,6 +7,7 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "dialogs/SaveNotice.h"
 #include "page/PageNames.h"
 #include "series/LegImport.h"
 #include "series/SeriesChanges.h"
@@ -108,6 +109,7 @@ bool TForm5::saveSeriesPage() {
     series.seriesFile = *path;
     writeFileAtomic(*path, writeSeriesPage(series, mainWindow_.linkPrefix()));
     markSeriesSaved(series);
+    noticeSaved(*path);
     return true;
 }
 

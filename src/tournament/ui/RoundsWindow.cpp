@@ -2,6 +2,7 @@
 
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/WindowPlace.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridColours.h"
@@ -116,6 +117,7 @@ RoundsWindow::RoundsWindow(MainWindowState& state, MainWindowCalls& calls, Parts
     setMinimumSize(910, 360);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    keepWindowPlace(this, "kierrokset");
     connectControls();
 }
 
