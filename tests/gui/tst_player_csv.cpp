@@ -144,6 +144,7 @@ void TestPlayerCsv::previewShowsEachKindOfRowAndAppliesTheChoice() {
                                        "Bertta Esimerkki|ABC|1600", "Daniel Esimerkki|QSK|1610",
                                        "Virtanen. Ville|ABC|1999"}));
     QCOMPARE(files.requests().at(0).save, false);
+    QCOMPARE(files.requests().at(0).startFolder, data.userFiles());
     QVERIFY(dialogs.requests().empty());
 }
 

@@ -271,3 +271,20 @@ TEST(SeriesCellLook, ColoursAndTexts) {
         EXPECT_EQ(look.text, c.text) << c.col << "," << c.row;
     }
 }
+
+// The save dialog's name: the title and the first dated leg, leftovers of row 0 beyond the
+// series' own legs ignored.
+TEST(SeriesLayout, ProposedNameIsTitleAndFirstLegDate) {
+    SeriesState s = newSeries(4, 3);
+    EXPECT_EQ(proposedSeriesName(s), "Kokonaiskilpailu");
+    s.title = "Syysliiga 2027";
+    EXPECT_EQ(proposedSeriesName(s), "Syysliiga 2027");
+    s.sg5.setCell(13, 0, "1.12.2027"); // past leg 4: not this series' leg
+    EXPECT_EQ(proposedSeriesName(s), "Syysliiga 2027");
+    s.sg5.setCell(9, 0, "  ");
+    s.sg5.setCell(11, 0, "15.9.2027");
+    s.sg5.setCell(12, 0, "22.9.2027");
+    EXPECT_EQ(proposedSeriesName(s), "Syysliiga 2027 15_9_2027");
+    s.title = "A/B";
+    EXPECT_EQ(proposedSeriesName(s), "A/B 15_9_2027"); // the dialog makes "/" a "_"
+}

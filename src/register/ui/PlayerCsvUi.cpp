@@ -3,6 +3,7 @@
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveAs.h"
 #include "dialogs/SaveNotice.h"
 #include "register/ImportQuestionMarks.h"
@@ -23,6 +24,7 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
     FileDialogRequest request;
     request.caption = "Tuo pelaajia";
     request.startFolder = startFolder;
+    request.rememberAs = kImportFolder;
     request.filter = "CSV- ja tekstitiedostot|*.csv;*.txt|Kaikki tiedostot|*";
     const auto path = runFileDialog(request);
     if (!path)
@@ -84,6 +86,7 @@ bool exportPlayerList(const std::string& startFolder, const StringGrid& list, bo
     request.save = true;
     request.caption = "Vie CSV";
     request.startFolder = startFolder;
+    request.rememberAs = kCsvFolder;
     request.proposedName = active ? "aktiiviset.csv" : "passiiviset.csv";
     request.filter = "CSV-tiedosto|*.csv";
     request.defaultExt = "csv";
