@@ -124,6 +124,7 @@ CreateRefusal createSeries(SeriesState& s) {
         s.edit2Text.clear();
     else {
         resetSeriesTable(s, n, k);
+        followRulesNumbers(s.footer, n, k);
         // Bodies of the earlier series' legs would otherwise be published with the new one.
         s.legPages.clear();
         markSeriesSaved(s);
