@@ -109,6 +109,7 @@ class RowJudge {
     ImportRow judge(const CsvRecord& record) {
         ImportRow row;
         row.line = record.line;
+        row.fileName = fileNameOf(record);
         if (record.unclosedQuote) {
             row.reason = "Lainausmerkki j\xE4i sulkematta";
             return row;
@@ -128,6 +129,17 @@ class RowJudge {
     }
 
   private:
+    // The name field(s) in UTF-8 whatever they hold, for showing only.
+    std::string fileNameOf(const CsvRecord& record) const {
+        const auto shown = [&](int column) {
+            const std::string& field = fieldAt(record, column);
+            return encoding_ == CsvEncoding::Windows1252 ? cp1252ToUtf8(field) : field;
+        };
+        if (columns_.surname < 0)
+            return shown(columns_.name);
+        return joinedName(shown(columns_.surname), shown(columns_.firstName));
+    }
+
     bool takeName(const CsvRecord& record, ImportRow& row) const {
         if (columns_.surname < 0)
             return takeField(fieldAt(record, columns_.name), encoding_, row.name, row);

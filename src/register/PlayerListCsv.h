@@ -30,6 +30,9 @@ struct ImportRow {
     // windows-1252 texts as they would be stored: commas made full stops, the rating as a
     // plain number. After a refusal they hold what could be read.
     std::string name, club, rating;
+    // The name as the file spells it, in UTF-8: what the preview shows for a row refused
+    // because its name could not be held (`name` is then empty).
+    std::string fileName;
     std::string registerRating; // Update, Unchanged: the active list's rating now
     std::string reason;         // Refused
     char32_t badChar = 0;       // Refused for a character windows-1252 cannot hold

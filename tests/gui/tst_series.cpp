@@ -181,7 +181,10 @@ void SeriesTest::wholeEvening() {
     click(w5->XiButton3);
     const FileDialogRequest& save = files.requests().back();
     QVERIFY(save.save);
-    QCOMPARE(save.startFolder, w1->dataDir());
+    QCOMPARE(save.startFolder, data.userFiles());
+    // Named by the title and the first leg's date, in the file system's spelling.
+    QCOMPARE(QString::fromStdString(save.proposedName),
+             QString::fromUtf8("Kevään pikashakkiliiga 3_9_"));
     QCOMPARE(save.filter, std::string("html-tiedosto|*.html;*.htm"));
     QCOMPARE(save.defaultExt, std::string(".html"));
     QCOMPARE(w5->series.seriesFile, path);

@@ -124,6 +124,8 @@ void StatusLineTest::csvExportIsConfirmed() {
     QVERIFY(data.exists("tulokset.csv"));
     QCOMPARE(line(*w), savedNotice(path));
     QVERIFY(line(*w).startsWith("Tallennettu: tulokset.csv ("));
+    // Proposed among the director's files, not in the hidden data folder.
+    QCOMPARE(files.requests().back().startFolder, data.userFiles());
 }
 
 QTEST_MAIN(StatusLineTest)

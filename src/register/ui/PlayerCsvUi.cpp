@@ -3,13 +3,19 @@
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveAs.h"
+#include "dialogs/SaveNotice.h"
+#include "register/ImportQuestionMarks.h"
 #include "register/PlayerListCsv.h"
 #include "register/ui/PlayerImportDialog.h"
 #include "widgets/PathText.h"
+#include "widgets/QtText.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStringList>
 
 namespace tk {
 
@@ -18,6 +24,7 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
     FileDialogRequest request;
     request.caption = "Tuo pelaajia";
     request.startFolder = startFolder;
+    request.rememberAs = kImportFolder;
     request.filter = "CSV- ja tekstitiedostot|*.csv;*.txt|Kaikki tiedostot|*";
     const auto path = runFileDialog(request);
     if (!path)
@@ -30,12 +37,48 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
         MsgDialog(import.error, mtError, mbOKOnly, 0);
         return false;
     }
-    PlayerImportDialog preview(
-        import, QFileInfo(pathText(*path)).fileName(), parent,
-        [&](int ratingColumn) { return readPlayerImport(bytes, sg1, sg3, ratingColumn); });
+    bool refuseMarked = false;
+    if (const auto marked = questionMarkRows(import); !marked.empty()) {
+        const int answer =
+            MsgDialog(questionMarkQuestion(import, marked), mtConfirmation, mbYesNoCancel, 0);
+        if (answer != mrYes && answer != mrNo)
+            return false;
+        refuseMarked = answer == mrNo;
+        if (refuseMarked)
+            refuseQuestionMarkRows(import, marked);
+    }
+    const QString fileName = QFileInfo(pathText(*path)).fileName();
+    PlayerImportDialog preview(import, fileName, parent, [&](int ratingColumn) {
+        PlayerImport again = readPlayerImport(bytes, sg1, sg3, ratingColumn);
+        if (refuseMarked)
+            refuseQuestionMarkRows(again, questionMarkRows(again));
+        return again;
+    });
     if (preview.exec() != QDialog::Accepted)
         return false;
-    return applyPlayerImport(import, sg1).changed();
+    const ImportResult result = applyPlayerImport(import, sg1);
+    if (QLabel* line = statusLineOf(parent))
+        line->setText(importOutcome(fileName, import, result));
+    return result.changed();
+}
+
+QString importOutcome(const QString& fileName, const PlayerImport& import,
+                      const ImportResult& result) {
+    QString text = toQ("Tuotu ") + fileName +
+                   toQ(": lis\xE4tty %1, p\xE4ivitetty %2").arg(result.added).arg(result.updated);
+    QStringList refused;
+    for (const ImportRow& row : import.rows)
+        if (row.kind == ImportKind::Refused)
+            refused << PlayerImportDialog::rowName(row) + toQ(" (rivi %1)").arg(row.line);
+    if (refused.isEmpty())
+        return text;
+    constexpr int kNamed = 5;
+    const qsizetype count = refused.size();
+    if (count > kNamed) {
+        refused = refused.mid(0, kNamed);
+        refused << toQ("%1 muuta").arg(count - kNamed);
+    }
+    return text + toQ("; hyl\xE4tty %1: ").arg(count) + refused.join(", ");
 }
 
 bool exportPlayerList(const std::string& startFolder, const StringGrid& list, bool active) {
@@ -43,6 +86,7 @@ bool exportPlayerList(const std::string& startFolder, const StringGrid& list, bo
     request.save = true;
     request.caption = "Vie CSV";
     request.startFolder = startFolder;
+    request.rememberAs = kCsvFolder;
     request.proposedName = active ? "aktiiviset.csv" : "passiiviset.csv";
     request.filter = "CSV-tiedosto|*.csv";
     request.defaultExt = "csv";

@@ -56,6 +56,12 @@ QString PlayerImportDialog::refusalText(const ImportRow& row) {
     return text;
 }
 
+QString PlayerImportDialog::rowName(const ImportRow& row) {
+    if (row.name.empty() && !row.fileName.empty())
+        return QString::fromUtf8(row.fileName.c_str());
+    return toQ(row.name);
+}
+
 PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& fileName,
                                        QWidget* parent, Reread reread)
     : QDialog(parent), import_(import), fileName_(fileName), reread_(std::move(reread)) {
@@ -135,7 +141,7 @@ void PlayerImportDialog::fillTable() {
         const ImportRow& row = import_.rows[i];
         const int r = static_cast<int>(i);
         table_->setItem(r, kLine, item(QString::number(row.line)));
-        table_->setItem(r, kName, item(toQ(row.name)));
+        table_->setItem(r, kName, item(rowName(row)));
         table_->setItem(r, kClub, item(toQ(row.club)));
         table_->setItem(r, kRating, item(toQ(row.rating)));
         table_->setItem(r, kRegister, item(toQ(row.registerRating)));

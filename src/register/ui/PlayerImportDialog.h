@@ -31,6 +31,8 @@ class PlayerImportDialog : public QDialog {
 
     // The text a refusal shows, with the character that could not be held.
     static QString refusalText(const ImportRow& row);
+    // The row's name as stored, or as the file spells it when it could not be held.
+    static QString rowName(const ImportRow& row);
 
   private:
     void fillTable();

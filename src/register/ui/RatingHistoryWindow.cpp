@@ -4,6 +4,7 @@
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveNotice.h"
 #include "dialogs/WindowPlace.h"
 #include "register/RatingHistoryPage.h"
@@ -426,6 +427,7 @@ void RatingHistoryWindow::saveImageClick() {
     request.save = true;
     request.caption = "Tallenna kuva";
     request.startFolder = folderOf(logPath_);
+    request.rememberAs = kPictureFolder;
     request.proposedName = "pelohistoria.png";
     request.filter = "PNG-kuva|*.png|SVG-kuva|*.svg";
     request.defaultExt = "png";
@@ -465,6 +467,7 @@ void RatingHistoryWindow::saveHtmlClick() {
     request.save = true;
     request.caption = "Tallenna html";
     request.startFolder = folderOf(logPath_);
+    request.rememberAs = kPageFolder;
     request.proposedName = "pelohistoria.html";
     request.filter = "html tiedosto|*.html";
     request.defaultExt = "html";

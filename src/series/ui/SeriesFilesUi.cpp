@@ -98,8 +98,12 @@ bool TForm5::saveSeriesPage() {
     // A footer the page could not carry whole is refused before a file is asked for.
     if (const std::optional<std::string> why = footerRefusal(series.footer))
         throw Error(*why);
-    const std::optional<std::string> path = askFile(kSeriesFolder, "html-tiedosto|*.html;*.htm",
-                                                    true, mainWindow_.dataDir(), lastSaveName_);
+    // The series' own file once it has one; a new series is named by its title and date.
+    const std::string proposed = lastSaveName_.empty()
+                                     ? pathBytes(toQ(bareFileName(proposedSeriesName(series))))
+                                     : lastSaveName_;
+    const std::optional<std::string> path =
+        askFile(kSeriesFolder, "html-tiedosto|*.html;*.htm", true, mainWindow_.dataDir(), proposed);
     if (!path)
         return false;
     if (fileExists(*path) &&
@@ -154,6 +158,7 @@ void TForm5::XiButton2Click() {
     takeSeries(std::move(opened->state));
     // The page is the window's now, even if a bad cell stops the standings below.
     series.seriesFile = *path;
+    lastSaveName_ = path->substr(folderOf(*path).size());
     markSeriesSaved(series);
     recomputeStandings(series);
     markSeriesSaved(series);

@@ -21,11 +21,18 @@ namespace tk {
 TempDataDir::TempDataDir() {
     dir_.setAutoRemove(true);
     setSettingsFilePath(settingsFile());
+    setDocumentsFolder(config_.filePath("Dokumentit"));
 }
 
 TempDataDir::~TempDataDir() {
-    if (settingsFilePath() == settingsFile())
+    if (settingsFilePath() == settingsFile()) {
         setSettingsFilePath({});
+        setDocumentsFolder({});
+    }
+}
+
+std::string TempDataDir::userFiles() const {
+    return QDir(config_.filePath("Dokumentit/Tasokirjuri")).absolutePath().toStdString() + "/";
 }
 
 QString TempDataDir::settingsFile() const {

@@ -26,6 +26,9 @@ class TempDataDir {
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
+    // Where the file dialogs of the director's files start: "Tasokirjuri" under the test's own
+    // documents folder, ending in "/".
+    std::string userFiles() const;
     // The settings file, for a test to fill before the window starts.
     QString settingsFile() const;
     void writeSettings(const QByteArray& ini) const;
