@@ -7,38 +7,34 @@
 #include <QDialog>
 
 class QLabel;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace tk {
 
+class ImportRowsModel;
 class XiButton;
 
 class PlayerImportDialog : public QDialog {
     Q_OBJECT
   public:
-    // The dialog sets each Update row's `update` flag as the boxes stand when "Tuo" is
-    // pressed; `fileName` is shown in the summary.
+    // Each Update row's `update` flag follows its box; `fileName` is shown in the summary.
     PlayerImportDialog(PlayerImport& import, const QString& fileName, QWidget* parent = nullptr);
 
     // The text a refusal shows, with the character that could not be held.
     static QString refusalText(const ImportRow& row);
 
   private:
-    void fillTable();
-    void setAllUpdates(bool update);
     void showSummary();
-    void applyClick();
 
     PlayerImport& import_;
     QString fileName_;
     QLabel* summary_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    ImportRowsModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
     XiButton* updateAll_ = nullptr;
     XiButton* keepAll_ = nullptr;
     XiButton* apply_ = nullptr;
     XiButton* cancel_ = nullptr;
-    std::vector<QTableWidgetItem*> updateBoxes_; // per row, null where the row is no update
 };
 
 } // namespace tk
