@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     tk::setDesktopIdentity();
     tk::installFontSubstitutes();
     tk::TForm1 form1(start.dataFolder);
+    if (form1.startCancelled())
+        return 0;
     form1.show();
     if (start.smokeTest)
         tk::runSmokeTest(form1, start.dataFolder);

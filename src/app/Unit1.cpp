@@ -2,11 +2,13 @@
 // what the window does itself: start, show, close, its menus and the way to the series window.
 #include "app/Unit1.h"
 
+#include "common/FileIO.h"
 #include "common/ProgramInfo.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "page/ui/PageUi.h"
+#include "register/Backups.h"
 #include "register/SaveQuestions.h"
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/RegisterUi.h"
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
+#include <ctime>
 
 namespace tk {
 
@@ -83,6 +86,21 @@ MainWindowCalls& TForm1::calls() {
     return *calls_;
 }
 
+namespace {
+
+// A save's temporary file this old is no save still running, even in another copy of the
+// program on a folder where locks do not reach.
+constexpr std::time_t kLeftoverAge = 60;
+
+// A killed save leaves its temporary file beside the data files and their backups.
+void removeLeftoversOfKilledSaves(const std::string& dataDir) {
+    const std::time_t before = std::time(nullptr) - kLeftoverAge;
+    removeLeftoverSaves(dataDir, before);
+    removeLeftoverSaves(dataDir + kBackupFolderName + "/", before);
+}
+
+} // namespace
+
 void TForm1::FormCreate() {
     const ColumnMap& cols = state_.cols;
     for (StringGrid* g : {&state_.sg1Data, &state_.sg3Data}) {
@@ -123,8 +141,11 @@ void TForm1::FormCreate() {
     state_.sg2Data.setCurrent(0, 1);
     resultsTable_->setTableCursorColumn(cols.colParking);
     otsikko->setText("Pikapeli");
+    removeLeftoversOfKilledSaves(state_.dataDir);
     state_.playerListPath = state_.dataDir + "pikapeli.dat";
-    guarded([this] { register_->lataa_pelaajalista(state_.playerListPath); });
+    guarded([this] {
+        startCancelled_ = !register_->lataa_pelaajalista(state_.playerListPath, Cancel::Offered);
+    });
     resultsTable_->table().markSaved();
 }
 

@@ -46,6 +46,9 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     RegisterUi& registerUi() { return *register_; }
     GameTypeUi& gameType() { return *gameType_; }
     PageUi& page() { return *page_; }
+    // The user cancelled the read of the register at start: the program ends at once, with
+    // nothing written, before the window is shown.
+    bool startCancelled() const { return startCancelled_; }
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -92,6 +95,7 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     ResultsOutputUi* resultsOutput_ = nullptr; // a child of the window
     TForm5* form5_ = nullptr;
     bool shownOnce_ = false;
+    bool startCancelled_ = false;
     std::unique_ptr<TForm5> ownSeries_; // last: it goes before the calls it uses
 };
 

@@ -3,12 +3,15 @@
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/HugePages.h"
+#include "common/TextLimits.h"
 #include "common/TextViews.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -290,17 +293,32 @@ std::vector<std::string> namesStartingWith(const std::string& folder, const char
     return names;
 }
 
-// A temporary file of a save that was killed: nobody holds its lock any more.
-void removeStaleTemps(const std::string& folder) {
+// The name a save's temporary file gets: the prefix and the six characters mkstemp puts in.
+bool isTempName(const std::string& path) {
+    const std::string name = path.substr(folderOf(path).size());
+    const std::size_t prefix = std::strlen(kTempPrefix);
+    if (name.size() != prefix + 6 || !name.starts_with(kTempPrefix))
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A temporary file of a save that was killed: nobody holds its lock any more, and it was
+// last written before `before` (0: at any time).
+void removeStaleTemps(const std::string& folder, std::time_t before = 0) {
     for (const std::string& path : namesStartingWith(folder, kTempPrefix)) {
+        if (!isTempName(path))
+            continue;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat held {};
         struct stat named {};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            (before == 0 || held.st_mtime < before) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
+            named.st_dev == held.st_dev)
             ::unlink(path.c_str());
         ::close(fd);
     }
@@ -466,6 +484,15 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
     std::string buffer(kReadChunk, '\0');
     std::size_t held = 0; // bytes of an unfinished line at the buffer's start
     std::size_t done = 0;
+    std::size_t lines = 0;
+    // A line past the longest any reader takes ends the read there: a file of one endless
+    // line (a sparse file, say) is never gathered whole.
+    const auto counted = [&](std::string_view line) {
+        ++lines;
+        if (line.size() > kLongestLine)
+            throw TooLongError(TextKind::Line, lines);
+        f(line);
+    };
     try {
         for (;;) {
             if (buffer.size() - held < kReadChunk / 2)
@@ -481,8 +508,10 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
             if (cut != std::string_view::npos && cut + 1 == bytes.size() && bytes[cut] == '\r')
                 cut = cut == 0 ? std::string_view::npos : bytes.find_last_of("\r\n", cut - 1);
             const std::size_t taken = cut == std::string_view::npos ? 0 : cut + 1;
-            forEachLine(bytes.substr(0, taken), f);
+            forEachLine(bytes.substr(0, taken), counted);
             held = bytes.size() - taken;
+            if (held > kLongestLine)
+                throw TooLongError(TextKind::Line, lines + 1);
             std::memmove(buffer.data(), buffer.data() + taken, held);
             if (progress && !progress(done, std::max(total, done)))
                 throw ReadCancelled();
@@ -494,7 +523,7 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
         throw;
     }
     ::close(fd);
-    forEachLine(std::string_view(buffer.data(), held), f);
+    forEachLine(std::string_view(buffer.data(), held), counted);
 }
 
 std::string folderOf(const std::string& path) {
@@ -594,6 +623,10 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     if (folder2 != folder1)
         syncFolder(folder1, first);
     dropNote();
+}
+
+void removeLeftoverSaves(const std::string& folder, std::time_t before) {
+    removeStaleTemps(folder, before);
 }
 
 void finishInterruptedPair(const std::string& first) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,8 @@ using BytePieces = std::vector<std::string_view>;
 
 // Calls f(line) for every line of the file, as forEachLine does over its whole bytes, reading
 // a chunk at a time so that a long file is never held whole. Throws as readFileWhole does,
-// ReadCancelled when the progress asks to stop.
+// ReadCancelled when the progress asks to stop, TooLongError for a line longer than
+// kLongestLine.
 void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
                        const std::function<void(std::string_view)>& f);
 
@@ -74,5 +76,10 @@ std::string folderOf(const std::string& path);
 // The name pattern of the temporary files of a save: a file whose name starts with this and
 // that no running save holds is a leftover of a killed one and is removed before a save.
 inline constexpr const char* kTempPrefix = ".tk-save-";
+
+// Removes from the folder the temporary files that killed saves left: only names of the
+// pattern above (the prefix and six letters or digits), only regular files last written
+// before `before`, and only those no running save holds.
+void removeLeftoverSaves(const std::string& folder, std::time_t before);
 
 } // namespace tk

@@ -1,8 +1,10 @@
 #include "register/PlayerList.h"
 
+#include "common/Errors.h"
 #include "common/FileIO.h"
 #include "common/NameOrder.h"
 #include "common/Text.h"
+#include "common/TextLimits.h"
 #include "common/TextViews.h"
 #include "register/Backups.h"
 #include "register/History.h"
@@ -241,6 +243,9 @@ std::optional<PlayerLine> parsePlayerLine(std::string_view line) {
 bool prepareRegisterRead(const std::string& path) {
     // A rating update that a killed process left half done is made whole first.
     finishInterruptedPair(historyLogPath(path));
+    // A pipe or a folder under the register's name is refused, never taken for no register.
+    if (pathExists(path) && !fileExists(path))
+        throw FileError(path, kNotRegularFile);
     return fileExists(path);
 }
 
@@ -273,9 +278,12 @@ class ListParse {
     }
 
     void add(std::string_view line) {
+        ++line_;
         const auto entry = playerLineFields(line);
         if (!entry)
             return;
+        checkLength(TextKind::Name, entry->name, line_);
+        checkLength(TextKind::Club, entry->club, line_);
         auto& cells = entry->active ? rows_.active : rows_.passive;
         static_assert(kListName == 0 && kListClub == 1 && kListRating == 2);
         cells.emplace_back(entry->name);
@@ -292,12 +300,14 @@ class ListParse {
 
   private:
     std::size_t activeLines_ = 0, passiveLines_ = 0;
+    std::size_t line_ = 0; // the file's line that add() was given last
     PlayerListRows rows_;
 };
 
 } // namespace
 
 PlayerListRows parsePlayerList(std::string_view bytes) {
+    checkLineLengths(bytes);
     ListParse parse;
     forEachLine(bytes, [&parse](std::string_view line) { parse.count(line); });
     parse.reserve();
@@ -306,11 +316,13 @@ PlayerListRows parsePlayerList(std::string_view bytes) {
 }
 
 PlayerListRows parsePlayerListFile(const std::string& path, const ReadProgress& progress) {
-    ListParse parse;
-    forEachLineOfFile(path, {}, [&parse](std::string_view line) { parse.count(line); });
-    parse.reserve();
-    forEachLineOfFile(path, progress, [&parse](std::string_view line) { parse.add(line); });
-    return parse.finish();
+    return readNamingFile(path, [&] {
+        ListParse parse;
+        forEachLineOfFile(path, {}, [&parse](std::string_view line) { parse.count(line); });
+        parse.reserve();
+        forEachLineOfFile(path, progress, [&parse](std::string_view line) { parse.add(line); });
+        return parse.finish();
+    });
 }
 
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {

@@ -1,6 +1,7 @@
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/FileIO.h"
+#include "common/TextLimits.h"
 #include "common/TextViews.h"
 
 #include <gtest/gtest.h>
@@ -301,7 +302,7 @@ TEST(FileIO, LinesOfAFileReadInChunksAreTheLinesOfItsBytes) {
         bytes.replace(at - 1, 3, "x\ry"); // a lone CR there
         files.push_back(bytes);
     }
-    files.push_back(randomText(chunk / 3) + std::string(chunk * 5 / 2, 'z') + "\r\nlast");
+    files.push_back(randomText(chunk / 3) + std::string(kLongestLine, 'z') + "\r\nlast");
     files.push_back("");
     files.push_back("one line, no end");
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -316,6 +317,39 @@ TEST(FileIO, LinesOfAFileReadInChunksAreTheLinesOfItsBytes) {
                      path, [](std::size_t, std::size_t) { return false; }, [](auto) {}),
                  ReadCancelled);
     EXPECT_THROW(forEachLineOfFile(d.path.string(), {}, [](auto) {}), FileError);
+}
+
+// A line past the longest any reader takes stops the read there, naming the line, whether it
+// ends within a chunk, runs past one or never ends (a sparse file of zeros).
+TEST(FileIO, ALineTooLongStopsTheChunkedReadAtThatLine) {
+    TempDir d;
+    const std::string path = d.file("long.dat");
+    const std::string tooLong(kLongestLine + 1, 'x');
+    const struct {
+        std::string bytes;
+        std::size_t line;
+    } cases[] = {
+        {"a\r\nb\r\n" + tooLong + "\r\nc\r\n", 3},
+        {"a\n" + std::string(3 << 20, 'y'), 2},
+        {std::string(5 << 20, '\0'), 1},
+        {"a\r" + tooLong, 2},
+    };
+    for (const auto& c : cases) {
+        writeFileAtomic(path, c.bytes);
+        std::size_t seen = 0;
+        try {
+            forEachLineOfFile(path, {}, [&seen](std::string_view) { ++seen; });
+            ADD_FAILURE() << "read whole, line " << c.line;
+        } catch (const TooLongError& e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.kind(), TextKind::Line);
+            EXPECT_EQ(seen, c.line - 1);
+        }
+    }
+    writeFileAtomic(path, std::string(kLongestLine, 'x') + "\r\n");
+    std::size_t lines = 0;
+    forEachLineOfFile(path, {}, [&lines](std::string_view) { ++lines; });
+    EXPECT_EQ(lines, 1u);
 }
 
 // ---- Two files replaced together ----

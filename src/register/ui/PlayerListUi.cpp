@@ -1,5 +1,6 @@
 // The two player lists on the main window: loading and saving the register, restoring a
 // backup of it, the tab switch with its buttons, and the drawing of both lists.
+#include "common/Errors.h"
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
@@ -20,23 +21,43 @@
 namespace tk {
 
 // A missing file loads nothing and leaves the lists and the flag as they were. A big register
-// is read and sorted off the window's thread with the progress dialog; it offers no cancel, as
-// a register left unread would be saved over the file as the empty lists.
-void RegisterUi::lataa_pelaajalista(const std::string& path) {
-    if (!prepareRegisterRead(path))
-        return;
-    std::optional<PlayerListRows> rows = workOnFileInBackground<PlayerListRows>(
-        path, [&path](const ReadProgress& progress) { return parsePlayerListFile(path, progress); },
-        Cancel::NotOffered);
+// is read and sorted off the window's thread with the progress dialog; a cancel is offered
+// only where the caller can stop without the lists (the start), as a register left unread
+// would otherwise be saved over the file as the lists of before.
+bool RegisterUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
+    std::optional<PlayerListRows> rows;
+    try {
+        if (!prepareRegisterRead(path)) {
+            unreadRegister_.clear();
+            return true;
+        }
+        rows = workOnFileInBackground<PlayerListRows>(
+            path,
+            [&path](const ReadProgress& progress) { return parsePlayerListFile(path, progress); },
+            cancel);
+    } catch (const std::exception&) {
+        unreadRegister_ = path;
+        throw;
+    }
     if (!rows)
-        return;
+        return false;
     placePlayerList(std::move(*rows), state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
+    unreadRegister_.clear();
+    return true;
+}
+
+void RegisterUi::checkRegisterWasRead() const {
+    if (!unreadRegister_.empty() && unreadRegister_ == state_.playerListPath)
+        throw Error("Pelaajalistaa " + unreadRegister_ +
+                    " ei voitu lukea, joten sit\xE4 ei korvata listoilla.\r\rKorjaa tiedosto "
+                    "tai palauta varmuuskopio (Tiedosto > Palauta varmuuskopio).");
 }
 
 // Throws when the file cannot be written; the flag then keeps its value and the caller's
 // error report tells the user.
 void RegisterUi::savePlayerList() {
+    checkRegisterWasRead();
     tk::savePlayerList(state_.playerListPath, state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
 }

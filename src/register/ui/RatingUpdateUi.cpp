@@ -20,6 +20,7 @@ void RegisterUi::ppelotClick() {
         calls_.paivaysExit();
         return;
     }
+    checkRegisterWasRead();
     if (MsgDialog("P\xE4ivitet\xE4\xE4n pelot ja tallennetaan?", mtConfirmation, mbYesNoCancel,
                   0) != mrYes)
         return;

@@ -3,6 +3,8 @@
 // panel, picking a player into the results table, the type-ahead search and "Päivitä pelot".
 #pragma once
 
+#include "dialogs/BackgroundWork.h"
+
 #include "register/TypeAhead.h"
 
 #include <QObject>
@@ -63,9 +65,16 @@ class RegisterUi : public QObject, private RegisterControls {
 
     PlayerRegister& players() { return *players_; }
 
-    // The lists and the register file (register/ui/PlayerListUi.cpp).
-    void lataa_pelaajalista(const std::string& path);
+    // The lists and the register file (register/ui/PlayerListUi.cpp). A read that is refused
+    // or fails leaves the lists as they were and keeps that file from being saved over, so
+    // the lists shown never replace a register that was not read. With Cancel::Offered a big
+    // read may be cancelled: false then, and nothing has changed.
+    bool lataa_pelaajalista(const std::string& path, Cancel cancel = Cancel::NotOffered);
+    // Throws Error when the register file was not read (see above), FileError when it cannot
+    // be written.
     void savePlayerList();
+    // Throws Error when the register file at the current path could not be read.
+    void checkRegisterWasRead() const;
     // Asks about lists that the register file lacks: "Kyllä" saves them, "Ei" lets them go,
     // "Peruuta" keeps them. True when the caller may go on; false after "Peruuta" or when the
     // wanted save failed (its error was shown).
@@ -105,6 +114,7 @@ class RegisterUi : public QObject, private RegisterControls {
     QWidget* window_;
     TypeAhead typeAhead_;
     int playerPanelMode_ = 0;
+    std::string unreadRegister_; // the register file whose read failed, if any
 };
 
 } // namespace tk
