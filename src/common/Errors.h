@@ -29,4 +29,14 @@ class ConvertError : public Error {
     using Error::Error;
 };
 
+// A page that gives no player rows: the window stays as it was. The reader's caller names
+// the file (noPlayersText).
+class NoPlayersError : public Error {
+  public:
+    NoPlayersError() : Error("sivulta ei l\xF6ytynyt pelaajia") {}
+};
+
+// "<path>: sivulta ei löytynyt pelaajia"
+std::string noPlayersText(const std::string& path);
+
 } // namespace tk

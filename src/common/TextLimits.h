@@ -50,12 +50,15 @@ void checkLineLengths(std::string_view bytes);
 // The refusal of a whole file for a text too long: a FileError naming the file.
 FileError tooLongInFile(const std::string& path, const TooLongError& error);
 
-// Runs `read`; a TooLongError from it comes out as tooLongInFile's FileError.
+// Runs `read`; a refusal from it comes out naming the file: a TooLongError as
+// tooLongInFile's FileError, a NoPlayersError as an Error of noPlayersText.
 template <class F> decltype(auto) readNamingFile(const std::string& path, F&& read) {
     try {
         return std::forward<F>(read)();
     } catch (const TooLongError& e) {
         throw tooLongInFile(path, e);
+    } catch (const NoPlayersError&) {
+        throw Error(noPlayersText(path));
     }
 }
 

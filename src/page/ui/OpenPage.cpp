@@ -1,6 +1,7 @@
 // "Avaa html": a saved page back into the results table, the top bar and the game type.
 #include "common/Errors.h"
 #include "common/FileIO.h"
+#include "common/TextLimits.h"
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
@@ -78,8 +79,17 @@ void PageUi::openTournamentPage(const std::string& path) {
 // reading was cancelled or the register question answered "Peruuta".
 bool PageUi::readTournamentPage(const std::string& path) {
     // A big page is read off the window's thread; cancelling it changes nothing at all.
-    const std::optional<TournamentPageData> read = readInBackground<TournamentPageData>(
-        path, [](std::string&& bytes) { return tk::readTournamentPage(bytes); });
+    const std::optional<TournamentPageData> read =
+        readInBackground<TournamentPageData>(path, [&path](std::string&& bytes) {
+            return readNamingFile(path, [&] {
+                TournamentPageData page = tk::readTournamentPage(bytes);
+                // A file that is no page, or markup the reader cannot follow, gives no rows:
+                // said so, rather than an empty table.
+                if (!hasPlayerRows(page.scratch))
+                    throw NoPlayersError();
+                return page;
+            });
+        });
     if (!read)
         return false;
     // The page's game type reloads the register, so its question comes before the page is
