@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace tkbench {
@@ -103,6 +104,21 @@ std::string playerName(int i) {
            firstNames[rng() % 6] + " " + std::to_string(i);
 }
 
+std::string federationListBytes(int players) {
+    std::string bytes =
+        "Id;Sukunimi;Etunimi;Seura;Selo;Selopelej\xE4;Ik\xE4ryhm\xE4;Maa;Lisenssi\r\n";
+    std::mt19937 rng(11);
+    for (int i = 0; i < players; ++i) {
+        const std::string name = playerName(i);
+        const auto blank = name.find(' ');
+        bytes += std::to_string(10000 + i) + ";" + name.substr(0, blank) + ";" +
+                 name.substr(blank + 1) + ";SK" + std::to_string(rng() % 300) + ";" +
+                 std::to_string(1000 + rng() % 1600) + ";" + std::to_string(rng() % 500) +
+                 ";;FIN;2027\r\n";
+    }
+    return bytes;
+}
+
 std::vector<int> fieldRatings(int players) {
     std::mt19937 rng(7);
     std::vector<int> ratings(static_cast<std::size_t>(players));
@@ -135,16 +151,17 @@ tk::StringGrid unsortedList(int players) {
     return list;
 }
 
-std::string registerFile(int players, bool saved) {
-    static std::map<std::pair<int, bool>, std::string> made;
-    auto& path = made[{players, saved}];
+std::string registerFile(int players, bool saved, int passiveOneIn) {
+    static std::map<std::tuple<int, bool, int>, std::string> made;
+    auto& path = made[{players, saved, passiveOneIn}];
     if (!path.empty())
         return path;
     std::string bytes;
     for (int i = 1; i <= players; ++i)
-        bytes += (i % 10 ? "A:" : "P:") + playerName(i) + ",QSK," +
+        bytes += (i % passiveOneIn ? "A:" : "P:") + playerName(i) + ",QSK," +
                  std::to_string(1000 + i % 1600) + "\r\n";
-    const std::string name = "register-" + std::to_string(players) + (saved ? "-saved" : "");
+    const std::string name = "register-" + std::to_string(players) + "-" +
+                             std::to_string(passiveOneIn) + (saved ? "-saved" : "");
     path = writeOnce(name + ".dat", bytes);
     if (saved) {
         tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();

@@ -23,15 +23,24 @@ std::string thousands(int n);
 // A player's name, "Surname Firstname" in mixed case with Finnish letters.
 std::string playerName(int i);
 
+// A federation rating list of `players` ("Id;Sukunimi;Etunimi;Seura;Selo;..."; windows-1252),
+// the names of playerName split at their first blank.
+std::string federationListBytes(int players);
+
 // A results table of `players` rows with ratings and points, ready for "Laske pelot".
 tk::StringGrid calculatedField(int players);
 std::vector<int> fieldRatings(int players);
 
 // An active list of `players` rows in no order.
 tk::StringGrid unsortedList(int players);
-// A register file of `players` (one in ten passive): as the program saves it (active rows in
-// order) or in no order. Made once per kind.
-std::string registerFile(int players, bool saved);
+// A register file of `players` (one in `passiveOneIn` passive): as the program saves it
+// (active rows in order) or in no order. Made once per kind.
+std::string registerFile(int players, bool saved, int passiveOneIn = 10);
+// A federation's register: 1,000,000 players, 800,000 of them active.
+constexpr int kFederation = 1000000;
+inline std::string federationFile(bool saved) {
+    return registerFile(kFederation, saved, 5);
+}
 
 // A history log of `lines` lines (blocks of a header, 18 point lines and an empty line), made
 // once per size, and a 40-player table: 36 players spread over the log, the last block's

@@ -4,14 +4,26 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace tkbench {
 
 namespace {
 
+// Every repetition's time of each side; the table gives their median.
 struct Pair {
-    double program = -1, baseline = -1;
+    std::vector<double> program, baseline;
 };
+
+double median(std::vector<double> times) {
+    if (times.empty())
+        return -1;
+    std::sort(times.begin(), times.end());
+    const std::size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
 
 class TableReporter : public benchmark::BenchmarkReporter {
   public:
@@ -31,7 +43,8 @@ class TableReporter : public benchmark::BenchmarkReporter {
             const double ms = manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             if (order_.empty() || std::find(order_.begin(), order_.end(), path) == order_.end())
                 order_.push_back(path);
-            (name.substr(bar + 1) == "program" ? pairs_[path].program : pairs_[path].baseline) = ms;
+            (name.substr(bar + 1) == "program" ? pairs_[path].program : pairs_[path].baseline)
+                .push_back(ms);
             std::fprintf(stderr, "  %-62s %10.3f ms\n", name.c_str(), ms);
         }
     }
@@ -45,11 +58,12 @@ class TableReporter : public benchmark::BenchmarkReporter {
                         std::string(8, '-').c_str());
         }
         for (const std::string& path : order_) {
-            const Pair& p = pairs_[path];
+            const double program = median(pairs_[path].program);
+            const double baseline = median(pairs_[path].baseline);
             char ratio[32] = "-";
-            if (p.program >= 0 && p.baseline > 0)
-                std::snprintf(ratio, sizeof ratio, "%.2f", p.program / p.baseline);
-            std::printf("| %-58s | %12.3f | %13.3f | %6s |\n", path.c_str(), p.program, p.baseline,
+            if (program >= 0 && baseline > 0)
+                std::snprintf(ratio, sizeof ratio, "%.2f", program / baseline);
+            std::printf("| %-58s | %12.3f | %13.3f | %6s |\n", path.c_str(), program, baseline,
                         ratio);
         }
         std::fflush(stdout);

@@ -1,5 +1,6 @@
 // Timings of the core's heavy paths, each beside its baseline: "Laske pelot" against a plain
-// integer loop, the register sort against the neighbour-exchange passes it replaced, loads
+// integer loop, the register sort against the key-word sort it replaced, the register's save
+// against writing its bytes, loads
 // against reading the file, the history update against reading and writing the log's bytes
 // once, a late leg import against the first one, reopening a series page against one pass
 // over its lines. `--history-memory LINES` times one history update in a fresh process and
@@ -8,22 +9,27 @@
 #include "BenchTable.h"
 
 #include "common/FileIO.h"
+#include "common/StringGrid.h"
 #include "common/Text.h"
 #include "common/TextViews.h"
 #include "page/TournamentPage.h"
+#include "register/FederationList.h"
 #include "register/History.h"
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
 #include "register/RatingUpdate.h"
 #include "series/LegImport.h"
 #include "series/SeriesPage.h"
+#include "tournament/Crosstable.h"
 #include "tournament/LaskePelot.h"
+#include "tournament/TieBreaks.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numeric>
@@ -85,61 +91,126 @@ void registerLaskePelot() {
     });
 }
 
-// ---- the register ----
+// ---- a round-robin evening ----
 
-// The sort as it was first written: a lower-cased copy of every name and an index array put
-// in order by passes of neighbour exchanges, then every cell rewritten in the new order.
-void exchangeSort(tk::StringGrid& list) {
-    const int count = list.rowCount() - 1;
-    std::vector<std::string> keys;
-    std::vector<int> order(static_cast<std::size_t>(count));
-    for (int r = 1; r <= count; ++r)
-        keys.push_back(tk::lowerCase(list.cell(tk::kListName, r)));
-    std::iota(order.begin(), order.end(), 1);
-    for (int pass = 0; pass < count; ++pass)
-        for (int i = 0; i + 1 < count; ++i) {
-            auto& a = order[static_cast<std::size_t>(i)];
-            auto& b = order[static_cast<std::size_t>(i + 1)];
-            if (!keys[a - 1].empty() && !keys[b - 1].empty() &&
-                tk::compareBytes(keys[a - 1], keys[b - 1]) > 0)
-                std::swap(a, b);
+// The schedule of 100 players for two cycles, every game given a result, and the standings
+// with all four tie-breaks and the performance ratings; beside it one pass over the games
+// that sums each player's points.
+void registerRoundRobin() {
+    const std::string path = "Berger + tie-breaks, 100 players, 2 cycles (vs 1 pass)";
+    std::vector<std::string> names;
+    std::vector<int> ratings;
+    for (int i = 1; i <= 100; ++i) {
+        names.push_back("Pelaaja " + std::to_string(i));
+        ratings.push_back(1300 + 7 * i);
+    }
+    auto withResults = [](tk::Crosstable& ct) {
+        const tk::Result results[] = {tk::Result::WhiteWin, tk::Result::Draw, tk::Result::BlackWin};
+        for (std::size_t i = 0; i < ct.games.size(); ++i)
+            ct.games[i].result = results[(i * 7 + i / 13) % 3];
+    };
+    add(path, true, [=](benchmark::State& state) {
+        for (auto _ : state) {
+            tk::Crosstable ct = tk::bergerCrosstable(names, 2);
+            withResults(ct);
+            const auto standings = tk::computeStandings(ct, tk::defaultTieBreakOrder(), ratings);
+            benchmark::DoNotOptimize(standings.data());
         }
-    std::vector<std::string> cells;
-    for (const int r : order)
-        for (int c = 0; c < tk::kListColumns; ++c)
-            cells.emplace_back(list.cell(c, r));
-    for (int r = 1; r <= count; ++r)
-        for (int c = 0; c < tk::kListColumns; ++c)
-            list.setCell(c, r, cells[static_cast<std::size_t>((r - 1) * tk::kListColumns + c)]);
+    });
+    add(path, false, [=](benchmark::State& state) {
+        tk::Crosstable ct = tk::bergerCrosstable(names, 2);
+        withResults(ct);
+        for (auto _ : state) {
+            std::vector<int> halves(names.size() + 1, 0);
+            for (const tk::Game& g : ct.games) {
+                halves[static_cast<std::size_t>(g.white)] +=
+                    tk::scoreHalves(tk::scoreOf(g, g.white));
+                halves[static_cast<std::size_t>(g.black)] +=
+                    tk::scoreHalves(tk::scoreOf(g, g.black));
+            }
+            benchmark::DoNotOptimize(halves.data());
+        }
+    });
 }
 
+// ---- the register ----
+
+// The sort it replaced: the first 16 folded bytes of each name as two numbers, a stable
+// comparison sort on them, the names read whenever the numbers tie.
+std::vector<int> keyWordOrder(const std::vector<std::string_view>& names) {
+    struct Key {
+        std::uint64_t high = 0, low = 0;
+        int index = 0;
+    };
+    const auto word = [](std::string_view name, std::size_t from) {
+        std::uint64_t w = 0;
+        for (std::size_t k = from; k < from + 8; ++k)
+            w = w << 8 | (k < name.size() ? tk::foldedByte(name[k]) : 0);
+        return w;
+    };
+    std::vector<Key> keys(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        keys[i] = {word(names[i], 0), word(names[i], 8), static_cast<int>(i)};
+    std::stable_sort(keys.begin(), keys.end(), [&names](const Key& a, const Key& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        return tk::compareNoCase(names[static_cast<std::size_t>(a.index)],
+                                 names[static_cast<std::size_t>(b.index)]) < 0;
+    });
+    std::vector<int> order(names.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        order[i] = keys[i].index;
+    return order;
+}
+
+void keyWordSort(tk::StringGrid& list) {
+    std::vector<std::string_view> names;
+    for (int r = 1; r < list.rowCount(); ++r)
+        names.push_back(list.cell(tk::kListName, r));
+    list.reorderRows(1, keyWordOrder(names));
+}
+
+// The sort of an unsorted list at three sizes, for the fitted growth (scripts/bench.sh).
 void registerSorts() {
-    for (const int rows : {5000, 10000, 20000}) {
-        const std::string path = "Register sort, " + thousands(rows) + " players";
-        add(path, true, [rows](benchmark::State& state) {
-            const tk::StringGrid unsorted = unsortedList(rows);
-            for (auto _ : state) {
-                state.PauseTiming();
-                tk::StringGrid list = unsorted;
-                state.ResumeTiming();
-                tk::SortGrid(list);
-                benchmark::DoNotOptimize(list.cell(0, 1).data());
-                state.PauseTiming();
-                list = tk::StringGrid();
-                state.ResumeTiming();
-            }
-        })->Iterations(rows > 5000 ? 3 : 10);
-        add(path, false, [rows](benchmark::State& state) {
-            const tk::StringGrid unsorted = unsortedList(rows);
-            for (auto _ : state) {
-                state.PauseTiming();
-                tk::StringGrid list = unsorted;
-                state.ResumeTiming();
-                exchangeSort(list);
-                benchmark::DoNotOptimize(list.cell(0, 1).data());
-            }
-        })->Iterations(1);
+    for (const int rows : {100000, 300000, 1000000}) {
+        const std::string path = "Register sort, " + thousands(rows) + " players (vs key words)";
+        for (const bool program : {true, false})
+            add(path, program, [rows, program](benchmark::State& state) {
+                const tk::StringGrid unsorted = unsortedList(rows);
+                for (auto _ : state) {
+                    state.PauseTiming();
+                    tk::StringGrid list = unsorted;
+                    state.ResumeTiming();
+                    program ? tk::SortGrid(list) : keyWordSort(list);
+                    benchmark::DoNotOptimize(list.cell(0, 1).data());
+                    state.PauseTiming();
+                    list = tk::StringGrid();
+                    state.ResumeTiming();
+                }
+            })->Iterations(rows > 300000 ? 3 : 5);
     }
+}
+
+// Saving the loaded register (its backup included) beside writing the same bytes.
+void registerSave() {
+    const std::string path = "Register save, 1,000,000 players (vs writing its bytes)";
+    add(path, true, [](benchmark::State& state) {
+        tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+        const std::string file = benchFolder() + "save/pikapeli.dat";
+        std::filesystem::create_directories(benchFolder() + "save");
+        tk::writeFileAtomic(file, tk::readFileWhole(federationFile(true)));
+        tk::lataa_pelaajalista(file, sg1, sg3);
+        for (auto _ : state)
+            tk::savePlayerList(file, sg1, sg3);
+        std::filesystem::remove_all(benchFolder() + "save");
+    })->Iterations(10);
+    add(path, false, [](benchmark::State& state) {
+        const std::string bytes = tk::readFileWhole(federationFile(true));
+        for (auto _ : state)
+            tk::writeFileAtomic(benchFolder() + "written.dat", bytes);
+    })->Iterations(10);
 }
 
 void registerLoads() {
@@ -230,21 +301,31 @@ int historyMemory(int lines, bool baseline) {
     return 0;
 }
 
-// The whole "Päivitä pelot" of 40 players in this fresh process, as the button does it: the
-// backups of both files, the log's update and the pair save with its note. Its CPU time and
-// how far it raised the peak memory.
-int wholeUpdate(int lines) {
+// The whole "Päivitä pelot" of 40 players in this fresh process, as the button does it, with a
+// federation's register beside the log: the backups of both files, the log's update and the
+// pair save with its note. Its CPU time and how far it raised the peak memory. As the
+// baseline, one read and one write of the same log and register.
+int wholeUpdate(int lines, bool baseline) {
     const std::string log = fileMadeByChild([lines] { return logFile(lines); });
     // The register beside the log, under the name whose log that is.
     const std::string reg = log.substr(0, log.size() - 4) + ".dat";
-    tk::writeFileAtomic(reg, "A:" + playerName(1) + ",QSK,1500\r\n");
+    fileMadeByChild([reg] {
+        tk::writeFileAtomic(reg, tk::readFileWhole(federationFile(true)));
+        return reg;
+    });
     tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
-    tk::lataa_pelaajalista(reg, sg1, sg3);
+    if (!baseline)
+        tk::lataa_pelaajalista(reg, sg1, sg3);
     const tk::StringGrid sg2 = logTournament(lines);
     bool saved = false;
     const long before = peakKilobytes();
     const std::clock_t start = std::clock();
-    tk::paivitaPelot("15.01.2010", reg, sg1, sg3, sg2, tk::ColumnMap{}, saved);
+    if (baseline) {
+        tk::writeFileAtomic(benchFolder() + "out.log", tk::readFileWhole(log));
+        tk::writeFileAtomic(benchFolder() + "out.dat", tk::readFileWhole(reg));
+    } else {
+        tk::paivitaPelot("15.01.2010", reg, sg1, sg3, sg2, tk::ColumnMap{}, saved);
+    }
     const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::printf("%d %lld %.1f %ld\n", lines, static_cast<long long>(tk::fileSizeOf(log)), ms,
                 peakKilobytes() - before);
@@ -258,7 +339,7 @@ int readMemory(const std::string& kind) {
     std::string path;
     std::function<void(const std::string&)> read;
     if (kind == "register") {
-        path = fileMadeByChild([] { return registerFile(1000000, true); });
+        path = fileMadeByChild([] { return federationFile(true); });
         read = [](const std::string& in) {
             tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
             tk::lataa_pelaajalista(in, sg1, sg3);
@@ -350,21 +431,56 @@ void registerSeries() {
 
 } // namespace
 
+// The new-player panel's type-ahead: one key's search of a 20,000-player federation list,
+// averaged over the keys of a typed name, against one case-folded look at every name.
+void registerFederationLookup() {
+    const std::string path = "Lookup list key, 20,000 players (vs one pass)";
+    static const tk::FederationList list = tk::readFederationList(federationListBytes(20000));
+    static const std::string typed = "virtanen1 ma";
+    add(path, true, [](benchmark::State& state) {
+        static const tk::FederationLookup lookup(list.players);
+        std::size_t keys = 2;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(lookup.matches(std::string_view(typed).substr(0, keys), 12));
+            keys = keys == typed.size() ? 2 : keys + 1;
+        }
+    });
+    add(path, false, [](benchmark::State& state) {
+        static const std::vector<std::string> folded = [] {
+            std::vector<std::string> names;
+            for (const auto& p : list.players)
+                names.push_back(tk::lowerCase(p.name));
+            return names;
+        }();
+        for (auto _ : state) {
+            int hits = 0;
+            for (const auto& name : folded)
+                hits += name.starts_with("virtanen1 m");
+            benchmark::DoNotOptimize(hits);
+        }
+    });
+}
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--history-memory") == 0)
         return historyMemory(std::atoi(argv[2]), false);
     if (argc == 3 && std::strcmp(argv[1], "--update-whole") == 0)
-        return wholeUpdate(std::atoi(argv[2]));
+        return wholeUpdate(std::atoi(argv[2]), false);
+    if (argc == 3 && std::strcmp(argv[1], "--update-baseline") == 0)
+        return wholeUpdate(std::atoi(argv[2]), true);
     if (argc == 3 && std::strcmp(argv[1], "--history-baseline") == 0)
         return historyMemory(std::atoi(argv[2]), true);
     if (argc == 3 && std::strcmp(argv[1], "--read-memory") == 0)
         return readMemory(argv[2]);
     registerLaskePelot();
+    registerRoundRobin();
     registerSorts();
+    registerSave();
     registerLoads();
     registerHistory();
     registerRatingHistory();
     registerSeries();
+    registerFederationLookup();
     const int rc = runAll(argc, argv, true);
     removeBenchFolder();
     return rc;

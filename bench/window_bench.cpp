@@ -1,8 +1,8 @@
-// Timings of the main window with a federation-sized register of 100,000 players: the window's
-// start, a game-type switch that reloads the register, a new player's "OK", "Passiiviseksi",
-// "Aktiiviseksi", "Poista" and a type-ahead key, each beside a baseline in the same run; and the
-// program's start-up as a process against a plain window that also draws text. Controls are
-// found by their object names and driven as a user drives them.
+// Timings of the main window with a federation's register of 1,000,000 players (800,000
+// active): the window's start, a game-type switch that reloads the register, a new player's "OK",
+// "Passiiviseksi", "Aktiiviseksi", "Poista" and a type-ahead key, each beside a baseline in the
+// same run; and the program's start-up as a process against a plain window that also draws text.
+// Controls are found by their object names and driven as a user drives them.
 #include "BenchData.h"
 #include "BenchTable.h"
 
@@ -11,9 +11,12 @@
 #include "common/TextViews.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MessDlgs.h"
+#include "register/FederationList.h"
 #include "register/PlayerList.h"
 #include "register/RatingHistory.h"
 #include "register/ui/RatingHistoryWindow.h"
+#include "tournament/ui/ResultsTableUi.h"
+#include "tournament/ui/RoundsWindow.h"
 #include "widgets/GridView.h"
 #include "widgets/WindowFont.h"
 
@@ -26,6 +29,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -39,15 +43,19 @@ using namespace tkbench;
 
 namespace {
 
-constexpr int kPlayers = 100000;
 std::string gSelf; // this program's path, for the start-up children
 
-// A data folder holding the register as the program saves it, under both register names.
-std::string dataFolder(bool withRegister) {
-    const std::string folder = benchFolder() + (withRegister ? "data/" : "empty/");
+enum class Data { None, Saved, Unsorted };
+
+// A data folder holding the register, as the program saves it or out of order, under both
+// register names.
+std::string dataFolder(Data data) {
+    const std::string folder = benchFolder() + (data == Data::None    ? "empty/"
+                                                : data == Data::Saved ? "data/"
+                                                                      : "unsorted/");
     std::filesystem::create_directories(folder);
-    if (withRegister && !std::filesystem::exists(folder + "pikapeli.dat")) {
-        const std::string bytes = tk::readFileWhole(registerFile(kPlayers, true));
+    if (data != Data::None && !std::filesystem::exists(folder + "pikapeli.dat")) {
+        const std::string bytes = tk::readFileWhole(federationFile(data == Data::Saved));
         tk::writeFileAtomic(folder + "pikapeli.dat", bytes);
         tk::writeFileAtomic(folder + "muukilpailu.dat", bytes);
     }
@@ -89,29 +97,33 @@ void onePassOverNames(benchmark::State& state, const tk::StringGrid& list) {
 
 tk::StringGrid loadedActiveList() {
     tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
-    tk::lataa_pelaajalista(registerFile(kPlayers, true), sg1, sg3);
+    tk::lataa_pelaajalista(federationFile(true), sg1, sg3);
     return sg1;
 }
 
 void registerWindowStart() {
-    const std::string path = "Main window start, 100,000-player register (vs none)";
-    for (const bool withRegister : {true, false})
-        add(path, withRegister, [withRegister](benchmark::State& state) {
-            const std::string folder = dataFolder(withRegister);
-            for (auto _ : state) {
-                auto w = openWindow(folder);
-                state.PauseTiming();
-                w.reset();
-                QCoreApplication::processEvents();
-                state.ResumeTiming();
-            }
-        })->Iterations(5);
+    for (const Data data : {Data::Saved, Data::Unsorted}) {
+        const std::string path = std::string("Main window start, 1,000,000 players, ") +
+                                 (data == Data::Saved ? "file as saved" : "file out of order") +
+                                 " (vs none)";
+        for (const bool program : {true, false})
+            add(path, program, [data, program](benchmark::State& state) {
+                const std::string folder = dataFolder(program ? data : Data::None);
+                for (auto _ : state) {
+                    auto w = openWindow(folder);
+                    state.PauseTiming();
+                    w.reset();
+                    QCoreApplication::processEvents();
+                    state.ResumeTiming();
+                }
+            })->Iterations(5);
+    }
 }
 
 void registerGameTypeSwitch() {
-    const std::string path = "Game-type switch Muu <-> Ketju, 100,000 players (vs core load)";
+    const std::string path = "Game-type switch Muu <-> Ketju, 1,000,000 players (vs core load)";
     add(path, true, [](benchmark::State& state) {
-        auto w = openWindow(dataFolder(true));
+        auto w = openWindow(dataFolder(Data::Saved));
         auto* box = child<QComboBox>(w.get(), "Pelityyppi");
         box->setCurrentIndex(2);
         QCoreApplication::processEvents();
@@ -123,7 +135,7 @@ void registerGameTypeSwitch() {
         }
     })->Iterations(10);
     add(path, false, [](benchmark::State& state) {
-        const std::string file = dataFolder(true) + "muukilpailu.dat";
+        const std::string file = dataFolder(Data::Saved) + "muukilpailu.dat";
         tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
         for (auto _ : state)
             tk::lataa_pelaajalista(file, sg1, sg3);
@@ -163,10 +175,51 @@ void answerYes() {
     });
 }
 
+// A result typed into the round list of "Kierrokset" for a field of 30, its points flowing
+// into "Pisteet" and both views shown again; beside it the points check alone, which every
+// points cell typed by hand runs.
+void registerRoundResult() {
+    const std::string path = "Kierrokset: a result, 30 players (vs points check)";
+    auto evening = [] {
+        auto w = openWindow(dataFolder(Data::None));
+        tk::StringGrid& g = w->state().sg2Data;
+        g.setRowCount(31);
+        for (int r = 1; r <= 30; ++r) {
+            g.setCell(w->state().cols.colPlayer, r, "Pelaaja " + std::to_string(r));
+            g.setCell(w->state().cols.colOldPelo, r, std::to_string(1400 + 13 * r));
+        }
+        click(w.get(), "XiButton12");
+        return w;
+    };
+    add(path, true, [evening](benchmark::State& state) {
+        auto w = evening();
+        tk::RoundsWindow* rounds = w->roundsWindow();
+        const int boards = rounds->roundRows().rowCount() - 1;
+        int row = 2, n = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            row = row % boards + 1;
+            if (rounds->roundRows().cell(0, row).empty())
+                row = row % boards + 1; // a round's heading: the board under it
+            rounds->kierrokset->selectCell(2, row);
+            state.ResumeTiming();
+            QTest::keyClick(rounds->kierrokset, ++n % 2 ? '1' : '0');
+            QCoreApplication::processEvents();
+        }
+    })->Iterations(200);
+    add(path, false, [evening](benchmark::State& state) {
+        auto w = evening();
+        for (auto _ : state) {
+            w->resultsTable().tarkista();
+            QCoreApplication::processEvents();
+        }
+    })->Iterations(200);
+}
+
 void registerListCommands() {
-    add("New player \"OK\", 100,000 players (vs one pass over the names)", true,
+    add("New player \"OK\", 1,000,000 players (vs one pass over the names)", true,
         [](benchmark::State& state) {
-            auto w = openWindow(dataFolder(true));
+            auto w = openWindow(dataFolder(Data::Saved));
             auto* name = child<QLineEdit>(w.get(), "Uudenpelaajannimi");
             int n = 0;
             for (auto _ : state) {
@@ -178,38 +231,41 @@ void registerListCommands() {
             }
         })
         ->Iterations(20);
-    add("New player \"OK\", 100,000 players (vs one pass over the names)", false,
+    add("New player \"OK\", 1,000,000 players (vs one pass over the names)", false,
         [](benchmark::State& state) { onePassOverNames(state, loadedActiveList()); });
 
-    const std::string moves = "Passiiviseksi + Aktiiviseksi, 100,000 players (vs one pass)";
-    add(moves, true, [](benchmark::State& state) {
-        auto w = openWindow(dataFolder(true));
-        auto* tabs = child<QTabWidget>(w.get(), "PageControl1");
-        auto* sg1 = child<tk::GridView>(w.get(), "sg1");
-        auto* sg3 = child<tk::GridView>(w.get(), "sg3");
-        int row = 1;
-        for (auto _ : state) {
-            state.PauseTiming();
-            row = row * 7919 % (kPlayers - 20000) + 1;
-            tabs->setCurrentIndex(0);
-            sg1->selectCell(0, row);
-            state.ResumeTiming();
-            click(w.get(), "XiButton4"); // "Passiiviseksi"
-            state.PauseTiming();
-            tabs->setCurrentIndex(1);
-            sg3->selectCell(0, sg3->grid().rowCount() / 2);
-            state.ResumeTiming();
-            click(w.get(), "XiButton5"); // "Aktiiviseksi"
-        }
-    })->Iterations(20);
-    add(moves, false, [](benchmark::State& state) {
-        // Both moves touch both lists once.
-        onePassOverNames(state, loadedActiveList());
-    });
+    // Each move from a row spread over the list; the passive list has been sorted by a first
+    // move before the timing, as it is after any move.
+    for (const bool passive : {true, false}) {
+        const std::string path = std::string(passive ? "Passiiviseksi" : "Aktiiviseksi") +
+                                 ", 1,000,000 players (vs one pass)";
+        add(path, true, [passive](benchmark::State& state) {
+            auto w = openWindow(dataFolder(Data::Saved));
+            auto* tabs = child<QTabWidget>(w.get(), "PageControl1");
+            auto* from = child<tk::GridView>(w.get(), passive ? "sg1" : "sg3");
+            const char* button = passive ? "XiButton4" : "XiButton5";
+            tabs->setCurrentIndex(passive ? 0 : 1);
+            from->selectCell(0, 1);
+            click(w.get(), button); // the first move sorts a list loaded out of order
+            int row = 1;
+            for (auto _ : state) {
+                state.PauseTiming();
+                row = row * 7919 % (from->grid().rowCount() - 1) + 1;
+                from->selectCell(0, row);
+                state.ResumeTiming();
+                click(w.get(), button);
+            }
+        })->Iterations(20);
+        add(path, false, [passive](benchmark::State& state) {
+            tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+            tk::lataa_pelaajalista(federationFile(true), sg1, sg3);
+            onePassOverNames(state, passive ? sg1 : sg3);
+        });
+    }
 
-    const std::string remove = "Poista (a passive player), 100,000 players (vs one pass)";
+    const std::string remove = "Poista (a passive player), 1,000,000 players (vs one pass)";
     add(remove, true, [](benchmark::State& state) {
-        auto w = openWindow(dataFolder(true));
+        auto w = openWindow(dataFolder(Data::Saved));
         answerYes();
         auto* tabs = child<QTabWidget>(w.get(), "PageControl1");
         auto* sg3 = child<tk::GridView>(w.get(), "sg3");
@@ -224,13 +280,14 @@ void registerListCommands() {
     })->Iterations(20);
     add(remove, false, [](benchmark::State& state) {
         tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
-        tk::lataa_pelaajalista(registerFile(kPlayers, true), sg1, sg3);
+        tk::lataa_pelaajalista(federationFile(true), sg1, sg3);
         onePassOverNames(state, sg3);
     });
 
-    const std::string typeAhead = "Type-ahead key, no name matches, 100,000 players";
+    const std::string typeAhead =
+        "Type-ahead key, no name matches, 1,000,000 players (vs one pass)";
     add(typeAhead, true, [](benchmark::State& state) {
-        auto w = openWindow(dataFolder(true));
+        auto w = openWindow(dataFolder(Data::Saved));
         auto* sg1 = child<tk::GridView>(w.get(), "sg1");
         sg1->setFocus();
         for (auto _ : state) {
@@ -240,6 +297,34 @@ void registerListCommands() {
     })->Iterations(50);
     add(typeAhead, false,
         [](benchmark::State& state) { onePassOverNames(state, loadedActiveList()); });
+}
+
+// A key typed into the new-player panel's name with a 20,000-player lookup list kept: the
+// search and the popup of offered players, against the same key with no list kept.
+void registerLookupKey() {
+    const std::string path = "New player's name key, 20,000-player lookup list (vs none)";
+    for (const bool withList : {true, false})
+        add(path, withList, [withList](benchmark::State& state) {
+            const std::string folder = benchFolder() + (withList ? "lookup/" : "nolookup/");
+            std::filesystem::create_directories(folder);
+            if (withList)
+                tk::writeFileAtomic(folder + tk::kFederationListFile, federationListBytes(20000));
+            auto w = openWindow(folder);
+            click(w.get(), "XiButton1");
+            auto* name = child<QLineEdit>(w.get(), "Uudenpelaajannimi");
+            name->setFocus();
+            QTest::keyClicks(name, "virtanen"); // the list is read at the first keys
+            QCoreApplication::processEvents();
+            bool back = false;
+            for (auto _ : state) {
+                if (back)
+                    QTest::keyClick(name, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(name, '1');
+                back = !back;
+                QCoreApplication::processEvents();
+            }
+        })->Iterations(200);
 }
 
 // ---- start-up as a process ----
@@ -307,7 +392,7 @@ double childStartUp(const std::string& kind, const std::string& folder, long& ki
 void registerStartUp() {
     const auto timed = [](const std::string& kind, bool withRegister) {
         return [kind, withRegister](benchmark::State& state) {
-            const std::string folder = dataFolder(withRegister);
+            const std::string folder = dataFolder(withRegister ? Data::Saved : Data::None);
             long kilobytes = 0;
             for (auto _ : state)
                 state.SetIterationTime(childStartUp(kind, folder, kilobytes));
@@ -320,10 +405,10 @@ void registerStartUp() {
     add("Start-up process, empty register (vs window with text)", false, timed("text", false))
         ->UseManualTime()
         ->Iterations(10);
-    add("Start-up process, 100,000 players (vs window with text)", true, timed("program", true))
+    add("Start-up process, 1,000,000 players (vs window with text)", true, timed("program", true))
         ->UseManualTime()
         ->Iterations(10);
-    add("Start-up process, 100,000 players (vs window with text)", false, timed("text", true))
+    add("Start-up process, 1,000,000 players (vs window with text)", false, timed("text", true))
         ->UseManualTime()
         ->Iterations(10);
     add("Window with text (vs empty window)", true, timed("text", false))
@@ -334,6 +419,23 @@ void registerStartUp() {
         ->Iterations(10);
 }
 
+// The idle program's resident memory with the federation's register and with none, each the
+// least of three fresh processes, beside the register file's size: "bytes emptyKB fullKB".
+int idleMemory() {
+    const std::string full = dataFolder(Data::Saved), empty = dataFolder(Data::None);
+    long least[2] = {LONG_MAX, LONG_MAX};
+    for (int run = 0; run < 3; ++run)
+        for (int k = 0; k < 2; ++k) {
+            long kilobytes = 0;
+            childStartUp("program", k == 0 ? empty : full, kilobytes);
+            least[k] = std::min(least[k], kilobytes);
+        }
+    std::printf("%lld %ld %ld\n", static_cast<long long>(tk::fileSizeOf(full + "pikapeli.dat")),
+                least[0], least[1]);
+    removeBenchFolder();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -342,6 +444,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--startup") == 0)
         return startUp(argv[2], argv[3], 1, argv);
     gSelf = std::filesystem::canonical("/proc/self/exe").string();
+    if (argc == 2 && std::strcmp(argv[1], "--idle-memory") == 0)
+        return idleMemory();
     bool header = true;
     if (argc > 1 && std::strcmp(argv[1], "--no-header") == 0) {
         header = false;
@@ -355,7 +459,9 @@ int main(int argc, char** argv) {
     registerWindowStart();
     registerGameTypeSwitch();
     registerListCommands();
+    registerRoundResult();
     registerRatingHistoryWindow();
+    registerLookupKey();
     registerStartUp();
     const int rc = runAll(argc, argv, header);
     removeBenchFolder();

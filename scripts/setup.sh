@@ -24,6 +24,18 @@ desktop-file-utils
 appstream
 clang
 libclang-rt-14-dev
+xvfb
+xdotool
+imagemagick
+libssh-dev
+qtkeychain-qt6-dev
+openssh-server
+openssh-client
+dbus
+gnome-keyring
+libsecret-tools
+chromium
+python3
 "
 missing=""
 for p in $PACKAGES; do

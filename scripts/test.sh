@@ -9,6 +9,7 @@ export TK_WERROR="${TK_WERROR:-ON}"
 ./scripts/check-format.sh
 ./scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
+./scripts/test-evening-xvfb.sh
 ./scripts/package-check.sh
 ./scripts/test-core-only.sh
 ./scripts/test-sanitizers.sh

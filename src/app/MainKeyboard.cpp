@@ -31,6 +31,7 @@ void TForm1::setUpKeyboard() {
         XiButton4,
         XiButton5,
         XiButton6,
+        XiButton12,
         XiButton9,
         XiButton8,
         laske,
@@ -63,6 +64,7 @@ void TForm1::setUpKeyboard() {
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_U), ppelot);
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_N), XiButton1);
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_K), XiButton2);
+    keys->bind(QKeySequence(Qt::CTRL | Qt::Key_R), XiButton12);
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_Q), lopeta1);
     keys->bind(QKeySequence(Qt::Key_F1), Versio1);
 

@@ -31,6 +31,7 @@ struct MainWindowControls {
     // Bottom bar.
     XiButton *XiButton1{}, *XiButton3{}, *XiButton4{}, *XiButton5{}, *XiButton6{};
     XiButton *XiButton9{}, *XiButton8{}, *laske{}, *ppelot{}, *XiButton2{};
+    XiButton* XiButton12{}; // "Kierrokset": the window of the round-robin evening
     QLabel* psumma{};
     QLabel* tilarivi{}; // the line at the bottom that says what was just done
     // The display settings panel `asetukset`.
@@ -46,8 +47,10 @@ struct MainWindowControls {
     // "Lopeta"; "Asetukset"; the results table's popup menu.
     QMenu* Tiedosto1{};
     QAction* Palautavarmuuskopio1{};
+    QAction* Kumoapaivitys1{}; // "Kumoa p\xE4ivitys"
     std::array<QAction*, 5> recentPageActions{};
     QAction *lopeta1{}, *Yleisetasetukset1{}, *Versio1{};
+    QAction* Kierrokset1{}; // "Kierrokset…" of "Tiedosto", as XiButton12
     QMenu* PopupMenu1{};
     QAction *Poista1{}, *Kumoapoisto1{};
     // "Vie CSV" of "Tiedosto", filled by the spreadsheet classes.

@@ -96,6 +96,11 @@ void TForm1::buildLayout() {
 void TForm1::buildMenus() {
     QMenu* tiedosto = menuBar()->addMenu("Tiedosto");
     tiedosto->setObjectName("Tiedosto1");
+    Kierrokset1 = tiedosto->addAction(toQ("Kierrokset\x85"));
+    Kierrokset1->setObjectName("Kierrokset1");
+    tiedosto->addSeparator();
+    Kumoapaivitys1 = tiedosto->addAction(toQ("Kumoa p\xE4ivitys"));
+    Kumoapaivitys1->setObjectName("Kumoapaivitys1");
     Palautavarmuuskopio1 = tiedosto->addAction(toQ("Palauta varmuuskopio\x85"));
     Palautavarmuuskopio1->setObjectName("Palautavarmuuskopio1");
     tiedosto->addSeparator();
@@ -206,6 +211,9 @@ void TForm1::buildBottom() {
     psumma = label(p, "0(0)", 336, 512, 10);
     psumma->setObjectName("psumma");
     psumma->setMinimumWidth(90);
+    // In the room between the table and the points sum: the evening's rounds and crosstable.
+    XiButton12 = button(p, "XiButton12", "Kierrokset", "Kierrokset ja ristitaulukko", Scheme::Grass,
+                        224, 491, 90, 19);
     // Below the lowest buttons, in the room the bottom edge leaves.
     tilarivi = new QLabel(p);
     tilarivi->setObjectName("tilarivi");

@@ -4,9 +4,12 @@
 #include "app/Unit1.h"
 #include "dialogs/ErrorReport.h"
 #include "page/ui/PageUi.h"
+#include "register/PlayerPanel.h"
+#include "register/ui/FederationListUi.h"
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/PlayerFilesUi.h"
 #include "register/ui/RegisterUi.h"
+#include "site/ui/PublishUi.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/ResultsOutputUi.h"
 #include "tournament/ui/ResultsTableUi.h"
@@ -64,6 +67,8 @@ void TForm1::composeFeatures() {
     lists.ppelot = ppelot;
     lists.paivays = paivays;
     lists.Palautavarmuuskopio1 = Palautavarmuuskopio1;
+    lists.Kumoapaivitys1 = Kumoapaivitys1;
+    lists.otsikko = otsikko;
     lists.taydennys = taydennys;
     lists.XiPanel2 = XiPanel2;
     lists.uusipelaaja = uusipelaaja;
@@ -108,6 +113,10 @@ void TForm1::composeFeatures() {
     connect(lopeta1, &QAction::triggered, this, [this] { lopeta1Click(); });
     connect(Versio1, &QAction::triggered, this, [this] { guarded([this] { Versio1Click(); }); });
     connect(XiButton2, &QPushButton::clicked, this, [this] { XiButton2Click(); });
+    connect(XiButton12, &QPushButton::clicked, this,
+            [this] { guarded([this] { XiButton12Click(); }); });
+    connect(Kierrokset1, &QAction::triggered, this,
+            [this] { guarded([this] { XiButton12Click(); }); });
 }
 
 // The entries of "Tiedosto" beside the register's backups: spreadsheet files, printing and
@@ -128,6 +137,21 @@ void TForm1::composeOutputMenus() {
     };
     playerFiles_ = new PlayerFilesUi(files);
 
+    FederationListUi::Parts federation;
+    federation.window = this;
+    federation.dataDir = [this] { return state_.dataDir; };
+    federation.newPlayerPanel = [this] { return register_->playerPanelMode() == kPanelNewPlayer; };
+    federation.name = Uudenpelaajannimi;
+    federation.rating = Uudenpelaajanpelo;
+    federation.club = Uudenpelaajanseura;
+    auto* federationList = new FederationListUi(federation);
+
+    PublishUi::Parts publish;
+    publish.window = this;
+    publish.dataDir = [this] { return state_.dataDir; };
+    publish.linkPrefix = [this] { return fromQ(pelopolku->text()); };
+    auto* publishUi = new PublishUi(publish);
+
     ResultsOutputUi::Parts results;
     results.window = this;
     results.sg2Data = &state_.sg2Data;
@@ -147,12 +171,14 @@ void TForm1::composeOutputMenus() {
     // "Lopeta" stay last.
     QAction* const before = Palautavarmuuskopio1;
     Tiedosto1->insertAction(before, playerFiles_->TuoPelaajia1);
+    Tiedosto1->insertAction(before, federationList->LiitonLista1);
     Tiedosto1->insertMenu(before, VieCsv1);
     Tiedosto1->insertSeparator(before);
     Tiedosto1->insertAction(before, resultsOutput_->Tulosta1);
     Tiedosto1->insertAction(before, resultsOutput_->TallennaPdf1);
     Tiedosto1->insertSeparator(before);
     Tiedosto1->insertAction(before, playerFiles_->Pelohistoria1);
+    Tiedosto1->insertAction(before, publishUi->Julkaise1);
 }
 
 } // namespace tk

@@ -5,6 +5,9 @@
 #include "common/Errors.h"
 #include "common/FileIO.h"
 #include "common/ProgramInfo.h"
+#include "common/Text.h"
+#include "dialogs/MessDlgs.h"
+#include "register/Backups.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace tk {
@@ -79,6 +83,50 @@ StartOptions readStartOptions(const QCoreApplication& app) {
         start.exitStatus = 1;
     }
     return start;
+}
+
+FolderLockStart lockDataFolder(const std::string& dataFolder, bool smokeTest) {
+    FolderLockStart start;
+    try {
+        start.lock = std::make_unique<DataFolderLock>(dataFolder);
+    } catch (const FileError& e) {
+        // A folder where not even the lock can be made (a read-only medium) refuses every
+        // save on its own, with its own reason.
+        std::fprintf(stderr, "%s\n", e.what());
+        return start;
+    }
+    if (start.lock->held())
+        return start;
+    const LockHolder holder = start.lock->holder();
+    start.lock.reset();
+    if (smokeTest) {
+        std::fprintf(stderr, "%s\n", cp1252ToUtf8(lockHeldQuestion(holder, dataFolder)).c_str());
+        start.end = true;
+        return start;
+    }
+    const int answer = MsgDialogCaptions(lockHeldQuestion(holder, dataFolder), mtWarning, mbYesNo,
+                                         {{mbYes, "Avaa vain luettavaksi"}, {mbNo, "Lopeta"}});
+    if (answer != mrYes) {
+        start.end = true;
+        return start;
+    }
+    start.readOnlyReason = readOnlyReason(holder);
+    refuseWritesUnder(dataFolder, start.readOnlyReason);
+    return start;
+}
+
+namespace {
+
+// A save's temporary file this old is no save still running, even in another copy of the
+// program on a folder where locks do not reach.
+constexpr std::time_t kLeftoverAge = 60;
+
+} // namespace
+
+void removeLeftoversOfKilledSaves(const std::string& dataFolder) {
+    const std::time_t before = std::time(nullptr) - kLeftoverAge;
+    removeLeftoverSaves(dataFolder, before);
+    removeLeftoverSaves(dataFolder + kBackupFolderName + "/", before);
 }
 
 bool installQtFinnish(QCoreApplication& app) {

@@ -2,6 +2,9 @@
 // texts, the icon and desktop identity, the data folder, and the smoke test.
 #pragma once
 
+#include "common/DataFolderLock.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +27,23 @@ struct StartOptions {
 // folder. Prints what is wrong to stderr and sets an exit status on a bad command line or a
 // data folder that cannot be made.
 StartOptions readStartOptions(const QCoreApplication& app);
+
+// The lock of the data folder as the start left it.
+struct FolderLockStart {
+    std::unique_ptr<DataFolderLock> lock; // held while the program runs, when it could be taken
+    std::string readOnlyReason;           // set when the user chose to open read-only
+    bool end = false;                     // the user chose to end the program
+};
+
+// Takes the lock of the data folder. When another program holds it, the user is told who and
+// chooses between opening read-only (every write into the folder refused) and ending; a
+// smoke run, which nobody watches, is told on stderr and ends.
+FolderLockStart lockDataFolder(const std::string& dataFolder, bool smokeTest);
+
+// Removes the temporary files that killed saves left in the data folder and its backup
+// folder: only the program's own (by name pattern), only those no save holds, and only those
+// older than a minute. Called once the folder is the program's own (its lock held).
+void removeLeftoversOfKilledSaves(const std::string& dataFolder);
 
 // Loads Qt's Finnish translation (file dialogs, edit menus, standard buttons) and makes Finnish
 // Qt's default locale. False when the translation is not installed; Qt's texts then stay

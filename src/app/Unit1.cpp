@@ -2,32 +2,31 @@
 // what the window does itself: start, show, close, its menus and the way to the series window.
 #include "app/Unit1.h"
 
-#include "common/FileIO.h"
 #include "common/ProgramInfo.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "page/ui/PageUi.h"
-#include "register/Backups.h"
 #include "register/SaveQuestions.h"
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/RegisterUi.h"
 #include "series/ui/Unit5.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/ResultsTableUi.h"
+#include "tournament/ui/RoundsWindow.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFont.h"
 #include "widgets/XiPanel.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
-#include <ctime>
 
 namespace tk {
 
@@ -36,8 +35,6 @@ class TForm1::Calls final : public MainWindowCalls {
   public:
     explicit Calls(TForm1& w) : w_(w) {}
     void tarkista() override { w_.resultsTable_->tarkista(); }
-    bool dateIsValid() const override { return w_.resultsTable_->dateIsValid(); }
-    void paivaysExit() override { w_.resultsTable_->paivaysExit(); }
     void ComboBox2Change() override { w_.resultsTable_->ComboBox2Change(); }
     void PelityyppiChange() override { w_.gameType_->PelityyppiChange(); }
     void switchGameTypeAsked() override { w_.gameType_->switchGameTypeAsked(); }
@@ -47,6 +44,10 @@ class TForm1::Calls final : public MainWindowCalls {
     bool registerMayBeDropped() override { return w_.register_->registerMayBeDropped(); }
     bool XiButton8Click() override { return w_.page_->XiButton8Click(); }
     void layoutMiddle() override { w_.layoutMiddle(); }
+    void crosstableReplaced() override {
+        if (w_.rounds_ && w_.rounds_->isVisible())
+            w_.rounds_->showEvening();
+    }
     void showStatus(const std::string& text) override { w_.tilarivi->setText(toQ(text)); }
     const std::string& dataDir() const override { return w_.state_.dataDir; }
     std::string linkPrefix() const override { return fromQ(w_.pelopolku->text()); }
@@ -76,30 +77,24 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
 TForm1::~TForm1() {
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+    // The lists and the table are owned by the feature classes, which go before the views
+    // that the base class tears down.
     for (GridView* grid : {sg1, sg2, sg3}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
+        grid->detachGrid();
     }
+}
+
+void TForm1::openReadOnly(const std::string& reason) {
+    register_->players().readOnlyReason = reason;
+    setWindowTitle(toQ("Tasokirjuri (vain luku)"));
+    calls_->showStatus(reason + ".");
 }
 
 MainWindowCalls& TForm1::calls() {
     return *calls_;
 }
-
-namespace {
-
-// A save's temporary file this old is no save still running, even in another copy of the
-// program on a folder where locks do not reach.
-constexpr std::time_t kLeftoverAge = 60;
-
-// A killed save leaves its temporary file beside the data files and their backups.
-void removeLeftoversOfKilledSaves(const std::string& dataDir) {
-    const std::time_t before = std::time(nullptr) - kLeftoverAge;
-    removeLeftoverSaves(dataDir, before);
-    removeLeftoverSaves(dataDir + kBackupFolderName + "/", before);
-}
-
-} // namespace
 
 void TForm1::FormCreate() {
     const ColumnMap& cols = state_.cols;
@@ -108,19 +103,7 @@ void TForm1::FormCreate() {
         g->setCell(1, 0, "Seura");
         g->setCell(2, 0, "Pelo");
     }
-    const std::pair<int, const char*> headers[] = {
-        {0, "Nr"},
-        {cols.colPlayer, "Pelaaja"},
-        {cols.colClub, "Seura"},
-        {cols.colGroup, "Ryhm\xE4"},
-        {cols.colPoints, "Pisteet"},
-        {cols.colOldPelo, "Vanha pelo"},
-        {cols.colNewPelo, "Uusi pelo"},
-        {cols.colChange, "Muutos"},
-        {cols.colComparison, "Vertailu"},
-        {cols.colPlace, "Sija"},
-    };
-    for (const auto& [col, text] : headers)
+    for (const auto& [col, text] : columnTitles(cols))
         state_.sg2Data.setCell(col, 0, text);
     const std::pair<int, int> widths[] = {
         {0, 20},
@@ -141,7 +124,6 @@ void TForm1::FormCreate() {
     state_.sg2Data.setCurrent(0, 1);
     resultsTable_->setTableCursorColumn(cols.colParking);
     otsikko->setText("Pikapeli");
-    removeLeftoversOfKilledSaves(state_.dataDir);
     state_.playerListPath = state_.dataDir + "pikapeli.dat";
     guarded([this] {
         startCancelled_ = !register_->lataa_pelaajalista(state_.playerListPath, Cancel::Offered);
@@ -182,9 +164,11 @@ void TForm1::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
-    // The series window goes with the main window.
+    // The series window and the rounds go with the main window.
     if (form5_)
         form5_->hide();
+    if (rounds_)
+        rounds_->hide();
 }
 
 void TForm1::lopeta1Click() {
@@ -210,6 +194,27 @@ void TForm1::XiButton2Click() {
 // Closing never loses work: when the user wants a save and it does not happen (the date
 // message, a cancelled file dialog, an I/O error), the window stays open with its work. The
 // series window's series is asked about last; a window that never had one asks nothing.
+void TForm1::XiButton12Click() {
+    if (!rounds_) {
+        RoundsWindow::Parts parts;
+        parts.roundMode = [this] {
+            if (ComboBox2->currentIndex() == 1)
+                return RoundMode{0, vajaakierroksia->currentText().toInt()};
+            return RoundMode{taysikierroksia->currentIndex() == 1 ? 2 : 1, 0};
+        };
+        parts.heading = [this] {
+            return TournamentHeading{fromQ(otsikko->text()), fromQ(paivays->text()),
+                                     fromQ(Pelityyppi->currentText())};
+        };
+        rounds_ = std::make_unique<RoundsWindow>(state_, calls(), std::move(parts));
+    }
+    // The table's open cell is in the table before the evening is drawn from it.
+    sg2->finishEditing();
+    rounds_->show();
+    rounds_->raise();
+    rounds_->activateWindow();
+}
+
 bool TForm1::FormCloseQuery() {
     return register_->registerMayBeDropped() && resultsTable_->tableMayBeDropped() &&
            (!form5_ || form5_->seriesMayBeDropped());

@@ -22,6 +22,7 @@ class PlayerFilesUi;
 class RegisterUi;
 class ResultsOutputUi;
 class ResultsTableUi;
+class RoundsWindow;
 class TForm5;
 
 class TForm1 : public QMainWindow, public MainWindowControls {
@@ -35,6 +36,9 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     // The series window that "Siirry kokonaiskilpailuun" shows. Without one given here, the
     // window makes its own when it is first asked for, so start-up does not pay for it.
     void setSeriesWindow(TForm5* form5) { form5_ = form5; }
+    // Another program holds the data folder: the lists are shown, every save refused with
+    // `reason`, and the title and the line at the bottom say so.
+    void openReadOnly(const std::string& reason);
     const std::string& dataDir() const { return state_.dataDir; }
     // The calls across features; the series window asks the data folder and link prefix here.
     MainWindowCalls& calls();
@@ -49,6 +53,10 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     // The user cancelled the read of the register at start: the program ends at once, with
     // nothing written, before the window is shown.
     bool startCancelled() const { return startCancelled_; }
+    // The window "Kierrokset", made when it is first asked for; nullptr before that.
+    RoundsWindow* roundsWindow() { return rounds_.get(); }
+    // "Kierrokset" (XiButton12, Kierrokset1): shows the window of the round-robin evening.
+    void XiButton12Click();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -96,7 +104,8 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     TForm5* form5_ = nullptr;
     bool shownOnce_ = false;
     bool startCancelled_ = false;
-    std::unique_ptr<TForm5> ownSeries_; // last: it goes before the calls it uses
+    std::unique_ptr<TForm5> ownSeries_;    // last: it goes before the calls it uses
+    std::unique_ptr<RoundsWindow> rounds_; // as the series window
 };
 
 } // namespace tk

@@ -531,11 +531,38 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+namespace {
+
+struct RefusedFolder {
+    std::string folder; // absolute, ending in "/"
+    std::string reason;
+};
+
+RefusedFolder& refused() {
+    static RefusedFolder r;
+    return r;
+}
+
+void refuseIfReadOnly(const std::string& path) {
+    const RefusedFolder& r = refused();
+    if (!r.folder.empty() && absolute(path).starts_with(r.folder))
+        throw FileError(path, r.reason);
+}
+
+} // namespace
+
+void refuseWritesUnder(const std::string& folder, const std::string& reason) {
+    refused() = {folder.empty() ? std::string() : absolute(folder), reason};
+    if (!refused().folder.empty() && !refused().folder.ends_with('/'))
+        refused().folder += '/';
+}
+
 void writeFileAtomic(const std::string& path, const std::string& bytes) {
     writeFileAtomic(path, BytePieces{bytes});
 }
 
 void writeFileAtomic(const std::string& path, const BytePieces& bytes) {
+    refuseIfReadOnly(path);
     const std::string target = resolveLinks(path);
     const Existing old = checkTarget(path, target);
     tidyFolder(folderOf(target));
@@ -549,6 +576,8 @@ void writeFilesTogether(const std::string& first, const std::string& firstBytes,
 
 void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
                         const std::string& second, const BytePieces& secondBytes) {
+    refuseIfReadOnly(first);
+    refuseIfReadOnly(second);
     const std::string target1 = absolute(resolveLinks(first));
     const std::string target2 = absolute(resolveLinks(second));
     const Existing old1 = checkTarget(first, target1);
@@ -630,6 +659,10 @@ void removeLeftoverSaves(const std::string& folder, std::time_t before) {
 }
 
 void finishInterruptedPair(const std::string& first) {
+    // A folder opened read-only belongs to another running program, whose note this may be.
+    const RefusedFolder& r = refused();
+    if (!r.folder.empty() && absolute(first).starts_with(r.folder))
+        return;
     const std::string target = absolute(resolveLinks(first));
     const std::string note = folderOf(target) + kPairPrefix + baseName(target);
     if (::access(note.c_str(), F_OK) == 0)

@@ -70,6 +70,11 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
 // stands beside `first`. Call it before reading either file of the pair.
 void finishInterruptedPair(const std::string& first);
 
+// While set, every write of a file under `folder` (ending in "/"; backups and notes included)
+// is refused with FileError naming the file and `reason`: the program opened that folder
+// read-only. An empty folder lifts it.
+void refuseWritesUnder(const std::string& folder, const std::string& reason);
+
 // The folder part of a path including its last "/", or "" when there is none.
 std::string folderOf(const std::string& path);
 

@@ -1,47 +1,215 @@
 #include "common/NameOrder.h"
 
+#include "common/HugePages.h"
 #include "common/TextViews.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace tk {
 
 namespace {
 
-// The first 16 lower-cased bytes of a name as two numbers, zero-padded: comparing them
-// decides most comparisons of names from one compact array, without visiting the names.
-// Equal numbers do not mean equal names ("ab" and "ab\0"); the names then decide.
-struct SortKey {
-    std::uint64_t high = 0, low = 0;
+// The folded bytes an entry carries: sixteen, so that the names' first bytes are read once,
+// in the names' own order, and later bytes from the buffer far less often.
+constexpr std::size_t kKeptBytes = 16;
+
+// One name in the sort: where its folded bytes stand in the key buffer, and sixteen of them
+// from the current depth on, so that most steps read no bytes outside this record.
+struct Entry {
+    std::uint64_t words[kKeptBytes / 8] = {}; // folded bytes from a multiple of 16 on
+    std::uint32_t at = 0;                     // its folded bytes in the key buffer
+    std::uint32_t size = 0;
     int index = 0;
+
+    std::uint64_t wordAt(std::size_t depth) const { return words[depth % kKeptBytes / 8]; }
 };
 
-std::uint64_t foldedWord(std::string_view name, std::size_t from) {
-    std::uint64_t word = 0;
-    for (std::size_t k = from; k < from + 8; ++k)
-        word = word << 8 | (k < name.size() ? foldedByte(name[k]) : 0);
-    return word;
-}
+// A run of entries whose names agree on their first `depth` folded bytes.
+struct Run {
+    std::size_t from, to, depth;
+};
+
+// Below this many names a run is put in order by comparing the rest of their folded bytes.
+constexpr std::size_t kSmallRun = 16;
+
+class NameSort {
+  public:
+    explicit NameSort(const std::vector<std::string_view>& names) {
+        std::size_t bytes = 0;
+        for (const std::string_view name : names)
+            bytes += name.size();
+        sized(folded_, bytes + kKeptBytes); // room for the words read at a name's last byte
+        sized(entries_, names.size());
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string_view name = names[i];
+            for (std::size_t k = 0; k < name.size(); ++k)
+                folded_[at + k] = foldedByte(name[k]);
+            Entry& e = entries_[i];
+            e.at = static_cast<std::uint32_t>(at);
+            e.size = static_cast<std::uint32_t>(name.size());
+            e.index = static_cast<int>(i);
+            at += name.size();
+        }
+        // Positions over 4 GB cannot be kept; such a list is compared byte by byte instead.
+        whole_ = bytes <= UINT32_MAX && names.size() <= INT32_MAX;
+        names_ = &names;
+    }
+
+    std::vector<int> order() {
+        if (!whole_)
+            return comparedOrder();
+        sized(scratch_, entries_.size());
+        std::vector<Run> runs{{0, entries_.size(), 0}};
+        while (!runs.empty()) {
+            const Run run = runs.back();
+            runs.pop_back();
+            if (run.to - run.from <= kSmallRun)
+                orderSmall(run);
+            else
+                spread(run, runs);
+        }
+        std::vector<int> order(entries_.size());
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            order[i] = entries_[i].index;
+        return order;
+    }
+
+  private:
+    // A federation's names make buffers of tens of megabytes, filled at once: huge pages
+    // spare most of their page faults.
+    template <class T> static void sized(std::vector<T>& v, std::size_t n) {
+        v.reserve(n);
+        preferHugePages(v.data(), n * sizeof(T));
+        v.resize(n);
+    }
+
+    // The byte at `depth` of an entry, 0 for a name that has ended, else 1 + the byte, so that
+    // a name that ends sorts before every name it begins.
+    static unsigned digit(const Entry& e, std::size_t depth) {
+        if (depth >= e.size)
+            return 0;
+        return 1 + static_cast<unsigned>((e.wordAt(depth) >> (56 - 8 * (depth % 8))) & 0xFF);
+    }
+
+    void loadWord(Entry& e, std::size_t depth) const {
+        const unsigned char* bytes = folded_.data() + e.at + depth;
+        for (std::uint64_t& word : e.words) {
+            word = 0;
+            for (int k = 0; k < 8; ++k)
+                word = word << 8 | *bytes++;
+        }
+    }
+
+    // How many bytes from `depth` on every name of the run shares, within the words the
+    // entries hold and before the shortest name ends: one look at each entry steps over them
+    // all, where the spread by bytes would take a pass for each.
+    std::size_t sharedBytes(const Run& run) const {
+        std::uint64_t differ = 0;
+        std::size_t shortest = SIZE_MAX;
+        const std::uint64_t first = entries_[run.from].wordAt(run.depth);
+        for (std::size_t i = run.from; i < run.to; ++i) {
+            differ |= entries_[i].wordAt(run.depth) ^ first;
+            shortest = std::min<std::size_t>(shortest, entries_[i].size);
+        }
+        const std::size_t inWord = run.depth % 8;
+        const std::uint64_t rest = differ << (8 * inWord);
+        const std::size_t same =
+            rest == 0 ? 8 - inWord : static_cast<std::size_t>(std::countl_zero(rest)) / 8;
+        return std::min(same, shortest > run.depth ? shortest - run.depth : 0);
+    }
+
+    // Distributes a run by its byte at `depth`, keeping the order within each byte (a counting
+    // sort), and queues the runs that still need ordering. Names that ended are equal and
+    // stay as they stand.
+    void spread(Run run, std::vector<Run>& runs) {
+        for (;;) {
+            if (run.depth % kKeptBytes == 0)
+                for (std::size_t i = run.from; i < run.to; ++i) {
+                    // The names' bytes lie in their first order, far apart by now.
+                    if (i + 8 < run.to)
+                        __builtin_prefetch(folded_.data() + entries_[i + 8].at + run.depth);
+                    loadWord(entries_[i], run.depth);
+                }
+            if (const std::size_t same = sharedBytes(run)) {
+                run.depth += same;
+                continue;
+            }
+            std::size_t counts[257] = {};
+            for (std::size_t i = run.from; i < run.to; ++i)
+                ++counts[digit(entries_[i], run.depth)];
+            if (counts[0] == run.to - run.from)
+                return; // every name ended: all equal
+            std::size_t starts[257];
+            std::size_t next = run.from;
+            for (int d = 0; d < 257; ++d) {
+                starts[d] = next;
+                next += counts[d];
+            }
+            std::size_t place[257];
+            std::copy(std::begin(starts), std::end(starts), std::begin(place));
+            for (std::size_t i = run.from; i < run.to; ++i)
+                scratch_[place[digit(entries_[i], run.depth)]++] = entries_[i];
+            std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(run.from),
+                      scratch_.begin() + static_cast<std::ptrdiff_t>(run.to),
+                      entries_.begin() + static_cast<std::ptrdiff_t>(run.from));
+            for (int d = 1; d < 257; ++d)
+                if (counts[d] > 1)
+                    runs.push_back({starts[d], starts[d] + counts[d], run.depth + 1});
+            return;
+        }
+    }
+
+    // The rest of two names' folded bytes from `depth`, the shorter first when one begins the
+    // other.
+    bool restLess(const Entry& a, const Entry& b, std::size_t depth) const {
+        const std::size_t shorter = std::min(a.size, b.size);
+        if (shorter > depth) {
+            const int c = std::memcmp(folded_.data() + a.at + depth, folded_.data() + b.at + depth,
+                                      shorter - depth);
+            if (c != 0)
+                return c < 0;
+        }
+        return a.size < b.size;
+    }
+
+    // A few names: an insertion sort that moves a name only past names truly above it.
+    void orderSmall(Run run) {
+        for (std::size_t i = run.from + 1; i < run.to; ++i) {
+            const Entry e = entries_[i];
+            std::size_t j = i;
+            while (j > run.from && restLess(e, entries_[j - 1], run.depth)) {
+                entries_[j] = entries_[j - 1];
+                --j;
+            }
+            entries_[j] = e;
+        }
+    }
+
+    std::vector<int> comparedOrder() const {
+        std::vector<int> order(names_->size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            return compareNoCase((*names_)[static_cast<std::size_t>(a)],
+                                 (*names_)[static_cast<std::size_t>(b)]) < 0;
+        });
+        return order;
+    }
+
+    std::vector<unsigned char> folded_;
+    std::vector<Entry> entries_, scratch_;
+    const std::vector<std::string_view>* names_ = nullptr;
+    bool whole_ = true;
+};
 
 } // namespace
 
 std::vector<int> stableNameOrder(const std::vector<std::string_view>& names) {
-    std::vector<SortKey> keys(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        keys[i] = {foldedWord(names[i], 0), foldedWord(names[i], 8), static_cast<int>(i)};
-    std::stable_sort(keys.begin(), keys.end(), [&names](const SortKey& a, const SortKey& b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        return compareNoCase(names[static_cast<std::size_t>(a.index)],
-                             names[static_cast<std::size_t>(b.index)]) < 0;
-    });
-    std::vector<int> order(names.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        order[i] = keys[i].index;
-    return order;
+    return NameSort(names).order();
 }
 
 } // namespace tk

@@ -1,5 +1,7 @@
 #include "common/StringGrid.h"
 
+#include "common/HugePages.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,6 +19,8 @@ void StringGrid::setColCount(int n) {
 }
 
 void StringGrid::setRowCount(int n) {
+    if (std::max(n, 1) != rowCount_)
+        reordered();
     rowCount_ = std::max(n, 1);
     row_ = std::min(row_, rowCount_ - 1);
     changed();
@@ -69,6 +73,8 @@ void StringGrid::setCell(int col, int row, std::string_view text) {
     // The text may be a view of one of this grid's cells, which the store's growth moves:
     // it is taken before the store grows.
     CellText taken(text);
+    if (col == 0)
+        reordered();
     store(col, row);
     at(col, row) = std::move(taken);
     changed();
@@ -79,6 +85,7 @@ void StringGrid::clearRow(int row) {
         return;
     for (int c = 0; c < colCount_ && c < width_; ++c)
         at(c, row).clear();
+    reordered();
     changed();
 }
 
@@ -100,6 +107,7 @@ void StringGrid::moveRow(int from, int to) {
             std::move_backward(rowAt(to), rowAt(from), rowAt(from + 1));
         std::move(held.begin(), held.end(), rowAt(to));
     }
+    reordered();
     changed();
 }
 
@@ -118,6 +126,7 @@ void StringGrid::removeRow(int row) {
             at(c, end).clear();
     rowCount_ = std::max(last, 1);
     row_ = std::min(row_, rowCount_ - 1);
+    reordered();
     changed();
 }
 
@@ -132,14 +141,23 @@ void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int f
         store(toCol - 1, first + static_cast<int>(order.size()) - 1);
         std::vector<CellText> moved;
         moved.reserve(order.size() * static_cast<std::size_t>(toCol - fromCol));
-        for (const int from : order)
+        preferHugePages(moved.data(), moved.capacity() * sizeof(CellText));
+        // The rows are gathered in an order of their own, far apart in a long list: each is
+        // asked for a few rows ahead, so that the waits for memory overlap.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i + kAhead < order.size())
+                __builtin_prefetch(&at(fromCol, first + order[i + kAhead]));
             for (int c = fromCol; c < toCol; ++c)
-                moved.push_back(std::move(at(c, first + from)));
+                moved.push_back(std::move(at(c, first + order[i])));
+        }
         auto next = moved.begin();
         for (int r = 0; r < static_cast<int>(order.size()); ++r)
             for (int c = fromCol; c < toCol; ++c)
                 at(c, first + r) = std::move(*next++);
     }
+    if (fromCol == 0)
+        reordered();
     changed();
 }
 
@@ -153,6 +171,7 @@ void StringGrid::takeRows(int first, std::vector<CellText> cells, int width) {
         cells_ = std::move(cells);
         width_ = width;
         storedRows_ = rows;
+        reordered();
         changed();
         return;
     }
@@ -165,6 +184,7 @@ void StringGrid::takeRows(int first, std::vector<CellText> cells, int width) {
         for (int c = 0; c < width_; ++c)
             at(c, first + r) =
                 c < width ? std::move(cells[static_cast<std::size_t>(r) * width + c]) : CellText();
+    reordered();
     changed();
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/CellText.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,12 @@ class StringGrid {
     int row() const { return row_; }
     void setCurrent(int col, int row);
 
+    // A caller that has seen the rows in its order marks the grid; the mark holds until the
+    // first column or the rows change (a cell of another column leaves it). The player lists
+    // keep their name order this way, so that a change of one row is placed by a search.
+    void markRowsOrdered() { orderedAt_ = orderVersion_; }
+    bool rowsOrdered() const { return orderedAt_ == orderVersion_; }
+
     // Called after every change, so a view can repaint; the view coalesces a burst of
     // changes into one repaint.
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
@@ -72,6 +79,8 @@ class StringGrid {
 
   private:
     void changed();
+    // A change of the first column or of the rows' places: the order mark goes.
+    void reordered() { ++orderVersion_; }
     // Makes room for the cell: the stored rows grow to reach `row`, and every stored row to
     // reach `col`.
     void store(int col, int row);
@@ -95,6 +104,8 @@ class StringGrid {
     int storedRows_ = 0;
     std::vector<int> widths_; // by column; columns past its end have the default width
     unsigned layoutVersion_ = 0;
+    std::uint64_t orderVersion_ = 0;
+    std::uint64_t orderedAt_ = UINT64_MAX;
     std::function<void()> observer_;
 };
 

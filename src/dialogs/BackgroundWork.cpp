@@ -19,6 +19,7 @@ namespace {
 // What the worker and the window share: only atomics, and the error once the worker ended.
 struct Shared {
     std::atomic<std::size_t> done{0};
+    std::atomic<std::size_t> total{0}; // as the work reports it, when the caller knew none
     std::atomic<bool> cancel{false};
     std::atomic<bool> finished{false};
     std::exception_ptr error;
@@ -66,8 +67,9 @@ bool runWithProgress(const std::string& label, std::size_t total,
     Shared shared;
     std::thread worker([&] {
         try {
-            work([&](std::size_t done, std::size_t) {
+            work([&](std::size_t done, std::size_t reportedTotal) {
                 shared.done = done;
+                shared.total = reportedTotal;
                 return !shared.cancel.load();
             });
         } catch (...) {
@@ -93,7 +95,7 @@ bool runWithProgress(const std::string& label, std::size_t total,
             loop.quit();
             return;
         }
-        dialog.setValue(stepOf(shared.done, total));
+        dialog.setValue(stepOf(shared.done, total != 0 ? total : shared.total.load()));
     });
     poll.start(30);
     if (!shared.finished)

@@ -19,9 +19,9 @@ inline constexpr std::size_t kBigFileBytes = 4u << 20;
 enum class Cancel { Offered, NotOffered };
 
 // Runs `work` on a worker thread and waits, showing `label` and the progress the work
-// reports of `total`. The work stops when its ReadProgress returns false, by throwing
-// ReadCancelled (readFileWhole does). Returns false when the user cancelled; rethrows any
-// other error of the work on this thread.
+// reports of `total` (0: of the total the work reports with its progress). The work stops when its
+// ReadProgress returns false, by throwing ReadCancelled (readFileWhole does). Returns false when
+// the user cancelled; rethrows any other error of the work on this thread.
 bool runWithProgress(const std::string& label, std::size_t total,
                      const std::function<void(const ReadProgress&)>& work,
                      Cancel cancel = Cancel::Offered);

@@ -28,8 +28,9 @@ struct DialogRequest {
     // the language table (the application title, in windows-1252, for the custom kind); for
     // an input dialog the caption given.
     std::string caption;
-    std::string prompt;       // input dialog
-    std::string defaultValue; // input dialog: the text the edit box starts with
+    std::string prompt;         // input dialog
+    std::string defaultValue;   // input dialog: the text the edit box starts with
+    MsgCaptions buttonCaptions; // message dialog: the buttons' captions of the caller's own
 };
 
 struct DialogAnswer {

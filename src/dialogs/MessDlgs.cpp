@@ -134,15 +134,18 @@ struct MessageMeasures {
 };
 
 void addButtons(TMessageForm& form, QWidget* container, MsgButtons buttons, int language,
-                const MessageMeasures& m, int top, int x) {
+                const MessageMeasures& m, int top, int x, const MsgCaptions& captions) {
     const int defaultBit = defaultButtonOf(buttons);
     const int cancelBit = cancelButtonOf(buttons);
     QPushButton* first = nullptr;
     for (int bit = 0; bit < kMsgButtonCount; ++bit) {
         if (!has(buttons, bit))
             continue;
+        const auto own = captions.find(bit);
         QPushButton* button = makeMsgButton(
-            container, msgLanguageText(MsgTexts[language].ButtonCaptions[bit], language));
+            container, own != captions.end()
+                           ? toQ(own->second)
+                           : msgLanguageText(MsgTexts[language].ButtonCaptions[bit], language));
         button->setObjectName(QString::fromLatin1(kButtonNames[bit]));
         button->setGeometry(x, top, m.buttonWidth, m.buttonHeight);
         if (bit == mbHelp)
@@ -176,13 +179,24 @@ int msgButtonResult(int bit) {
 }
 
 TMessageForm* MsgBuildDialog(const std::string& text, int kind, MsgButtons buttons, int language) {
+    return MsgBuildDialog(text, kind, buttons, language, {});
+}
+
+TMessageForm* MsgBuildDialog(const std::string& text, int kind, MsgButtons buttons, int language,
+                             const MsgCaptions& captions) {
     auto* form = new TMessageForm(msgOwnerWindow());
     XiPanel* panel = addMsgPanel(*form);
     QWidget* container = panel ? static_cast<QWidget*>(panel) : form;
     applyMsgFrame(*form);
 
     const QFont canvasFont = form->font();
-    const MessageMeasures m(MeasureAverageChar(canvasFont));
+    const QSize average = MeasureAverageChar(canvasFont);
+    MessageMeasures m(average);
+    // Buttons of the caller's own captions are widened to the longest of them, all alike.
+    for (const auto& [bit, caption] : captions)
+        m.buttonWidth =
+            std::max(m.buttonWidth, QFontMetrics(canvasFont).horizontalAdvance(toQ(caption)) +
+                                        4 * average.width());
     const QString message = msgDisplayText(text);
     const QRect textRect = QFontMetrics(canvasFont)
                                .boundingRect(QRect(0, 0, msgScreenSize().width() / 2, 0),
@@ -225,13 +239,18 @@ TMessageForm* MsgBuildDialog(const std::string& text, int kind, MsgButtons butto
     label->raise();
 
     addButtons(*form, container, buttons, language, m, blockHeight + m.vMargin + m.vSpacing,
-               (clientWidth - rowWidth) / 2);
+               (clientWidth - rowWidth) / 2, captions);
     applyRoundCorners(*form);
     return form;
 }
 
 int MsgDialogAt(const std::string& text, int kind, MsgButtons buttons, int helpContext, int x,
                 int y, int language) {
+    return MsgDialogCaptions(text, kind, buttons, {}, helpContext, x, y, language);
+}
+
+int MsgDialogCaptions(const std::string& text, int kind, MsgButtons buttons,
+                      const MsgCaptions& captions, int helpContext, int x, int y, int language) {
     if (const DialogResponder& responder = dialogResponder()) {
         DialogRequest request;
         request.kind = DialogRequestKind::Message;
@@ -243,10 +262,11 @@ int MsgDialogAt(const std::string& text, int kind, MsgButtons buttons, int helpC
         request.y = y;
         request.language = language;
         request.caption = requestCaption(kind, language);
+        request.buttonCaptions = captions;
         return responder(request).result;
     }
     // The form goes with this call whatever happens, also when its owner went first.
-    QPointer<TMessageForm> form = MsgBuildDialog(text, kind, buttons, language);
+    QPointer<TMessageForm> form = MsgBuildDialog(text, kind, buttons, language, captions);
     struct Deleter {
         QPointer<TMessageForm>& form;
         ~Deleter() { delete form.data(); }

@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ constexpr int mbHelp = 10;
 constexpr int kMsgButtonCount = 11;
 
 using MsgButtons = std::uint16_t;
+// Captions of a caller's own, by button bit (mbRetry, ...), in windows-1252.
+using MsgCaptions = std::map<int, std::string>;
 constexpr MsgButtons msgButton(int bit) {
     return static_cast<MsgButtons>(1u << bit);
 }
@@ -102,10 +105,17 @@ int MsgDialogLang(const std::string& text, int kind, MsgButtons buttons, int hel
                   int language);
 int MsgDialogAt(const std::string& text, int kind, MsgButtons buttons, int helpContext, int x,
                 int y, int language);
+// The message dialog with captions of the caller's own on some buttons (by button bit); the
+// results stay the buttons' own (mbRetry answers mrRetry whatever its caption says).
+int MsgDialogCaptions(const std::string& text, int kind, MsgButtons buttons,
+                      const MsgCaptions& captions, int helpContext = 0, int x = -1, int y = -1,
+                      int language = MsgLanguage);
 // An information message with OK.
 int MsgShow(const std::string& text);
 // The message dialog built but not shown; the caller owns (and deletes) the form.
 TMessageForm* MsgBuildDialog(const std::string& text, int kind, MsgButtons buttons, int language);
+TMessageForm* MsgBuildDialog(const std::string& text, int kind, MsgButtons buttons, int language,
+                             const MsgCaptions& captions);
 
 // The input dialog. MsgInputQuery sets value to defaultText first, so after a cancel value
 // holds the default text; MsgInputDialog leaves value unchanged on cancel.

@@ -5,6 +5,18 @@
 
 namespace tk {
 
+namespace {
+
+// Taking a row out leaves the others in their order.
+void removeListRow(StringGrid& list, int row) {
+    const bool ordered = list.rowsOrdered();
+    removeGridRow(list, row);
+    if (ordered)
+        list.markRowsOrdered();
+}
+
+} // namespace
+
 int selectedPlayerRow(const StringGrid& list, int row) {
     if (row < 1 || row >= list.rowCount() || list.cell(kListName, row).empty())
         return -1;
@@ -14,10 +26,9 @@ int selectedPlayerRow(const StringGrid& list, int row) {
 bool movePlayer(StringGrid& from, int row, StringGrid& to) {
     if (selectedPlayerRow(from, row) < 0)
         return false;
-    addPlayerRow(to, from.cell(kListName, row), from.cell(kListClub, row),
-                 from.cell(kListRating, row));
-    removeGridRow(from, row);
-    SortGrid(to);
+    addPlayerInOrder(to, from.cell(kListName, row), from.cell(kListClub, row),
+                     from.cell(kListRating, row));
+    removeListRow(from, row);
     return true;
 }
 
@@ -28,7 +39,7 @@ std::string deleteQuestion(std::string_view name) {
 bool deletePassivePlayer(StringGrid& sg3, int row) {
     if (selectedPlayerRow(sg3, row) < 0)
         return false;
-    removeGridRow(sg3, row);
+    removeListRow(sg3, row);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/FileIO.h"
+#include "common/HugePages.h"
 #include "common/NameOrder.h"
 #include "common/Text.h"
 #include "common/TextLimits.h"
@@ -26,6 +27,10 @@ bool nameLess(std::string_view a, std::string_view b) {
 constexpr std::size_t kWidth = kListColumns;
 
 CellText& cellOf(std::vector<CellText>& cells, std::size_t row, int col) {
+    return cells[row * kWidth + static_cast<std::size_t>(col)];
+}
+
+const CellText& cellOf(const std::vector<CellText>& cells, std::size_t row, int col) {
     return cells[row * kWidth + static_cast<std::size_t>(col)];
 }
 
@@ -111,6 +116,21 @@ RunShape shapeOf(const Names& names) {
     return {};
 }
 
+// The named rows from row 1 in order, with no free row above a named one.
+bool namesInOrder(const std::vector<CellText>& cells) {
+    const std::size_t rows = cells.size() / kWidth;
+    std::size_t named = 1;
+    while (named < rows && !cellOf(cells, named, kListName).empty())
+        ++named;
+    for (std::size_t r = named; r < rows; ++r)
+        if (!cellOf(cells, r, kListName).empty())
+            return false;
+    for (std::size_t r = 2; r < named; ++r)
+        if (nameLess(cellOf(cells, r, kListName).view(), cellOf(cells, r - 1, kListName).view()))
+            return false;
+    return true;
+}
+
 void blankDataRows(StringGrid& list) {
     for (int r = 1; r < list.rowCount(); ++r)
         list.clearRow(r);
@@ -133,6 +153,7 @@ void sortRows(std::vector<CellText>& cells) {
     const std::size_t rows = cells.size() / kWidth;
     Names names;
     names.reserve(rows);
+    preferHugePages(names.data(), rows * sizeof(std::string_view));
     for (std::size_t r = 1; r < rows && !cellOf(cells, r, kListName).empty(); ++r)
         names.push_back(cellOf(cells, r, kListName).view());
     if (shapeOf(names).kind == RunShape::Sorted)
@@ -173,6 +194,7 @@ void sortSegment(StringGrid& list, int first, int last) {
         return;
     Names names;
     names.reserve(static_cast<std::size_t>(last - first));
+    preferHugePages(names.data(), names.capacity() * sizeof(std::string_view));
     for (int r = first; r < last; ++r)
         names.push_back(list.cell(kListName, r));
     const RunShape shape = shapeOf(names);
@@ -295,6 +317,7 @@ class ListParse {
         keepRowsAfterAdding(rows_.active);
         sortRows(rows_.active);
         keepRowsAfterAdding(rows_.passive);
+        rows_.passiveInOrder = namesInOrder(rows_.passive);
         return std::move(rows_);
     }
 
@@ -330,6 +353,9 @@ void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {
     blankDataRows(sg3);
     fillDataRows(sg1, std::move(rows.active));
     fillDataRows(sg3, std::move(rows.passive));
+    sg1.markRowsOrdered();
+    if (rows.passiveInOrder)
+        sg3.markRowsOrdered();
 }
 
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {
@@ -339,14 +365,17 @@ std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {
     return out;
 }
 
-void savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3) {
+FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3) {
     backupBeforeWrite(path, backupTimeNow());
-    writeFileAtomic(path, playerListBytes(sg1, sg3));
+    const std::string bytes = playerListBytes(sg1, sg3);
+    writeFileAtomic(path, bytes);
+    return identityAfterWrite(path, BytePieces{bytes});
 }
 
-void addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,
-                  std::string_view rating) {
-    int row = 1;
+int addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,
+                 std::string_view rating) {
+    // In a list marked in order every free row stands below the named ones.
+    int row = list.rowsOrdered() ? lastNamedRow(list) + 1 : 1;
     while (row < list.rowCount() && !list.cell(kListName, row).empty())
         ++row;
     if (row == list.rowCount())
@@ -354,16 +383,74 @@ void addPlayerRow(StringGrid& list, std::string_view name, std::string_view club
     list.setCell(kListName, row, name);
     list.setCell(kListClub, row, club);
     list.setCell(kListRating, row, rating);
+    return row;
+}
+
+void addPlayerInOrder(StringGrid& list, std::string_view name, std::string_view club,
+                      std::string_view rating) {
+    const bool ordered = list.rowsOrdered();
+    const int row = addPlayerRow(list, name, club, rating);
+    if (ordered)
+        placePlayerRow(list, row);
+    else
+        SortGrid(list);
 }
 
 void SortGrid(StringGrid& list) {
+    if (list.rowsOrdered())
+        return;
     int first = 1;
+    bool freeSeen = false, namedBelowFree = false;
     for (int r = 1; r <= list.rowCount(); ++r) {
         if (r == list.rowCount() || list.cell(kListName, r).empty()) {
             sortSegment(list, first, r);
             first = r + 1;
+            freeSeen = true;
+        } else {
+            namedBelowFree = namedBelowFree || freeSeen;
         }
     }
+    // The mark promises the named rows in order with every free row below them, which lets
+    // the next change of one row be placed by a search.
+    if (!namedBelowFree)
+        list.markRowsOrdered();
+}
+
+int lastNamedRow(const StringGrid& list, int skipped) {
+    int last = list.rowCount() - 1;
+    while (last >= 1 && (last == skipped || list.cell(kListName, last).empty()))
+        --last;
+    return last;
+}
+
+void placePlayerRow(StringGrid& list, int row) {
+    if (row < 1 || row >= list.rowCount() || list.cell(kListName, row).empty()) {
+        SortGrid(list);
+        return;
+    }
+    // The other named rows are rows 1 .. last, in order; a row filled below them joins them.
+    const int last = lastNamedRow(list, row);
+    if (row > last + 1) {
+        list.moveRow(row, last + 1);
+        row = last + 1;
+    }
+    const int end = std::max(row, last); // the named rows are 1 .. end, `row` among them
+    const std::string_view x = list.cell(kListName, row);
+    const auto other = [&](int j) { return list.cell(kListName, j < row - 1 ? 1 + j : 2 + j); };
+    int lo = 0, hi = end - 1; // first other not below x
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        compareNoCase(other(mid), x) < 0 ? lo = mid + 1 : hi = mid;
+    }
+    const int lower = lo;
+    hi = end - 1; // first other above x
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        compareNoCase(x, other(mid)) < 0 ? hi = mid : lo = mid + 1;
+    }
+    // A stable sort takes the row past the equal names above it, not past those below.
+    list.moveRow(row, 1 + std::clamp(row - 1, lower, lo));
+    list.markRowsOrdered();
 }
 
 } // namespace tk

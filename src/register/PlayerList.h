@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/FileIO.h"
+#include "common/FileIdentity.h"
 #include "common/StringGrid.h"
 
 #include <optional>
@@ -46,6 +47,7 @@ bool prepareRegisterRead(const std::string& path);
 // list's titles, so that the cells become the list's store as they stand.
 struct PlayerListRows {
     std::vector<CellText> active, passive;
+    bool passiveInOrder = false; // the file's passive rows happen to stand in name order
 };
 PlayerListRows parsePlayerList(std::string_view bytes);
 // The same read from the file a chunk at a time, so that its bytes are never held whole.
@@ -56,17 +58,32 @@ void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3);
 // The file's bytes: active rows then passive rows, rows with an empty name left out.
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
 // Writes the file atomically after backing up the old one; throws BackupError or FileError
-// and leaves the old file when either fails.
-void savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);
+// and leaves the old file when either fails. Returns what the file holds now.
+FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);
 
 // A row is free when its name is empty. The entry goes into the first free data row, or a
-// new last row when none is free. Names shorter than three characters (only a hand-edited
-// file has them) therefore keep their rows.
-void addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,
-                  std::string_view rating);
+// new last row when none is free; returns that row. Names shorter than three characters (only
+// a hand-edited file has them) therefore keep their rows.
+int addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,
+                 std::string_view rating);
+// addPlayerRow, then the list sorted: by a search for the new row's place when the list was
+// marked in order, by SortGrid otherwise.
+void addPlayerInOrder(StringGrid& list, std::string_view name, std::string_view club,
+                      std::string_view rating);
 
 // Sorts the data rows by name, lower-cased by the fixed case table and compared byte by byte;
 // equal names keep their order, and a row with an empty name stays put with no row passing it.
+// A list whose free rows all stand below its named ones is then marked in order
+// (StringGrid::markRowsOrdered), and a list still marked is left as it is.
 void SortGrid(StringGrid& list);
+
+// After one row of a list marked in order changed (named anew, or filled below the named
+// rows), moves that row where SortGrid would take it: found by a search of the other rows,
+// only the rows between moving. The list is marked in order again. A row without a name is
+// left to SortGrid.
+void placePlayerRow(StringGrid& list, int row);
+
+// The last data row with a name (0 when none), `skipped` passed over.
+int lastNamedRow(const StringGrid& list, int skipped = -1);
 
 } // namespace tk

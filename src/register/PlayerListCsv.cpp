@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/TextLimits.h"
+#include "register/FederationList.h"
 #include "register/PlayerList.h"
 #include "register/PlayerPanel.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 struct Columns {
     int name = 0, club = 1, rating = 2; // -1: the file has no such column
+    // A split-name list: the name is joined from these two, `name` is then unused.
+    int surname = -1, firstName = -1;
 };
 
 enum class Title { None, Name, Club, Rating };
@@ -137,7 +140,7 @@ class RowJudge {
             return row;
         }
         std::string rating;
-        if (!takeField(fieldAt(record, columns_.name), encoding_, row.name, row) ||
+        if (!takeName(record, row) ||
             !takeField(fieldAt(record, columns_.club), encoding_, row.club, row) ||
             !takeField(fieldAt(record, columns_.rating), encoding_, rating, row))
             return row;
@@ -152,6 +155,17 @@ class RowJudge {
     }
 
   private:
+    bool takeName(const CsvRecord& record, ImportRow& row) const {
+        if (columns_.surname < 0)
+            return takeField(fieldAt(record, columns_.name), encoding_, row.name, row);
+        std::string surname, firstName;
+        if (!takeField(fieldAt(record, columns_.surname), encoding_, surname, row) ||
+            !takeField(fieldAt(record, columns_.firstName), encoding_, firstName, row))
+            return false;
+        row.name = joinedName(surname, firstName);
+        return true;
+    }
+
     void judgeByPanelRules(ImportRow& row, const std::string& rating) {
         // The panel's own checks of name and rating; the lists are searched through the index.
         const PanelCheck check =
@@ -199,10 +213,61 @@ class RowJudge {
     std::unordered_map<std::string, std::size_t> seen_; // lower-cased name -> its line
 };
 
+std::vector<std::string> titlesOf(const CsvRecord& record, CsvEncoding encoding) {
+    std::vector<std::string> titles;
+    for (const auto& field : record.fields)
+        titles.push_back(csvFieldToCp1252(field, encoding).text);
+    return titles;
+}
+
+// Every column but the ones that hold the name and the club.
+std::vector<int> ratingChoicesOf(std::size_t count, const Columns& c) {
+    std::vector<int> choices;
+    for (int i = 0; i < static_cast<int>(count); ++i)
+        if (i != c.name && i != c.club && i != c.surname && i != c.firstName)
+            choices.push_back(i);
+    return choices;
+}
+
+// Reads the first record as a header when it is one: sets the import's header fields and the
+// columns. False with the import's error set when the header lacks a column it needs.
+bool takeHeader(PlayerImport& import, const CsvRecord& first, int ratingColumn, Columns& columns) {
+    const std::vector<std::string> titles = titlesOf(first, import.encoding);
+    if (const auto split = splitNameLayout(titles, ratingColumn)) {
+        import.header = true;
+        import.titles = titles;
+        import.error = splitNameLayoutError(*split);
+        columns = {-1, split->club, split->rating, split->surname, split->firstName};
+        import.ratingChoices = split->ratingChoices;
+        import.ratingColumn = split->rating;
+        return import.error.empty();
+    }
+    const auto header = headerColumns(first, import.encoding);
+    if (!header)
+        return true;
+    import.header = true;
+    import.titles = titles;
+    columns = *header;
+    if (columns.name < 0) {
+        import.error = "Otsikkorivilt\xE4 puuttuu sarake \"nimi\" tai \"pelaaja\".";
+        return false;
+    }
+    import.ratingChoices = ratingChoicesOf(titles.size(), columns);
+    const auto& choices = import.ratingChoices;
+    if (std::find(choices.begin(), choices.end(), ratingColumn) != choices.end())
+        columns.rating = ratingColumn;
+    import.ratingColumn = columns.rating;
+    if (columns.rating < 0) {
+        import.error = "Otsikkorivilt\xE4 puuttuu sarake \"pelo\" tai \"rating\".";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
-                              const ReadProgress& progress) {
+                              int ratingColumn, const ReadProgress& progress) {
     PlayerImport import;
     import.encoding = detectCsvEncoding(bytes);
     const std::string_view text = withoutByteOrderMark(bytes);
@@ -215,21 +280,10 @@ PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, con
             first = std::move(record);
 
     Columns columns;
-    if (first) {
-        if (const auto header = headerColumns(*first, import.encoding)) {
-            import.header = true;
-            columns = *header;
-            first.reset();
-            if (columns.name < 0) {
-                import.error = "Otsikkorivilt\xE4 puuttuu sarake \"nimi\" tai \"pelaaja\".";
-                return import;
-            }
-            if (columns.rating < 0) {
-                import.error = "Otsikkorivilt\xE4 puuttuu sarake \"pelo\" tai \"rating\".";
-                return import;
-            }
-        }
-    }
+    if (first && !takeHeader(import, *first, ratingColumn, columns))
+        return import;
+    if (import.header)
+        first.reset();
     RowJudge judge(import.encoding, columns, sg1, sg3);
     if (first)
         import.rows.push_back(judge.judge(*first));

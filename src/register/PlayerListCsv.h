@@ -41,15 +41,24 @@ struct PlayerImport {
     CsvEncoding encoding = CsvEncoding::Utf8;
     char separator = ';';
     bool header = false;
+    // The header's titles (windows-1252), the columns the rating may be taken from (all of
+    // them but the names' and the club's) and the one it is taken from; empty and -1 for a
+    // file without a header.
+    std::vector<std::string> titles;
+    std::vector<int> ratingChoices;
+    int ratingColumn = -1;
     // When the whole file is refused (no name column, no rating column, no rows), the reason;
     // `rows` is then empty.
     std::string error;
     std::vector<ImportRow> rows;
 };
 
-// Reads the file's bytes against the two lists. A first row that holds any of the titles
-// "nimi", "pelaaja", "seura", "pelo", "rating" (any case) is the header and finds the columns
-// by their titles; otherwise the columns are name, club, rating in that order. Rows whose
+// Reads the file's bytes against the two lists. A first row with a "Sukunimi" column is the
+// header of a split-name list (FederationList.h): the name is "Sukunimi Etunimi". Else a first
+// row that holds any of the titles "nimi", "pelaaja", "seura", "pelo", "rating" (any case) is
+// the header and finds the columns by their titles; otherwise the columns are name, club,
+// rating in that order. With a header, `ratingColumn` >= 0 among the choices takes the rating
+// from that column instead. Rows whose
 // fields are all empty are left out. Each row is refused, in this order, for a broken quote,
 // a character windows-1252 cannot hold or broken UTF-8, a line break or other control
 // character, a name shorter than 5 or longer than 50 characters, a club longer than 20, a
@@ -59,7 +68,7 @@ struct PlayerImport {
 // its bound, refuses the whole file with TooLongError. The progress is told how far the
 // records have been read; ReadCancelled when it asks to stop.
 PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
-                              const ReadProgress& progress = {});
+                              int ratingColumn = -1, const ReadProgress& progress = {});
 
 struct ImportResult {
     int added = 0;

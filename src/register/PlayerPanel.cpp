@@ -57,8 +57,10 @@ std::string panelMessage(PanelVerdict verdict) {
 
 bool applyPlayerPanel(int mode, int selectedRow, const std::string& name, const std::string& club,
                       const std::string& rating, StringGrid& sg1) {
+    const bool ordered = sg1.rowsOrdered();
+    int row = selectedRow;
     if (mode == kPanelNewPlayer) {
-        addPlayerRow(sg1, name, club, rating);
+        row = addPlayerRow(sg1, name, club, rating);
     } else if (mode == kPanelEditPlayer) {
         // The title row is no player; writing there would overwrite the list's titles.
         if (selectedRow < 1 || selectedRow >= sg1.rowCount())
@@ -69,7 +71,10 @@ bool applyPlayerPanel(int mode, int selectedRow, const std::string& name, const 
     } else {
         return false;
     }
-    SortGrid(sg1);
+    if (ordered)
+        placePlayerRow(sg1, row);
+    else
+        SortGrid(sg1);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // they were read from and whether they hold changes that file lacks.
 #pragma once
 
+#include "common/FileIdentity.h"
 #include "common/StringGrid.h"
 
 #include <string>
@@ -13,6 +14,20 @@ struct PlayerRegister {
     StringGrid sg3Data{3, 2, 0, 1}; // the passive players' list
     std::string playerListPath;     // the register the lists were read from
     bool PlayerListSaved = false;
+    // The register file as these lists last read or wrote it: a write first looks whether
+    // something else has changed it since.
+    FileIdentity known;
+    // Set when another program holds the data folder: every save is refused with it.
+    std::string readOnlyReason;
 };
+
+// True when the register file still is what the lists last read or wrote.
+bool registerUnchangedOnDisk(const PlayerRegister& players);
+// The question when it is not.
+std::string changedRegisterQuestion(const std::string& path);
+// The second question before "Lataa uudelleen" drops the lists' unsaved changes.
+inline constexpr const char* kReloadDropsChanges =
+    "T\xE4m\xE4n ikkunan tallentamattomat muutokset pelaajalistoihin menetet\xE4\xE4n. "
+    "Ladataanko tiedosto silti uudelleen?";
 
 } // namespace tk

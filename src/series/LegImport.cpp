@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/TextLimits.h"
+#include "page/CrosstablePage.h"
 #include "page/PageEscapes.h"
 #include "series/LegCleaning.h"
 #include "series/SeriesPage.h"
@@ -230,6 +231,10 @@ std::vector<std::string> importLeg(SeriesState& s, std::string_view pageBytes, i
     if (n < 1 || n > s.legCount)
         throw std::out_of_range("leg number outside the series");
     checkLineLengths(pageBytes);
+    // The crosstable page lies beside the tournament page and is easily picked instead; it
+    // has no table of places, so the leg would come out empty.
+    if (isCrosstablePage(pageBytes))
+        throw Error(kCrosstableNoLeg);
     // The body goes into the series page verbatim: a line of it that the series page reader
     // takes for a block line would end the leg there and lose what follows.
     CleanedLegBody body = cleanLegBody(keptBody(withCrLf(pageBytes)));

@@ -17,6 +17,10 @@ inline constexpr const char* kAddLegCaption = "Lis\xE4\xE4 osakilpailu";
 // The refusal of a leg number outside 1..N (with no series every number is refused).
 inline constexpr const char* kOpenOrCreateFirst = "Avaa tai luo ensin kokonaiskilpailu!";
 
+// The refusal of a crosstable page offered as a leg.
+inline constexpr const char* kCrosstableNoLeg =
+    "Sivu on kilpailun ristitaulukko, ei osakilpailun turnaussivu. Valitse turnaussivu.";
+
 std::string legNumberPrompt(int n);
 
 enum class LegNumberCheck { Cancel, Refused, Ok };
@@ -26,9 +30,10 @@ LegNumberCheck checkLegNumber(const SeriesState& s, std::string_view answer, int
 
 // Takes the tournament page (file bytes) in as leg n (1..N) of the series. Refused before
 // anything changes: a page whose body holds a block line of the series page (a series page
-// picked by mistake, say) with Error naming the line; a page of no players with
-// NoPlayersError; a line or cell past its bound with TooLongError. The kept body is cleaned
-// of what the published page must not run (cleanLegBody); returns what was taken out.
+// picked by mistake, say) with Error naming the line; a crosstable page with Error; a page
+// of no players with NoPlayersError; a line or cell past its bound with TooLongError. The
+// kept body is cleaned of what the published page must not run (cleanLegBody); returns what
+// was taken out.
 std::vector<std::string> importLeg(SeriesState& s, std::string_view pageBytes, int n);
 
 // The body of a page as the import keeps it for the series page: what stands between the

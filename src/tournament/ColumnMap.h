@@ -2,6 +2,9 @@
 // a number (only column 0, the drawn running number, is used by its index).
 #pragma once
 
+#include <array>
+#include <utility>
+
 namespace tk {
 
 struct ColumnMap {
@@ -19,5 +22,20 @@ struct ColumnMap {
 
 // The results table has 11 columns: column 0 and the ten mapped ones.
 constexpr int kResultsColumns = 11;
+
+// The titles of the results table's columns (its row 0, which the page writes as its heads),
+// by column; the parking column has none.
+inline std::array<std::pair<int, const char*>, 10> columnTitles(const ColumnMap& cols) {
+    return {{{0, "Nr"},
+             {cols.colPlayer, "Pelaaja"},
+             {cols.colClub, "Seura"},
+             {cols.colGroup, "Ryhm\xE4"},
+             {cols.colPoints, "Pisteet"},
+             {cols.colOldPelo, "Vanha pelo"},
+             {cols.colNewPelo, "Uusi pelo"},
+             {cols.colChange, "Muutos"},
+             {cols.colComparison, "Vertailu"},
+             {cols.colPlace, "Sija"}}};
+}
 
 } // namespace tk

@@ -56,6 +56,21 @@ long long expectedSumAgainst(std::span<const std::int32_t> ratings, std::size_t 
     return sum - 50;
 }
 
+int ratingDifferenceForScore(int percent) {
+    const int p = std::clamp(percent, 0, 100);
+    if (p < 50)
+        return -ratingDifferenceForScore(100 - p);
+    if (p == 50)
+        return 0;
+    if (p == 100)
+        return 800;
+    // The band whose higher-rated player expects p: the lower-rated one's share 100 - p is 50
+    // in the first band and one less in each next one.
+    const std::size_t band = static_cast<std::size_t>(50 - (100 - p));
+    const long long from = band == 0 ? 0 : kBandEnds[band - 1] + 1;
+    return static_cast<int>((from + kBandEnds[band]) / 2);
+}
+
 int kFactor(int rating) {
     if (rating < 1650)
         return 45;

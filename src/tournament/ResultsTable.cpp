@@ -27,6 +27,8 @@ bool ResultsTable::holdsPlayers() const {
 void ResultsTable::markSaved() {
     savedCells_ = playerCells();
     savedHeader_ = header();
+    savedCrosstable_ = crosstable;
+    savedTieBreakOrder_ = tieBreakOrder;
     forcedUnsaved_ = false;
 }
 
@@ -35,7 +37,8 @@ bool ResultsTable::saved() const {
         return false;
     if (!holdsPlayers())
         return true;
-    return header() == savedHeader_ && playerCells() == savedCells_;
+    return header() == savedHeader_ && crosstable == savedCrosstable_ &&
+           tieBreakOrder == savedTieBreakOrder_ && playerCells() == savedCells_;
 }
 
 } // namespace tk

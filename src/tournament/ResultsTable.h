@@ -4,9 +4,12 @@
 
 #include "common/StringGrid.h"
 #include "tournament/ColumnMap.h"
+#include "tournament/Crosstable.h"
 #include "tournament/RemovedRows.h"
+#include "tournament/TieBreaks.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,10 @@ class ResultsTable {
     StringGrid sg2Data{kResultsColumns, 2, 1, 1};
     // Rows removed from the table, for "Kumoa poisto"; a page read forgets them.
     RemovedRows removedRows;
+    // The round-robin evening of the table, once "Kierrokset" has drawn one or a page
+    // brought one back, and the order of its tie-breaks.
+    std::optional<Crosstable> crosstable;
+    std::vector<TieBreak> tieBreakOrder = defaultTieBreakOrder();
 
     // Where the header is read when the saved state is taken or compared (the window's
     // controls); without one the header counts as empty.
@@ -40,7 +47,8 @@ class ResultsTable {
     // Counts as unsaved until the next markSaved, whatever the cells hold.
     void markUnsaved() { forcedUnsaved_ = true; }
     // True when nothing differs from the state last marked saved: the cells of the players'
-    // rows, the title, the date, the round controls and the game type. An edit undone by hand
+    // rows, the title, the date, the round controls, the game type, the crosstable with its
+    // results and the tie-break order. An edit undone by hand
     // counts as no change. A table without any player text has nothing to lose.
     bool saved() const;
 
@@ -52,6 +60,8 @@ class ResultsTable {
     std::function<TableHeader()> header_;
     std::vector<std::string> savedCells_;
     TableHeader savedHeader_;
+    std::optional<Crosstable> savedCrosstable_;
+    std::vector<TieBreak> savedTieBreakOrder_ = defaultTieBreakOrder();
     bool forcedUnsaved_ = false;
 };
 

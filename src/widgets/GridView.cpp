@@ -38,7 +38,13 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QAbstractScrollArea(pare
 }
 
 GridView::~GridView() {
+    if (!detached_)
+        grid_.setObserver(nullptr);
+}
+
+void GridView::detachGrid() {
     grid_.setObserver(nullptr);
+    detached_ = true;
 }
 
 void GridView::setDefaultRowHeight(int h) {

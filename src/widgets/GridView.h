@@ -30,6 +30,9 @@ class GridView : public QAbstractScrollArea {
     ~GridView() override;
 
     StringGrid& grid() { return grid_; }
+    // For a window whose grids go before its views: the view lets go of the grid now and
+    // never reaches it again, its destructor included.
+    void detachGrid();
     void setDrawCell(DrawCell draw) { draw_ = std::move(draw); }
     void setSelectCell(SelectCell select) { select_ = std::move(select); }
     void setDefaultRowHeight(int h);
@@ -122,6 +125,7 @@ class GridView : public QAbstractScrollArea {
     void onGridChanged();
 
     StringGrid& grid_;
+    bool detached_ = false; // the grid may be gone: the view no longer touches it
     DrawCell draw_;
     SelectCell select_;
     int rowHeight_ = 16;

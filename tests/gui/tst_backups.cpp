@@ -5,6 +5,8 @@
 #include "common/FileIO.h"
 #include "dialogs/DialogResponder.h"
 #include "register/Backups.h"
+#include "register/PlayerList.h"
+#include "register/RatingUpdate.h"
 #include "register/ui/RestoreBackupDialog.h"
 #include "support/PageUiHelpers.h"
 #include "support/WindowFixture.h"
@@ -86,6 +88,7 @@ class BackupsTest : public QObject {
     void withoutCopiesTheDialogSaysWhereTheyWillBe();
     void closingWithABackupFolderThatIsAFileKeepsTheWindowAndTheFile();
     void fileMenuRestoresACopyIntoTheLists();
+    void aCopyOfAnUpdateIsRestoredWithItsLog();
 };
 
 void BackupsTest::dialogListsTheRegisterCopiesNewestFirst() {
@@ -263,6 +266,50 @@ void BackupsTest::fileMenuRestoresACopyIntoTheLists() {
     ScriptedDialogs closing(ScriptedDialogs::OnUnexpected::Record);
     QVERIFY(w->close());
     QVERIFY(closing.requests().empty());
+}
+
+// The copies an update took are shown as one row, and restored together: the chart and the
+// lists then agree again.
+void BackupsTest::aCopyOfAnUpdateIsRestoredWithItsLog() {
+    TempDataDir data;
+    const std::string before = registerFile({"Aino Esimerkki,QSK,1525"});
+    const std::string logBefore = "*Aino Esimerkki:[1, 1500]\r\n,[1, 1525]\r\n";
+    data.write("pikapeli.dat", before);
+    data.write("pikapeli.log", logBefore);
+    bool saved = true;
+    StringGrid sg1 = makePlayerList();
+    sg1.setRowCount(2);
+    sg1.setCell(kListName, 1, "Aino Esimerkki");
+    sg1.setCell(kListClub, 1, "QSK");
+    sg1.setCell(kListRating, 1, "1525");
+    StringGrid sg2(10, 2);
+    const ColumnMap cols;
+    sg2.setCell(cols.colPlayer, 1, "Aino Esimerkki");
+    sg2.setCell(cols.colOldPelo, 1, "1525");
+    sg2.setCell(cols.colNewPelo, 1, "1541");
+    paivitaPelot("15.02.2010", data.file("pikapeli.dat"), sg1, makePlayerList(), sg2, cols, saved);
+    QVERIFY(data.read("pikapeli.dat") != before);
+
+    int reloads = 0;
+    RestoreBackupDialog d({data.path(), data.file("pikapeli.dat"), false, [&] { ++reloads; }},
+                          nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const StringGrid& g = d.copies->grid();
+    QCOMPARE(g.rowCount(), 2);
+    QCOMPARE(std::string(g.cell(3, 0)), std::string("Pelohistoria"));
+    QCOMPARE(std::string(g.cell(3, 1)), std::string("palautetaan"));
+    saveShot(&d, "restore_pair_dialog");
+    clickRow(d.copies, 1);
+    ScriptedDialogs dialogs;
+    dialogs.answer(mrYes);
+    QTest::mouseClick(d.restoreButton, Qt::LeftButton);
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QVERIFY(dialogs.last().text.find("yhdess\xE4 saman hetken pelohistorian kanssa?") !=
+            std::string::npos);
+    QCOMPARE(data.read("pikapeli.dat"), before);
+    QCOMPARE(data.read("pikapeli.log"), logBefore);
+    QCOMPARE(reloads, 1);
 }
 
 QTEST_MAIN(BackupsTest)

@@ -80,10 +80,10 @@ void KeyboardMainTest::tabWalksInReadingOrder() {
     }
     // At start "Laske pelot", "Päivitä pelot" and the round kind are disabled, the passive
     // list and its buttons hidden: Tab passes them by.
-    const QStringList expected{"Pelityyppi",   "otsikko",   "paivays",   "taysikierroksia",
-                               "PageControl1", "sg1",       "sg2",       "XiButton1",
-                               "XiButton3",    "XiButton4", "XiButton9", "XiButton8",
-                               "XiButton2"};
+    const QStringList expected{"Pelityyppi",   "otsikko",   "paivays",    "taysikierroksia",
+                               "PageControl1", "sg1",       "sg2",        "XiButton1",
+                               "XiButton3",    "XiButton4", "XiButton12", "XiButton9",
+                               "XiButton8",    "XiButton2"};
     for (const std::string& text : dialogs.unexpected())
         qWarning("message on the way: %s", text.c_str());
     QCOMPARE(dialogs.unexpected().size(), std::size_t(0));
@@ -104,6 +104,7 @@ void KeyboardMainTest::shortcutsAndTheirHints() {
         {w->laske, "F9"},
         {w->ppelot, "Ctrl+U"},
         {w->XiButton2, "Ctrl+K"},
+        {w->XiButton12, "Kierrokset ja ristitaulukko (Ctrl+R)"},
         {w->XiButton3, "Muokaa pelaajaa"}, // no shortcut: the hint as designed
     };
     for (const auto& [button, hint] : hints)

@@ -302,11 +302,124 @@ TEST(RegisterCopies, RestoreIntoAReadOnlyBackupFolderLeavesTheRegister) {
 }
 
 TEST(RegisterCopies, RestoreQuestion) {
-    RegisterCopy copy{{"", "pikapeli.dat", kMorning, 1}, "Pikapeli", 12};
+    RegisterCopy copy{{"", "pikapeli.dat", kMorning, 1}, "Pikapeli", 12, LogAtCopy::Unchanged, {}};
     EXPECT_EQ(restoreQuestion(copy, false),
               "Palautetaanko varmuuskopio 16.12.2026 06:30:12 (Pikapeli, 12 pelaajaa)?\r\r"
               "Nykyinen pikapeli.dat otetaan ensin talteen varmuuskopioksi.");
     EXPECT_TRUE(restoreQuestion(copy, true)
                     .ends_with("varmuuskopioksi.\r\rListojen tallentamattomat muutokset "
                                "menetet\xE4\xE4n."));
+}
+
+namespace {
+
+// A register and its log in a folder, with copies taken at chosen minutes after kMorning.
+struct PairFolder {
+    TempFolder tmp;
+    std::string dat = tmp.file("pikapeli.dat");
+    std::string log = tmp.file("pikapeli.log");
+
+    // The files replaced as a save (register only) or an update (log, then register) does.
+    void save(int minute, const std::string& registerBytes) {
+        backupBeforeWrite(dat, minutesLater(kMorning, minute));
+        writeBytes(dat, registerBytes);
+    }
+    void update(int minute, const std::string& logBytes, const std::string& registerBytes) {
+        backupBeforeWrite(log, minutesLater(kMorning, minute));
+        backupBeforeWrite(dat, minutesLater(kMorning, minute));
+        writeBytes(log, logBytes);
+        writeBytes(dat, registerBytes);
+    }
+    RegisterCopy copyAt(int minute) const {
+        for (const RegisterCopy& c : listRegisterCopies(tmp.file("")))
+            if (c.copy.time == minutesLater(kMorning, minute))
+                return c;
+        ADD_FAILURE() << "no register copy at minute " << minute;
+        return {};
+    }
+};
+
+} // namespace
+
+TEST(RegisterCopies, EachCopyComesWithTheLogOfItsMoment) {
+    PairFolder f;
+    writeBytes(f.dat, "R0");
+    writeBytes(f.log, "L0");
+    f.save(1, "R1");         // copy R0 at 1; the log L0 then and until 5
+    f.update(5, "L1", "R2"); // copies L0 and R1 at 5
+    f.save(7, "R3");         // copy R2 at 7; the log L1 then and now
+    f.update(9, "L2", "R4"); // copies L1 and R3 at 9
+    f.save(12, "R5");        // copy R4 at 12; the log is L2, unchanged since
+    struct Case {
+        int minute;
+        LogAtCopy log;
+        std::string logBytes; // of the copy, when one is restored
+    };
+    for (const Case& c : std::vector<Case>{{1, LogAtCopy::Copied, "L0"},
+                                           {5, LogAtCopy::Copied, "L0"},
+                                           {7, LogAtCopy::Copied, "L1"},
+                                           {9, LogAtCopy::Copied, "L1"},
+                                           {12, LogAtCopy::Unchanged, ""}}) {
+        const RegisterCopy copy = f.copyAt(c.minute);
+        EXPECT_EQ(copy.log, c.log) << c.minute;
+        if (c.log == LogAtCopy::Copied) {
+            ASSERT_TRUE(copy.logCopy) << c.minute;
+            EXPECT_EQ(readBytes(copy.logCopy->path), c.logBytes) << c.minute;
+        }
+    }
+}
+
+TEST(RegisterCopies, RestoreOfACopyPutsBackItsLogWithIt) {
+    PairFolder f;
+    writeBytes(f.dat, "R0");
+    writeBytes(f.log, "L0");
+    f.update(5, "L1", "R1");
+    f.update(9, "L2", "R2");
+    const RegisterCopy copy = f.copyAt(5);
+    EXPECT_EQ(restoreRegisterCopy(copy, f.tmp.file(""), minutesLater(kMorning, 20)), f.dat);
+    EXPECT_EQ(readBytes(f.dat), "R0");
+    EXPECT_EQ(readBytes(f.log), "L0");
+    // What the restore replaced is kept: both files at minute 20.
+    std::vector<std::string> kept;
+    for (const BackupCopy& c : listBackups(f.tmp.file("")))
+        if (c.time == minutesLater(kMorning, 20))
+            kept.push_back(c.fileName + ":" + readBytes(c.path));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"pikapeli.dat:R2", "pikapeli.log:L2"}));
+    EXPECT_EQ(restoreQuestion(copy, false),
+              "Palautetaanko varmuuskopio 16.12.2026 06:35:12 (Pikapeli, 0 pelaajaa) yhdess\xE4 "
+              "saman hetken pelohistorian kanssa?\r\rNykyiset pikapeli.dat ja pikapeli.log "
+              "otetaan ensin talteen varmuuskopioiksi.");
+}
+
+TEST(RegisterCopies, ACopyWhoseLogIsNotKeptSaysSoAndLeavesTheLog) {
+    // The log written `writes` times after the register copy: with fewer writes than copies
+    // are kept the first of them holds the log of that moment; with as many, an older copy may
+    // have been pruned, and the log of that moment is not known.
+    for (const int writes : {kBackupsKept - 1, kBackupsKept}) {
+        PairFolder f;
+        writeBytes(f.dat, "R0");
+        writeBytes(f.log, "L0");
+        f.save(1, "R1");
+        for (int i = 0; i < writes; ++i) {
+            backupBeforeWrite(f.log, minutesLater(kMorning, 10 + i));
+            writeBytes(f.log, "L" + std::to_string(i + 1));
+        }
+        const RegisterCopy copy = f.copyAt(1);
+        const std::string log = readBytes(f.log);
+        restoreRegisterCopy(copy, f.tmp.file(""), minutesLater(kMorning, 50));
+        EXPECT_EQ(readBytes(f.dat), "R0") << writes;
+        if (writes < kBackupsKept) {
+            EXPECT_EQ(copy.log, LogAtCopy::Copied);
+            EXPECT_EQ(readBytes(f.log), "L0");
+            continue;
+        }
+        EXPECT_EQ(copy.log, LogAtCopy::Missing);
+        EXPECT_EQ(readBytes(f.log), log);
+        EXPECT_EQ(
+            logMissingNote(copy),
+            "Pelohistoriasta pikapeli.log ei ole kopiota hetkelt\xE4 16.12.2026 06:31:12, "
+            "joten se j\xE4\xE4 ennalleen. Siin\xE4 voi silloin olla p\xE4ivityksi\xE4, joita "
+            "palautettu pelaajalista ei tunne.");
+    }
 }

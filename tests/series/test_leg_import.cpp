@@ -1,6 +1,7 @@
 #include "SeriesTestSupport.h"
 #include "common/Errors.h"
 #include "common/Text.h"
+#include "page/CrosstablePage.h"
 #include "series/LegImport.h"
 #include "series/Standings.h"
 
@@ -82,6 +83,22 @@ TEST(ImportLeg, FirstLegOfANewSeries) {
     EXPECT_EQ(s.legPages[1], abcBody());
     EXPECT_TRUE(s.legPages[1].starts_with("<!--TAYSIK--><!--KIERROKSIA2-->\r\n<P><U>"));
     EXPECT_TRUE(s.legPages[1].ends_with("</TR>\r\n</TABLE>\r\n"));
+}
+
+TEST(ImportLeg, ACrosstablePageIsRefusedAndChangesNothing) {
+    SeriesState s = newSeries(8, 4);
+    importLeg(s, fixturePage("leg_abc.html"), 1);
+    const SeriesState before = s;
+    const CrosstablePageData evening{bergerCrosstable({"A", "B", "C"}, 1), defaultTieBreakOrder()};
+    const std::string page = writeCrosstablePage("Pikapeli", "14.12.2026", evening, {});
+    try {
+        importLeg(s, page, 2);
+        FAIL() << "a crosstable page was taken as a leg";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), kCrosstableNoLeg);
+    }
+    EXPECT_EQ(s.legPages, before.legPages);
+    EXPECT_EQ(column(s, 10), column(before, 10));
 }
 
 TEST(ImportLeg, TheSamePageAsTheSecondLegAddsNoRows) {

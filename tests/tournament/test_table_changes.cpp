@@ -39,6 +39,12 @@ TEST(TableChanges, EveryPartOfTheTournamentCounts) {
         {"full rounds", [](Saved& s) { s.header.fullRounds = 1; }},
         {"partial rounds", [](Saved& s) { s.header.partialRounds = 3; }},
         {"game type", [](Saved& s) { s.header.gameType = 2; }},
+        {"crosstable drawn",
+         [](Saved& s) {
+             s.table.crosstable = bergerCrosstable({"Aapo", "Bertta"}, 1);
+         }},
+        {"tie-break order",
+         [](Saved& s) { std::swap(s.table.tieBreakOrder[0], s.table.tieBreakOrder[3]); }},
     };
     for (const auto& [name, change] : changes) {
         Saved s;
@@ -63,6 +69,34 @@ TEST(TableChanges, AnEditUndoneByHandIsNoChange) {
     EXPECT_FALSE(s.table.saved());
     s.table.removedRows.restore(s.table.sg2Data);
     EXPECT_TRUE(s.table.saved());
+}
+
+// The crosstable counts game by game: a result entered, changed or cleared, the numbers drawn
+// anew, a pair added on a paired evening.
+TEST(TableChanges, TheCrosstableCountsGameByGame) {
+    const std::pair<const char*, std::function<void(Crosstable&)>> changes[] = {
+        {"result entered", [](Crosstable& ct) { ct.games[1].result = Result::Draw; }},
+        {"result changed", [](Crosstable& ct) { ct.games[0].result = Result::BlackWin; }},
+        {"result cleared", [](Crosstable& ct) { ct.games[0].result = Result::None; }},
+        {"numbers drawn anew", [](Crosstable& ct) { std::swap(ct.players[0], ct.players[1]); }},
+        {"lot's seed", [](Crosstable& ct) { ct.seed = 7; }},
+    };
+    for (const auto& [name, change] : changes) {
+        Saved s;
+        s.table.crosstable = bergerCrosstable({"Aapo", "Bertta", "Cecilia"}, 1);
+        s.table.crosstable->games[0].result = Result::WhiteWin;
+        s.table.markSaved();
+        const Crosstable before = *s.table.crosstable;
+        change(*s.table.crosstable);
+        EXPECT_FALSE(s.table.saved()) << name;
+        *s.table.crosstable = before;
+        EXPECT_TRUE(s.table.saved()) << name;
+    }
+    Saved paired;
+    paired.table.crosstable = pairedCrosstable({"Aapo", "Bertta"}, 5);
+    paired.table.markSaved();
+    ASSERT_TRUE(addPairing(*paired.table.crosstable, 2, 1, 2));
+    EXPECT_FALSE(paired.table.saved());
 }
 
 TEST(TableChanges, ATableWithoutPlayersHasNothingToLose) {

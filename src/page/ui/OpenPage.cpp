@@ -6,8 +6,10 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "page/CrosstablePage.h"
 #include "page/TournamentPage.h"
 #include "page/ui/PageUi.h"
+#include "tournament/CrosstablePoints.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -81,6 +84,10 @@ bool PageUi::readTournamentPage(const std::string& path) {
     // A big page is read off the window's thread; cancelling it changes nothing at all.
     const std::optional<TournamentPageData> read =
         readInBackground<TournamentPageData>(path, [&path](std::string&& bytes) {
+            // The crosstable page comes with its tournament page, not in its place.
+            if (isCrosstablePage(bytes))
+                throw FileError(path, "Sivu on ristitaulukkosivu. Avaa kilpailun oma sivu, "
+                                      "niin ristitaulukko tulee sen mukana.");
             return readNamingFile(path, [&] {
                 TournamentPageData page = tk::readTournamentPage(bytes);
                 // A file that is no page, or markup the reader cannot follow, gives no rows:
@@ -92,16 +99,51 @@ bool PageUi::readTournamentPage(const std::string& path) {
         });
     if (!read)
         return false;
+    BesidePage beside = readCrosstableBeside(path);
     // The page's game type reloads the register, so its question comes before the page is
     // taken: "Peruuta" leaves the table, the top bar, the type and the lists as they were.
     if (!calls_.registerMayBeDropped())
         return false;
-    applyTournamentPage(*read);
+    applyTournamentPage(*read, std::move(beside));
     return true;
 }
 
+PageUi::BesidePage PageUi::readCrosstableBeside(const std::string& pagePath) const {
+    BesidePage beside;
+    const std::string path = crosstablePagePath(pagePath);
+    if (!fileExists(path))
+        return beside;
+    const std::string shown = fromQ(QFile::decodeName(path.c_str()));
+    try {
+        beside.evening = readCrosstablePage(readFileWhole(path));
+        if (!beside.evening)
+            beside.refusal = shown + " ei ole ristitaulukkosivu, joten ristitaulukkoa ei avattu.";
+    } catch (const Error& e) {
+        beside.refusal =
+            std::string(e.what()) + "\r\r" + shown + "\r\rKilpailu avataan ilman ristitaulukkoa.";
+    }
+    return beside;
+}
+
+// A crosstable of other players than the table's belongs to another evening: it is not taken.
+void PageUi::takeCrosstable(BesidePage& beside) {
+    state_.crosstable.reset();
+    state_.tieBreakOrder = defaultTieBreakOrder();
+    if (!beside.evening)
+        return;
+    const PlayerDifference d =
+        comparePlayers(beside.evening->crosstable, tablePlayers(state_.sg2Data, state_.cols));
+    if (!d.empty()) {
+        beside.refusal = "Ristitaulukkosivun pelaajat eiv\xE4t ole t\xE4m\xE4n kilpailun pelaajat, "
+                         "joten ristitaulukkoa ei avattu. Kilpailu avataan ilman sit\xE4.";
+        return;
+    }
+    state_.crosstable = std::move(beside.evening->crosstable);
+    state_.tieBreakOrder = std::move(beside.evening->tieBreakOrder);
+}
+
 // The page taken whole into the window; what it shows then is the saved state.
-void PageUi::applyTournamentPage(const TournamentPageData& page) {
+void PageUi::applyTournamentPage(const TournamentPageData& page, BesidePage beside) {
     state_.removedRows.clear();
     Kumoapoisto1->setEnabled(false);
     if (page.title)
@@ -117,8 +159,12 @@ void PageUi::applyTournamentPage(const TournamentPageData& page) {
     // the window still holds.
     if (state_.gameTypeApplied == page.gameType)
         showPageRounds(page);
+    takeCrosstable(beside);
+    calls_.crosstableReplaced();
     calls_.tarkista();
     state_.TableSaved = true;
+    if (!beside.refusal.empty())
+        MsgShow(beside.refusal);
 }
 
 } // namespace tk

@@ -3,9 +3,12 @@
 // five pages opened or saved stand in "Tiedosto" to be opened again.
 #pragma once
 
+#include "page/CrosstablePage.h"
+
 #include <QObject>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -61,7 +64,16 @@ class PageUi : public QObject, private PageControls {
   private:
     void connectControls();
     void selectRoundCounts(const TournamentPageData& page);
-    void applyTournamentPage(const TournamentPageData& page);
+    // The crosstable page beside a tournament page, when there is one; `refusal` tells why a
+    // page there was not taken.
+    struct BesidePage {
+        std::optional<CrosstablePageData> evening;
+        std::string refusal;
+    };
+    BesidePage readCrosstableBeside(const std::string& pagePath) const;
+    void applyTournamentPage(const TournamentPageData& page, BesidePage beside);
+    void takeCrosstable(BesidePage& beside);
+    std::string crosstablePageBytes(const std::string& title, const std::string& date) const;
     void switchGameType(int type);
     void showPageRounds(const TournamentPageData& page);
 

@@ -4,9 +4,12 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "page/CrosstablePage.h"
 #include "page/PageNames.h"
 #include "page/TournamentPage.h"
 #include "page/ui/PageUi.h"
+#include "tournament/CrosstablePoints.h"
+#include "tournament/TournamentDate.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/QtText.h"
@@ -32,9 +35,15 @@ RoundControls roundControls(const QComboBox& mode, const QComboBox& full,
 
 } // namespace
 
+std::string PageUi::crosstablePageBytes(const std::string& title, const std::string& date) const {
+    const Crosstable& ct = *state_.crosstable;
+    return writeCrosstablePage(title, date, {ct, state_.tieBreakOrder},
+                               crosstableRatings(ct, state_.sg2Data, state_.cols));
+}
+
 bool PageUi::XiButton8Click() {
-    if (!calls_.dateIsValid()) {
-        calls_.paivaysExit();
+    if (!dateIsValid(fromQ(paivays->text()))) {
+        MsgShow(kDateMessage);
         return false;
     }
     const std::string title = fromQ(otsikko->text());
@@ -56,8 +65,13 @@ bool PageUi::XiButton8Click() {
         return false;
     const std::string page = writeTournamentPage(
         title, date, roundControls(*ComboBox2, *taysikierroksia, *vajaakierroksia), state_.sg2Data);
-    // A failed write is reported and leaves the table marked as unsaved.
-    if (!guarded([&] { writeFileAtomic(*path, page); }))
+    // A failed write is reported and leaves the table marked as unsaved. The evening's
+    // crosstable goes beside the page, where "Avaa html" looks for it.
+    if (!guarded([&] {
+            writeFileAtomic(*path, page);
+            if (state_.crosstable)
+                writeFileAtomic(crosstablePagePath(*path), crosstablePageBytes(title, date));
+        }))
         return false;
     state_.TableSaved = true;
     noteRecentPage(*path);

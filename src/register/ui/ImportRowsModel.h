@@ -25,6 +25,12 @@ class ImportRowsModel : public QAbstractTableModel {
 
     // Every Update row takes the file's rating (true) or keeps the list's.
     void setAllUpdates(bool update);
+    // Runs `change`, which gives the import other rows, and shows them.
+    template <class F> void replaceRows(F&& change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
 
     // The text a refusal shows, with the character that could not be held.
     static QString refusalText(const ImportRow& row);

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace tk {
 
@@ -20,30 +21,56 @@ namespace {
 // window from a smaller size than other files.
 constexpr std::size_t kBigSheetBytes = 256u << 10;
 
-// The file read and judged, beside the window with the progress dialog when it is big;
-// nullopt when the user cancelled. A line or field too long refuses the file, naming it.
-std::optional<PlayerImport> readImport(const std::string& path, const StringGrid& sg1,
-                                       const StringGrid& sg3) {
+// Runs `work` beside the window with the progress dialog when the sheet is big; false when
+// the user cancelled. The work is told its progress over `total` bytes.
+bool besideWindowIfBig(const std::string& path, std::size_t total,
+                       const std::function<void(const ReadProgress&)>& work) {
+    if (fileSizeOf(path) < kBigSheetBytes) {
+        work({});
+        return true;
+    }
+    return runWithProgress("Luetaan " + path, total, work);
+}
+
+// A progress over a part of the work: `offset` bytes of `total` are done before it.
+ReadProgress partOf(const ReadProgress& progress, std::size_t offset, std::size_t total) {
+    if (!progress)
+        return {};
+    return [=](std::size_t done, std::size_t) { return progress(offset + done, total); };
+}
+
+struct ReadSheet {
+    std::string bytes;
+    PlayerImport import;
+};
+
+// The file read and judged; nullopt when the user cancelled. A line or field too long
+// refuses the file, naming it.
+std::optional<ReadSheet> readImport(const std::string& path, const StringGrid& sg1,
+                                    const StringGrid& sg3) {
     const std::size_t size = fileSizeOf(path);
-    const auto read = [&](const ReadProgress& progress) {
-        // The dialog counts the file twice over: once read, once judged.
-        const ReadProgress reading = [&](std::size_t done, std::size_t) {
-            return progress(done, 2 * size);
-        };
-        const ReadProgress judging = [&](std::size_t done, std::size_t) {
-            return progress(size + done, 2 * size);
-        };
-        return readNamingFile(path, [&] {
-            const std::string bytes = readFileWhole(path, progress ? reading : ReadProgress());
-            return readPlayerImport(bytes, sg1, sg3, progress ? judging : ReadProgress());
-        });
-    };
-    if (size < kBigSheetBytes)
-        return read({});
-    std::optional<PlayerImport> import;
-    if (!runWithProgress("Luetaan " + path, 2 * size,
-                         [&](const ReadProgress& progress) { import = read(progress); }))
+    ReadSheet sheet;
+    // The dialog counts the file twice over: once read, once judged.
+    if (!besideWindowIfBig(path, 2 * size, [&](const ReadProgress& progress) {
+            readNamingFile(path, [&] {
+                sheet.bytes = readFileWhole(path, partOf(progress, 0, 2 * size));
+                sheet.import =
+                    readPlayerImport(sheet.bytes, sg1, sg3, -1, partOf(progress, size, 2 * size));
+            });
+        }))
         return std::nullopt;
+    return sheet;
+}
+
+// The sheet judged again with the rating from another column; a cancel gives an import
+// with an error, which leaves the preview as it was.
+PlayerImport rereadImport(const std::string& path, const std::string& bytes, const StringGrid& sg1,
+                          const StringGrid& sg3, int ratingColumn) {
+    PlayerImport import;
+    import.error = "Peruutettu";
+    besideWindowIfBig(path, bytes.size(), [&](const ReadProgress& progress) {
+        import = readPlayerImport(bytes, sg1, sg3, ratingColumn, progress);
+    });
     return import;
 }
 
@@ -58,16 +85,17 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
     const auto path = runFileDialog(request);
     if (!path)
         return false;
-    std::optional<PlayerImport> read;
+    std::optional<ReadSheet> read;
     if (!guarded([&] { read = readImport(*path, sg1, sg3); }) || !read)
         return false;
-    PlayerImport& import = *read;
+    PlayerImport& import = read->import;
     if (!import.error.empty()) {
         MsgDialog(import.error, mtError, mbOKOnly, 0);
         return false;
     }
-    PlayerImportDialog preview(import, QFileInfo(QFile::decodeName(path->c_str())).fileName(),
-                               parent);
+    PlayerImportDialog preview(
+        import, QFileInfo(QFile::decodeName(path->c_str())).fileName(), parent,
+        [&](int ratingColumn) { return rereadImport(*path, read->bytes, sg1, sg3, ratingColumn); });
     if (preview.exec() != QDialog::Accepted)
         return false;
     return applyPlayerImport(import, sg1).changed();

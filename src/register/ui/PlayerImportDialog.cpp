@@ -4,6 +4,7 @@
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,8 +42,8 @@ QString PlayerImportDialog::refusalText(const ImportRow& row) {
 }
 
 PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& fileName,
-                                       QWidget* parent)
-    : QDialog(parent), import_(import), fileName_(fileName) {
+                                       QWidget* parent, Reread reread)
+    : QDialog(parent), import_(import), fileName_(fileName), reread_(std::move(reread)) {
     setObjectName("PlayerImportDialog");
     setWindowTitle("Tuo pelaajia");
     summary_ = new QLabel;
@@ -77,6 +78,24 @@ PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& file
     buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
+    if (reread_ && import_.ratingChoices.size() > 1) {
+        ratingColumn_ = new QComboBox;
+        ratingColumn_->setObjectName("importRatingColumn");
+        for (const int c : import_.ratingChoices) {
+            ratingColumn_->addItem(toQ(import_.titles.at(static_cast<std::size_t>(c))), c);
+            if (c == import_.ratingColumn)
+                ratingColumn_->setCurrentIndex(ratingColumn_->count() - 1);
+        }
+        auto* label = new QLabel(toQ("&Pelo sarakkeesta:"));
+        label->setBuddy(ratingColumn_);
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(ratingColumn_);
+        row->addStretch(1);
+        layout->addLayout(row);
+        connect(ratingColumn_, &QComboBox::currentIndexChanged, this,
+                [this](int item) { ratingColumnChosen(item); });
+    }
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
 
@@ -120,6 +139,18 @@ void PlayerImportDialog::showSummary() {
             .arg(same)
             .arg(refused));
     apply_->setEnabled(add + update > 0);
+}
+
+void PlayerImportDialog::ratingColumnChosen(int item) {
+    if (item < 0)
+        return;
+    PlayerImport again = reread_(ratingColumn_->itemData(item).toInt());
+    // A column that makes the file unusable leaves the preview as it was; the other
+    // columns stay to choose from.
+    if (!again.error.empty())
+        return;
+    model_->replaceRows([&] { import_ = std::move(again); });
+    showSummary();
 }
 
 } // namespace tk

@@ -5,7 +5,9 @@
 #include "register/PlayerListCsv.h"
 
 #include <QDialog>
+#include <functional>
 
+class QComboBox;
 class QLabel;
 class QTableView;
 
@@ -17,17 +19,26 @@ class XiButton;
 class PlayerImportDialog : public QDialog {
     Q_OBJECT
   public:
-    // Each Update row's `update` flag follows its box; `fileName` is shown in the summary.
-    PlayerImportDialog(PlayerImport& import, const QString& fileName, QWidget* parent = nullptr);
+    // Reads the file again with the rating taken from the given column.
+    using Reread = std::function<PlayerImport(int ratingColumn)>;
+
+    // Each Update row's `update` flag follows its box; `fileName` is shown in the summary. With
+    // `reread` and a header that offers more than one rating column, the director chooses the
+    // column and the rows are judged again.
+    PlayerImportDialog(PlayerImport& import, const QString& fileName, QWidget* parent = nullptr,
+                       Reread reread = {});
 
     // The text a refusal shows, with the character that could not be held.
     static QString refusalText(const ImportRow& row);
 
   private:
     void showSummary();
+    void ratingColumnChosen(int item);
 
     PlayerImport& import_;
     QString fileName_;
+    Reread reread_;
+    QComboBox* ratingColumn_ = nullptr; // "Pelo sarakkeesta"
     QLabel* summary_ = nullptr;
     ImportRowsModel* model_ = nullptr;
     QTableView* table_ = nullptr;

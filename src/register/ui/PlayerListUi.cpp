@@ -5,6 +5,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "register/PlayerList.h"
+#include "register/PlayerRegister.h"
 #include "register/SaveQuestions.h"
 #include "register/ui/RegisterUi.h"
 #include "register/ui/RestoreBackupDialog.h"
@@ -26,11 +27,15 @@ namespace tk {
 // would otherwise be saved over the file as the lists of before.
 bool RegisterUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
     std::optional<PlayerListRows> rows;
+    FileIdentity seen;
     try {
         if (!prepareRegisterRead(path)) {
+            players_->known = {}; // no file: one that appears later is someone else's
             unreadRegister_.clear();
             return true;
         }
+        // Looked at before the read: a change made while it runs shows as a change later.
+        seen = statOfFile(path);
         rows = workOnFileInBackground<PlayerListRows>(
             path,
             [&path](const ReadProgress& progress) { return parsePlayerListFile(path, progress); },
@@ -43,6 +48,7 @@ bool RegisterUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
         return false;
     placePlayerList(std::move(*rows), state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
+    players_->known = seen;
     unreadRegister_.clear();
     return true;
 }
@@ -54,12 +60,44 @@ void RegisterUi::checkRegisterWasRead() const {
                     "tai palauta varmuuskopio (Tiedosto > Palauta varmuuskopio).");
 }
 
-// Throws when the file cannot be written; the flag then keeps its value and the caller's
-// error report tells the user.
-void RegisterUi::savePlayerList() {
+bool RegisterUi::savePlayerList() {
+    refuseWhenReadOnly();
     checkRegisterWasRead();
-    tk::savePlayerList(state_.playerListPath, state_.sg1Data, state_.sg3Data);
+    switch (registerMayBeWritten()) {
+    case RegisterWrite::Cancelled:
+        return false;
+    case RegisterWrite::Reloaded:
+        return true;
+    case RegisterWrite::GoOn:
+        break;
+    }
+    players_->known = tk::savePlayerList(state_.playerListPath, state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
+    return true;
+}
+
+void RegisterUi::refuseWhenReadOnly() const {
+    if (!players_->readOnlyReason.empty())
+        throw Error(players_->readOnlyReason + ".");
+}
+
+RegisterUi::RegisterWrite RegisterUi::registerMayBeWritten() {
+    if (registerUnchangedOnDisk(*players_))
+        return RegisterWrite::GoOn;
+    const int answer =
+        MsgDialogCaptions(changedRegisterQuestion(state_.playerListPath), mtWarning, mbYesNoCancel,
+                          {{mbYes, "Lataa uudelleen"}, {mbNo, "Korvaa"}, {mbCancel, "Peruuta"}});
+    if (answer == mrNo)
+        return RegisterWrite::GoOn;
+    if (answer != mrYes)
+        return RegisterWrite::Cancelled;
+    if (!state_.PlayerListSaved &&
+        MsgDialog(kReloadDropsChanges, mtConfirmation, mbYesNo, 0) != mrYes)
+        return RegisterWrite::Cancelled;
+    lataa_pelaajalista(state_.playerListPath);
+    sg1->refresh();
+    sg3->refresh();
+    return RegisterWrite::Reloaded;
 }
 
 bool RegisterUi::registerMayBeDropped() {
@@ -70,7 +108,9 @@ bool RegisterUi::registerMayBeDropped() {
         return true;
     if (answer != mrYes)
         return false;
-    return guarded([this] { savePlayerList(); });
+    bool listsAreTheFile = false;
+    guarded([&] { listsAreTheFile = savePlayerList(); });
+    return listsAreTheFile;
 }
 
 // The dialog is window-modal but does not block: the restore runs from its own buttons.

@@ -1,12 +1,16 @@
 // "Päivitä pelot": the new ratings of the calculated table into the register, the history
-// log and the register file.
+// log and the register file; the same tournament updated again replacing the earlier update;
+// "Kumoa päivitys" taking the last one back.
 #include "dialogs/MessDlgs.h"
+#include "register/PlayerRegister.h"
 #include "register/RatingUpdate.h"
 #include "register/ui/RegisterUi.h"
+#include "tournament/TournamentDate.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
+#include "widgets/XiButton.h"
 
 #include <QLineEdit>
 
@@ -14,19 +18,57 @@ namespace tk {
 
 // A day that passes the date check but is not in the calendar (31.02.2010) fails before
 // anything changes; a failed write leaves either the lists as they were or the flag false,
-// never new ratings on screen that the file lacks while the register counts as saved.
+// never new ratings on screen that the file lacks while the register counts as saved. After
+// a successful update the button waits for the next "Laske pelot", so one press of it
+// cannot write the evening into the history twice.
 void RegisterUi::ppelotClick() {
-    if (!calls_.dateIsValid()) {
-        calls_.paivaysExit();
+    if (!dateIsValid(fromQ(paivays->text()))) {
+        MsgShow(kDateMessage);
         return;
     }
+    refuseWhenReadOnly();
     checkRegisterWasRead();
-    if (MsgDialog("P\xE4ivitet\xE4\xE4n pelot ja tallennetaan?", mtConfirmation, mbYesNoCancel,
-                  0) != mrYes)
+    if (registerMayBeWritten() != RegisterWrite::GoOn)
         return;
-    paivitaPelot(fromQ(paivays->text()), state_.playerListPath, state_.sg1Data, state_.sg3Data,
-                 state_.sg2Data, state_.cols, state_.PlayerListSaved);
+    const std::string date = fromQ(paivays->text());
+    const std::string title = fromQ(otsikko->text());
+    const UpdatedTournament tournament{date, title, state_.sg2Data, state_.cols};
+    const UpdatedRegister lists{state_.playerListPath, state_.sg1Data, state_.sg3Data,
+                                state_.PlayerListSaved};
+    if (updatedBefore(tournament, state_.playerListPath)) {
+        const auto earlier = readUpdateJournal(state_.playerListPath);
+        if (MsgDialog(replaceQuestion(*earlier), mtConfirmation, mbYesNo, 0) != mrYes)
+            return;
+        players_->known = replaceLastUpdate(tournament, lists);
+    } else {
+        if (MsgDialog("P\xE4ivitet\xE4\xE4n pelot ja tallennetaan?", mtConfirmation, mbYesNoCancel,
+                      0) != mrYes)
+            return;
+        players_->known = paivitaPelot(tournament, lists);
+    }
     sg1->refresh();
+    ppelot->setEnabled(false);
+    calls_.showStatus("Pelot p\xE4ivitetty: " + state_.playerListPath);
+}
+
+void RegisterUi::Kumoapaivitys1Click() {
+    refuseWhenReadOnly();
+    const auto journal = readUpdateJournal(state_.playerListPath);
+    if (!journal) {
+        MsgDialog("Kumottavaa p\xE4ivityst\xE4 ei ole.", mtInformation, mbOKOnly, 0);
+        return;
+    }
+    if (MsgDialog(undoQuestion(*journal, !state_.PlayerListSaved), mtConfirmation, mbYesNo, 0) !=
+        mrYes)
+        return;
+    try {
+        undoLastUpdate(state_.playerListPath);
+    } catch (const UpdateRefused& e) {
+        MsgDialog(e.what(), mtWarning, mbOKOnly, 0);
+        return;
+    }
+    lataa_pelaajalista(state_.playerListPath);
+    calls_.showStatus("P\xE4ivitys kumottu: " + state_.playerListPath);
 }
 
 } // namespace tk

@@ -44,6 +44,8 @@ void RegisterUi::connectControls() {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(Palautavarmuuskopio1, &QAction::triggered, this,
             [this] { guarded([this] { Palautavarmuuskopio1Click(); }); });
+    connect(Kumoapaivitys1, &QAction::triggered, this,
+            [this] { guarded([this] { Kumoapaivitys1Click(); }); });
 
     const std::pair<XiButton*, void (RegisterUi::*)()> buttons[] = {
         {XiButton1, &RegisterUi::XiButton1Click},

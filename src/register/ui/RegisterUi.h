@@ -43,6 +43,8 @@ struct RegisterControls {
     XiButton* ppelot = nullptr;         // "Päivitä pelot"
     QLineEdit* paivays = nullptr;
     QAction* Palautavarmuuskopio1 = nullptr; // "Palauta varmuuskopio…"
+    QAction* Kumoapaivitys1 = nullptr;       // "Kumoa päivitys"
+    QLineEdit* otsikko = nullptr;            // the tournament's title, kept in the journal
     QTimer* taydennys = nullptr;             // ends the type-ahead search
     // The new/edit player panel over the middle panel.
     XiPanel* XiPanel2 = nullptr;
@@ -70,9 +72,12 @@ class RegisterUi : public QObject, private RegisterControls {
     // the lists shown never replace a register that was not read. With Cancel::Offered a big
     // read may be cancelled: false then, and nothing has changed.
     bool lataa_pelaajalista(const std::string& path, Cancel cancel = Cancel::NotOffered);
-    // Throws Error when the register file was not read (see above), FileError when it cannot
-    // be written.
-    void savePlayerList();
+    // Saves the lists, asking first when something else changed the file since the lists
+    // read or wrote it. True when the lists are the file now (saved, or read again at the
+    // user's choice); false after "Peruuta". Throws when the file cannot be written (the flag
+    // then keeps its value and the caller's error report tells the user), the register
+    // was opened read-only, or its file could not be read (see above).
+    bool savePlayerList();
     // Throws Error when the register file at the current path could not be read.
     void checkRegisterWasRead() const;
     // Asks about lists that the register file lacks: "Kyllä" saves them, "Ei" lets them go,
@@ -99,6 +104,8 @@ class RegisterUi : public QObject, private RegisterControls {
     void taydennysTimer();
     // "Päivitä pelot" (register/ui/RatingUpdateUi.cpp).
     void ppelotClick();
+    // "Tiedosto" / "Kumoa päivitys": the last update taken back after a question.
+    void Kumoapaivitys1Click();
 
     // The type-ahead search of the lists; typedPrefix() is what was typed.
     const TypeAhead& typeAhead() const { return typeAhead_; }
@@ -107,6 +114,13 @@ class RegisterUi : public QObject, private RegisterControls {
 
   private:
     void connectControls();
+    // What becomes of a write of the register file that something else has changed.
+    enum class RegisterWrite { GoOn, Reloaded, Cancelled };
+    // Asks "Lataa uudelleen" / "Korvaa" / "Peruuta" when the file is no longer what the lists
+    // read or wrote; nothing when it is.
+    RegisterWrite registerMayBeWritten();
+    // Throws the read-only reason when another program holds the data folder.
+    void refuseWhenReadOnly() const;
 
     std::unique_ptr<PlayerRegister> players_;
     MainWindowState& state_;

@@ -21,9 +21,23 @@ namespace {
 constexpr int kTypeCol = 0;
 constexpr int kTimeCol = 1;
 constexpr int kPlayersCol = 2;
+constexpr int kLogCol = 3;
 
 std::string playersText(int players) {
     return players < 0 ? std::string("?") : std::to_string(players);
+}
+
+// What a restore does to the history log, as the list shows it.
+std::string logText(const RegisterCopy& copy) {
+    switch (copy.log) {
+    case LogAtCopy::Copied:
+        return "palautetaan";
+    case LogAtCopy::Missing:
+        return "ei kopiota";
+    case LogAtCopy::Unchanged:
+        break;
+    }
+    return "ennallaan";
 }
 
 } // namespace
@@ -80,8 +94,8 @@ RestoreBackupDialog::RestoreBackupDialog(Register lists, QWidget* parent)
             restoreChosen();
     });
     fillGrid();
-    resize(420, 320);
-    setMinimumSize(420, 240);
+    resize(520, 320);
+    setMinimumSize(520, 240);
 }
 
 void RestoreBackupDialog::fillGrid() {
@@ -89,9 +103,11 @@ void RestoreBackupDialog::fillGrid() {
     grid_.setCell(kTypeCol, 0, "Pelityyppi");
     grid_.setCell(kTimeCol, 0, "Aika");
     grid_.setCell(kPlayersCol, 0, "Pelaajia");
+    grid_.setCell(kLogCol, 0, "Pelohistoria");
     grid_.setColWidth(kTypeCol, 180);
     grid_.setColWidth(kTimeCol, 130);
     grid_.setColWidth(kPlayersCol, 70);
+    grid_.setColWidth(kLogCol, 90);
     grid_.setRowCount(std::max<int>(2, static_cast<int>(found_.size()) + 1));
     for (int r = 1; r < grid_.rowCount(); ++r)
         grid_.clearRow(r);
@@ -100,6 +116,7 @@ void RestoreBackupDialog::fillGrid() {
         grid_.setCell(kTypeCol, r, found_[i].gameType);
         grid_.setCell(kTimeCol, r, backupTimeText(found_[i].copy.time));
         grid_.setCell(kPlayersCol, r, playersText(found_[i].players));
+        grid_.setCell(kLogCol, r, logText(found_[i]));
     }
     grid_.setCurrent(0, 1);
     const QString folder =
@@ -127,10 +144,12 @@ bool RestoreBackupDialog::restoreChosen() {
         return false;
     const RegisterCopy copy = found_[static_cast<std::size_t>(i)];
     const bool current = lists_.dataFolder + copy.copy.fileName == lists_.path;
+    if (copy.log == LogAtCopy::Missing)
+        MsgDialog(logMissingNote(copy), mtWarning, mbOKOnly, 0);
     if (MsgDialog(restoreQuestion(copy, current && lists_.unsaved), mtConfirmation, mbYesNo, 0) !=
         mrYes)
         return false;
-    if (!guarded([&] { restoreRegisterCopy(copy.copy, lists_.dataFolder, backupTimeNow()); })) {
+    if (!guarded([&] { restoreRegisterCopy(copy, lists_.dataFolder, backupTimeNow()); })) {
         fillGrid();
         return false;
     }

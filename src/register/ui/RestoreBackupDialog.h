@@ -1,5 +1,6 @@
 // "Tiedosto" > "Palauta varmuuskopio…": the kept copies of the registers, newest first, with
-// game type, moment and number of players; the chosen one is put back after a question, the
+// game type, moment, number of players and what becomes of the history log; the chosen one is
+// put back after a question, with the log of its moment when that is kept, the
 // file it replaces kept as a copy first, and the lists then show it.
 #pragma once
 
@@ -47,7 +48,7 @@ class RestoreBackupDialog : public QDialog {
     QVBoxLayout* column_ = nullptr;
     Register lists_;
     std::vector<RegisterCopy> found_;
-    StringGrid grid_{3, 2, 0, 1};
+    StringGrid grid_{4, 2, 0, 1};
 };
 
 } // namespace tk

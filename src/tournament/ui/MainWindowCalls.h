@@ -15,9 +15,6 @@ class MainWindowCalls {
   public:
     // The points check of the results table (ResultsTableUi).
     virtual void tarkista() = 0;
-    // The date check (ResultsTableUi): the test, and its message when the date is bad.
-    virtual bool dateIsValid() const = 0;
-    virtual void paivaysExit() = 0;
     // The round mode box changed (ResultsTableUi).
     virtual void ComboBox2Change() = 0;
     // The game type box changed (GameTypeUi): the questions, then the switch.
@@ -29,6 +26,9 @@ class MainWindowCalls {
     virtual bool registerMayBeDropped() = 0;
     // "Tallenna html" (PageUi); true when the page was written. The table question's "Yes".
     virtual bool XiButton8Click() = 0;
+    // The crosstable was replaced from outside "Kierrokset" (a page opened): the window shows
+    // the new one if it is open.
+    virtual void crosstableReplaced() = 0;
     // The line at the bottom of the main window: what was just done ("" clears it).
     virtual void showStatus(const std::string& text) = 0;
     // The lists' width changed: the results table takes the rest of the middle panel.

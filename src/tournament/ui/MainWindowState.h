@@ -20,7 +20,8 @@ struct MainWindowState {
         : cols(table.cols), sg1Data(players.sg1Data), sg2Data(table.sg2Data),
           sg3Data(players.sg3Data), playerListPath(players.playerListPath),
           PlayerListSaved(players.PlayerListSaved), TableSaved(table),
-          removedRows(table.removedRows) {}
+          removedRows(table.removedRows), crosstable(table.crosstable),
+          tieBreakOrder(table.tieBreakOrder) {}
     MainWindowState(const MainWindowState&) = delete;
 
     // The folder of the register files and the default folder of pages, ending in "/".
@@ -36,6 +37,9 @@ struct MainWindowState {
     int gameTypeApplied = 0;
     // Rows removed from the results table, for "Kumoa poisto"; a page read forgets them.
     RemovedRows& removedRows;
+    // The evening's crosstable ("Kierrokset"), kept and saved with the table.
+    std::optional<Crosstable>& crosstable;
+    std::vector<TieBreak>& tieBreakOrder;
     // The widths the optional columns take when shown, in the order colNewPelo, colClub,
     // colOldPelo, colChange, colComparison, colGroup, colPlace.
     std::array<int, 7> shownWidths{};

@@ -1,5 +1,6 @@
 // The points check, the round controls, the date check and "Laske pelot" on the main window.
 #include "dialogs/MessDlgs.h"
+#include "tournament/CrosstablePoints.h"
 #include "tournament/LaskePelot.h"
 #include "tournament/PointsCheck.h"
 #include "tournament/TournamentDate.h"
@@ -25,6 +26,7 @@ void ResultsTableUi::tarkista() {
     ppelot->setEnabled(false);
     showPointsSum(check);
     laske->setEnabled(check.laskeEnabled);
+    findDisagreements();
     // The cell being left is cleaned as well; an open editor shows the cleaned text.
     sg2->refresh();
 }
@@ -34,6 +36,27 @@ void ResultsTableUi::tarkista() {
 void ResultsTableUi::previewPoints() {
     if (state_.sg2Data.col() == state_.cols.colPoints)
         showPointsSum(tk::pointsCheckOf(state_.sg2Data, state_.cols, roundSettings()));
+}
+
+void ResultsTableUi::findDisagreements() {
+    disagreeingRows_.clear();
+    if (state_.crosstable)
+        for (const PointsDisagreement& d :
+             disagreeingPoints(state_.sg2Data, state_.cols, *state_.crosstable))
+            disagreeingRows_.push_back(d.row);
+}
+
+// The questions before the calculation: points typed against the crosstable's games, and a
+// sum the rounds cannot give. "Ei" to either leaves the table as it is.
+bool ResultsTableUi::laskeAsked(const PointsCheck& check) {
+    if (state_.crosstable) {
+        const auto disagreeing = disagreeingPoints(state_.sg2Data, state_.cols, *state_.crosstable);
+        if (!disagreeing.empty() &&
+            MsgDialog(disagreementQuestion(disagreeing), mtConfirmation, mbYesNo, 0) != mrYes)
+            return false;
+    }
+    const std::string question = pointsSumQuestion(check, state_.gameTypeApplied);
+    return question.empty() || MsgDialog(question, mtConfirmation, mbYesNo, 0) == mrYes;
 }
 
 void ResultsTableUi::showPointsSum(const PointsCheck& check) {
@@ -75,8 +98,7 @@ void ResultsTableUi::laskeClick() {
     const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, roundSettings());
     if (!check.laskeEnabled)
         return;
-    if (const std::string question = pointsSumQuestion(check, state_.gameTypeApplied);
-        !question.empty() && MsgDialog(question, mtConfirmation, mbYesNo, 0) != mrYes)
+    if (!laskeAsked(check))
         return;
     laskePelot(state_.sg2Data, state_.cols, taysikierroksia->currentIndex());
     sg2->refresh();

@@ -22,8 +22,16 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace tk {
+
+namespace {
+
+// A total typed by hand that the crosstable's games do not give.
+const QColor kDisagreeingBackground(255, 205, 205);
+
+} // namespace
 
 ResultsTableUi::ResultsTableUi(const ResultsTableControls& controls,
                                std::unique_ptr<ResultsTable> table, MainWindowState& state,
@@ -92,9 +100,13 @@ void ResultsTableUi::connectControls() {
 }
 
 void ResultsTableUi::sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current) {
-    const QColor background = rowBackground(row, current);
+    const bool disagrees =
+        col == state_.cols.colPoints && row > 0 &&
+        std::binary_search(disagreeingRows_.begin(), disagreeingRows_.end(), row);
+    const QColor background =
+        disagrees && !current ? kDisagreeingBackground : rowBackground(row, current);
     p.fillRect(rect, background);
-    p.setPen(Qt::black);
+    p.setPen(disagrees ? Qt::darkRed : Qt::black);
     const QRect textRect = rect.adjusted(2, 0, 0, 0);
     const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     if (col == 0 && row > 0)

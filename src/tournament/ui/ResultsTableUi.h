@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -99,10 +100,15 @@ class ResultsTableUi : public QObject, private ResultsTableControls {
     RoundSettings roundSettings() const;
     void showPointsSum(const PointsCheck& check);
     int shownWidthIndex(int col) const;
+    // The rows whose typed points disagree with their games in the crosstable, found by the
+    // points check; their "Pisteet" is marked.
+    void findDisagreements();
+    bool laskeAsked(const PointsCheck& check);
 
     std::unique_ptr<ResultsTable> table_;
     MainWindowState& state_;
     MainWindowCalls& calls_;
+    std::vector<int> disagreeingRows_; // ascending
 };
 
 } // namespace tk

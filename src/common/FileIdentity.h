@@ -1,0 +1,55 @@
+// What a data file was when this program last read or wrote it: its size, its modification
+// time and a hash of its bytes. Comparing that with the file as it stands now tells whether
+// something else (another program, another computer on a shared folder) changed it since.
+#pragma once
+
+#include "common/FileIO.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+// A fast 64-bit hash of bytes given piece by piece; the same bytes give the same hash however
+// they are cut into pieces.
+class ByteHash {
+  public:
+    void add(std::string_view bytes);
+    std::uint64_t value() const;
+
+  private:
+    void mix(std::uint64_t word);
+    std::uint64_t h_ = 0x6a09e667f3bcc908ull;
+    std::uint64_t pending_ = 0; // bytes not yet filling a word, low byte first
+    int pendingBytes_ = 0;
+    std::uint64_t length_ = 0;
+};
+
+std::uint64_t hashOfBytes(std::string_view bytes);
+std::uint64_t hashOfBytes(const BytePieces& pieces);
+
+struct FileIdentity {
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since the epoch
+    std::uint64_t hash = 0;
+    bool hashKnown = false; // false for a file only looked at, not read
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file as it stands now; no file gives exists == false. Throws FileError when it cannot
+// be read.
+FileIdentity identityOfFile(const std::string& path);
+// Size and time alone, for a file just read whose bytes were not hashed: a later change of
+// its time then counts as a change.
+FileIdentity statOfFile(const std::string& path);
+// The identity of a file just written with these bytes (its time read from the disk).
+FileIdentity identityAfterWrite(const std::string& path, const BytePieces& bytes);
+
+// True when the file still holds what `known` describes. The time is looked at first: a file
+// with the same size and time is taken as unchanged without reading it; a file touched but not
+// changed (same size and hash, a new time) also counts as unchanged when the hash is known.
+bool fileStillIs(const std::string& path, const FileIdentity& known);
+
+} // namespace tk
