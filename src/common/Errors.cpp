@@ -5,8 +5,8 @@ namespace tk {
 FileError::FileError(const std::string& path, const std::string& reason)
     : Error(reason + ": \"" + path + "\""), path_(path) {}
 
-std::string noPlayersText(const std::string& path) {
-    return path + ": " + NoPlayersError().what();
+std::string noPlayersText(const std::string& path, const NoPlayersError& error) {
+    return path + ": " + error.what();
 }
 
 } // namespace tk

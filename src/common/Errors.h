@@ -34,9 +34,10 @@ class ConvertError : public Error {
 class NoPlayersError : public Error {
   public:
     NoPlayersError() : Error("sivulta ei l\xF6ytynyt pelaajia") {}
+    explicit NoPlayersError(const std::string& text) : Error(text) {}
 };
 
-// "<path>: sivulta ei löytynyt pelaajia"
-std::string noPlayersText(const std::string& path);
+// "<path>: sivulta ei löytynyt pelaajia" (the error's own text after the path)
+std::string noPlayersText(const std::string& path, const NoPlayersError& error = {});
 
 } // namespace tk

@@ -476,6 +476,84 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
     return bytes;
 }
 
+namespace {
+
+// Follows the lines of a text as it arrives a chunk at a time: where the unfinished line
+// began and how many lines ended before it.
+class LineBound {
+  public:
+    // Looks at bytes [from, to) of `text`; throws TooLongError past the longest line.
+    void take(std::string_view text, std::size_t from) {
+        for (std::size_t i = from; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\n' && i > 0 && text[i - 1] == '\r' && lineStart_ == i)
+                lineStart_ = i + 1; // the LF of a CR LF: the line ended at the CR
+            else if (c == '\r' || c == '\n') {
+                if (i - lineStart_ > kLongestLine)
+                    throw TooLongError(TextKind::Line, lines_ + 1);
+                ++lines_;
+                lineStart_ = i + 1;
+            }
+        }
+        if (text.size() - lineStart_ > kLongestLine)
+            throw TooLongError(TextKind::Line, lines_ + 1);
+    }
+
+  private:
+    std::size_t lineStart_ = 0;
+    std::size_t lines_ = 0;
+};
+
+} // namespace
+
+std::string readTextFileWhole(const std::string& path, const ReadProgress& progress) {
+    struct stat st {};
+    const int fd = openRegular(path, st);
+    const auto total = static_cast<std::size_t>(st.st_size);
+    std::string bytes;
+    // Room for the whole file, touched only as its chunks arrive: a file refused at its first
+    // chunk has cost that chunk.
+    bytes.reserve(total);
+    LineBound bound;
+    try {
+        for (;;) {
+            const std::size_t done = bytes.size();
+            bytes.resize(done + kReadChunk);
+            const std::size_t n = readSome(fd, path, bytes.data() + done, kReadChunk);
+            bytes.resize(done + n);
+            if (n == 0)
+                break;
+            bound.take(bytes, done);
+            if (progress && !progress(bytes.size(), std::max(total, bytes.size())))
+                throw ReadCancelled();
+        }
+    } catch (const FileError&) {
+        throw; // the failed read has closed the file
+    } catch (const TooLongError& e) {
+        ::close(fd);
+        throw tooLongInFile(path, e);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void probeTextFile(const std::string& path) {
+    struct stat st {};
+    const int fd = openRegular(path, st);
+    std::string chunk(kReadChunk, '\0');
+    const std::size_t n = readSome(fd, path, chunk.data(), chunk.size());
+    ::close(fd);
+    chunk.resize(n);
+    try {
+        LineBound().take(chunk, 0);
+    } catch (const TooLongError& e) {
+        throw tooLongInFile(path, e);
+    }
+}
+
 void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
                        const std::function<void(std::string_view)>& f) {
     struct stat st {};

@@ -42,6 +42,15 @@ std::string readFileWhole(const std::string& path, std::size_t spareCapacity = 0
 std::string readFileWhole(const std::string& path, const ReadProgress& progress,
                           std::size_t spareCapacity = 0);
 
+// readFileWhole for a text file that every reader bounds: a line longer than kLongestLine
+// stops the read there, at its first chunk past the bound, with a FileError that names the
+// file and the line (tooLongInFile), so a file of one endless line (a sparse file of zeros, a
+// sheet of one huge field) is never read whole.
+std::string readTextFileWhole(const std::string& path, const ReadProgress& progress = {});
+// The same check on the file's first chunk alone, reading nothing more: a quick refusal of
+// such a file before something else (a backup) would read it whole.
+void probeTextFile(const std::string& path);
+
 // A file's bytes as pieces, written one after the other: a caller that adds lines to a long
 // text passes its unchanged stretches as they stand rather than a copy of the whole.
 using BytePieces = std::vector<std::string_view>;

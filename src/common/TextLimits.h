@@ -57,8 +57,8 @@ template <class F> decltype(auto) readNamingFile(const std::string& path, F&& re
         return std::forward<F>(read)();
     } catch (const TooLongError& e) {
         throw tooLongInFile(path, e);
-    } catch (const NoPlayersError&) {
-        throw Error(noPlayersText(path));
+    } catch (const NoPlayersError& e) {
+        throw Error(noPlayersText(path, e));
     }
 }
 

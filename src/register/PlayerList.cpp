@@ -302,8 +302,11 @@ class ListParse {
     void add(std::string_view line) {
         ++line_;
         const auto entry = playerLineFields(line);
-        if (!entry)
+        if (!entry) {
+            others_ += !line.empty();
             return;
+        }
+        ++entries_;
         checkLength(TextKind::Name, entry->name, line_);
         checkLength(TextKind::Club, entry->club, line_);
         auto& cells = entry->active ? rows_.active : rows_.passive;
@@ -314,6 +317,9 @@ class ListParse {
     }
 
     PlayerListRows finish() {
+        // Lines but no entry among them: no register (an empty file is an empty one).
+        if (entries_ == 0 && others_ > 0)
+            throw NoPlayersError("tiedostossa ei ole yht\xE4\xE4n pelaajan rivi\xE4 (A: tai P:)");
         keepRowsAfterAdding(rows_.active);
         sortRows(rows_.active);
         keepRowsAfterAdding(rows_.passive);
@@ -323,7 +329,8 @@ class ListParse {
 
   private:
     std::size_t activeLines_ = 0, passiveLines_ = 0;
-    std::size_t line_ = 0; // the file's line that add() was given last
+    std::size_t line_ = 0;                 // the file's line that add() was given last
+    std::size_t entries_ = 0, others_ = 0; // lines with and without a marker (blank ones not)
     PlayerListRows rows_;
 };
 

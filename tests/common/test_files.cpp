@@ -490,3 +490,41 @@ TEST(FilesTogether, ANoteLeftByAKilledUpdateIsCompletedBeforeAnotherSaveInTheFol
     EXPECT_EQ(p.now(), std::make_pair(std::string("new log"), std::string("edited register")));
     EXPECT_EQ(entriesOf(p.d.path), (std::vector<std::string>{"pikapeli.dat", "pikapeli.log"}));
 }
+
+// A text file read whole stops at a line past the longest any reader takes, at once, with a
+// message that names the file and the line; lines just within the bound, line ends split
+// over chunks and every kind of line end read whole.
+TEST(FileIO, ATextFileReadWholeIsRefusedAtItsFirstLineTooLong) {
+    TempDir d;
+    const std::string path = d.file("sivu.html");
+    const std::size_t chunk = std::size_t{1} << 20;
+    std::string fine;
+    while (fine.size() < 3 * chunk)
+        fine += std::string(kLongestLine, 'a') + (fine.size() % 3 ? "\r\n" : "\n");
+    fine.replace(chunk - 1, 2, "\r\n"); // a CR LF over a chunk's end
+    for (const std::string& bytes : {fine, std::string("a\rb\nc\r\n"), std::string()}) {
+        writeFileAtomic(path, bytes);
+        EXPECT_EQ(readTextFileWhole(path), bytes);
+    }
+    const struct {
+        std::string bytes;
+        std::string line;
+    } refused[] = {
+        {"a\r\nb\r\n" + std::string(kLongestLine + 1, 'x') + "\r\n", "Rivi 3 "},
+        {std::string(3 * chunk, '\0'), "Rivi 1 "},
+        {"a\rb\n\r\n" + std::string(2 * chunk, 'y'), "Rivi 4 "},
+    };
+    for (const auto& c : refused) {
+        writeFileAtomic(path, c.bytes);
+        try {
+            readTextFileWhole(path);
+            ADD_FAILURE() << c.line;
+        } catch (const FileError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind(c.line, 0), 0u) << text;
+            EXPECT_NE(text.find("65536"), std::string::npos) << text;
+            EXPECT_NE(text.find(path), std::string::npos) << text;
+        }
+        EXPECT_THROW(probeTextFile(path), FileError);
+    }
+}

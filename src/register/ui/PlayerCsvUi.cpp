@@ -53,7 +53,7 @@ std::optional<ReadSheet> readImport(const std::string& path, const StringGrid& s
     // The dialog counts the file twice over: once read, once judged.
     if (!besideWindowIfBig(path, 2 * size, [&](const ReadProgress& progress) {
             readNamingFile(path, [&] {
-                sheet.bytes = readFileWhole(path, partOf(progress, 0, 2 * size));
+                sheet.bytes = readTextFileWhole(path, partOf(progress, 0, 2 * size));
                 sheet.import =
                     readPlayerImport(sheet.bytes, sg1, sg3, -1, partOf(progress, size, 2 * size));
             });
