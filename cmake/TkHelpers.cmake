@@ -13,6 +13,8 @@ function(tk_add_unit_test name folder)
     endif()
     add_executable(${name} ${_srcs})
     target_link_libraries(${name} PRIVATE tk_core GTest::gtest_main tk_options)
+    # TestSystem.h: what the tests need of the system, on Linux and on Windows.
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
     target_compile_definitions(${name} PRIVATE TK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
     add_test(NAME ${name} COMMAND ${name})
 endfunction()

@@ -17,7 +17,8 @@ all=$(ninja -C build-asan -t targets all | sed -n 's/^\(te*st_[A-Za-z0-9_]*\): p
     sort -u)
 # The window tests that open, save and back up files, or run work beside the window.
 chosen="tst_page_open tst_page_save tst_series tst_register_flow tst_backups tst_rating_history
-tst_save_questions tst_player_csv tst_big_reads"
+tst_save_questions tst_player_csv tst_big_reads tst_update_undo tst_register_changed tst_table_changes
+tst_rounds_window"
 widgets=$(ls tests/gui/widgets | sed -n 's/^\(tst_[A-Za-z0-9_]*\)\.cpp$/\1/p')
 targets=""
 for t in $all; do

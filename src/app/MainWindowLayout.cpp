@@ -1,6 +1,7 @@
 // The main window's controls laid out as designed, and kept so when the window is resized:
 // the lists and the table take the room, the bottom bar stays at the bottom.
 #include "app/Unit1.h"
+#include "dialogs/SaveNotice.h"
 #include "series/ui/LinkPrefixEdit.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
@@ -219,6 +220,7 @@ void TForm1::buildBottom() {
     tilarivi = new QLabel(p);
     tilarivi->setObjectName("tilarivi");
     tilarivi->setGeometry(16, 542, 760, 14);
+    setStatusLine(tilarivi);
     XiButton9 = button(p, "XiButton9", "Avaa html", nullptr, Scheme::Rose, 432, 496);
     XiButton8 = button(p, "XiButton8", "Tallenna html", nullptr, Scheme::Sky, 432, 520);
     laske = button(p, "laske", "Laske pelot", nullptr, Scheme::Desert, 520, 496);

@@ -150,6 +150,7 @@ void TForm1::composeOutputMenus() {
     publish.window = this;
     publish.dataDir = [this] { return state_.dataDir; };
     publish.linkPrefix = [this] { return fromQ(pelopolku->text()); };
+    publish.setLinkPrefix = [this](const std::string& prefix) { pelopolku->setText(toQ(prefix)); };
     auto* publishUi = new PublishUi(publish);
 
     ResultsOutputUi::Parts results;

@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "dialogs/MessDlgs.h"
 #include "register/Backups.h"
+#include "widgets/PathText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -38,7 +40,7 @@ bool finnishLocale() {
 }
 
 std::string encoded(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return pathBytes(path);
 }
 
 } // namespace
@@ -69,9 +71,12 @@ StartOptions readStartOptions(const QCoreApplication& app) {
         return start;
     }
     start.smokeTest = line.smokeTest;
-    const DataFolderInputs in{line.dataDir.value_or(""), encoded(QDir::currentPath()),
+    const DataFolderInputs in{line.dataDir.value_or(""),
+                              encoded(QDir::currentPath()),
                               encoded(QCoreApplication::applicationDirPath()),
-                              envOf("XDG_DATA_HOME"), encoded(QDir::homePath())};
+                              envOf("XDG_DATA_HOME"),
+                              encoded(QDir::homePath()),
+                              encoded(qEnvironmentVariable("APPDATA"))};
     start.dataFolder = chooseDataFolder(in, fileExists).path;
     try {
         ensureDataFolder(start.dataFolder);
@@ -119,14 +124,13 @@ namespace {
 
 // A save's temporary file this old is no save still running, even in another copy of the
 // program on a folder where locks do not reach.
-constexpr std::time_t kLeftoverAge = 60;
+constexpr std::chrono::seconds kLeftoverAge{60};
 
 } // namespace
 
 void removeLeftoversOfKilledSaves(const std::string& dataFolder) {
-    const std::time_t before = std::time(nullptr) - kLeftoverAge;
-    removeLeftoverSaves(dataFolder, before);
-    removeLeftoverSaves(dataFolder + kBackupFolderName + "/", before);
+    removeLeftoverSaves(dataFolder, kLeftoverAge);
+    removeLeftoverSaves(dataFolder + kBackupFolderName + "/", kLeftoverAge);
 }
 
 bool installQtFinnish(QCoreApplication& app) {
@@ -144,9 +148,14 @@ bool installQtFinnish(QCoreApplication& app) {
 
 void setDesktopIdentity() {
     QGuiApplication::setDesktopFileName(kDesktopId);
-    QIcon icon = QIcon::fromTheme(kDesktopId);
-    if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/icons/fi.tasokirjuri.Tasokirjuri.png"));
+    // The window system takes the icon in one request: X drops an icon whose pictures pass
+    // 65535 words, and the 256-pixel picture alone does, so the window showed none. The
+    // pictures given here are the sizes a title bar and a task switcher draw, made from the
+    // built-in one, so they are there whether or not the icon theme holds the program's icon.
+    QIcon icon;
+    const QPixmap big(QStringLiteral(":/icons/fi.tasokirjuri.Tasokirjuri.png"));
+    for (int side : kWindowIconSides)
+        icon.addPixmap(big.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QApplication::setWindowIcon(icon);
 }
 

@@ -50,6 +50,9 @@ void removeLeftoversOfKilledSaves(const std::string& dataFolder);
 // English.
 bool installQtFinnish(QCoreApplication& app);
 
+// The sides of the window icon's pictures, in pixels.
+inline constexpr int kWindowIconSides[] = {16, 24, 32, 48, 64, 128};
+
 // The window icon and the desktop entry's name, so that the desktop groups the windows.
 void setDesktopIdentity();
 

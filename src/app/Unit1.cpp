@@ -7,6 +7,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "dialogs/WindowPlace.h"
 #include "page/ui/PageUi.h"
 #include "register/SaveQuestions.h"
 #include "register/ui/GameTypeUi.h"
@@ -17,6 +18,7 @@
 #include "tournament/ui/ResultsTableUi.h"
 #include "tournament/ui/RoundsWindow.h"
 #include "widgets/GridView.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFont.h"
 #include "widgets/XiPanel.h"
@@ -73,6 +75,7 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     buildLayout();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    keepWindowPlace(this, "paaikkuna");
     composeFeatures();
     composeOutputMenus();
     setUpKeyboard();
@@ -90,7 +93,7 @@ TForm1::~TForm1() {
     for (GridView* grid : {sg1, sg2, sg3}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
-        grid->detachGrid();
+        grid->releaseGrid(); // the state that holds the grids goes before the views
     }
 }
 
@@ -185,7 +188,7 @@ void TForm1::lopeta1Click() {
 
 void TForm1::Versio1Click() {
     // The folder's name as the file system spells it, shown as the program's own text.
-    const std::string folder = fromQ(QFile::decodeName(state_.dataDir.c_str()));
+    const std::string folder = fromQ(pathText(state_.dataDir));
     MsgDialog(versionBoxText(contactAddress(), folder), mtCustom, mbOKOnly, 0);
 }
 
@@ -218,9 +221,13 @@ void TForm1::XiButton12Click() {
     }
     // The table's open cell is in the table before the evening is drawn from it.
     sg2->finishEditing();
+    const bool wasShown = rounds_->isVisible();
     rounds_->show();
     rounds_->raise();
     rounds_->activateWindow();
+    // Shown already: the table may have changed behind it.
+    if (wasShown)
+        rounds_->syncWithTable();
 }
 
 bool TForm1::FormCloseQuery() {

@@ -1,8 +1,8 @@
 // Where the register files and their history logs live. The rule, in order: the folder given
 // with --data-dir; else the program's own folder when it already holds a register file (a
 // portable copy carried on a stick keeps working); else the per-user data folder
-// $XDG_DATA_HOME/tasokirjuri, by default ~/.local/share/tasokirjuri, whatever the program file
-// is called.
+// $XDG_DATA_HOME/tasokirjuri, by default ~/.local/share/tasokirjuri (on Windows
+// %APPDATA%\Tasokirjuri), whatever the program file is called.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,7 @@ struct DataFolderInputs {
     std::string programDir;    // the folder of the program file
     std::string xdgDataHome;   // $XDG_DATA_HOME; empty when unset
     std::string home;          // the user's home folder
+    std::string appData;       // %APPDATA% on Windows, where the per-user folder is made
 };
 
 enum class DataFolderSource { Option, Portable, PerUser };
@@ -30,8 +31,8 @@ struct DataFolderChoice {
 inline constexpr const char* kRegisterFiles[] = {"pikapeli.dat", "muukilpailu.dat"};
 
 // `isFile` tells whether a path names an existing regular file. When neither XDG_DATA_HOME nor
-// the home folder is an absolute path there is no per-user folder, and the program's folder
-// serves.
+// the home folder (on Windows, %APPDATA%) is an absolute path there is no per-user folder, and
+// the program's folder serves.
 DataFolderChoice chooseDataFolder(const DataFolderInputs& in,
                                   const std::function<bool(const std::string&)>& isFile);
 

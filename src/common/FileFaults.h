@@ -17,6 +17,7 @@ enum class Step {
     PutBack,    // the first file of a pair gets its old bytes back
     RemoveNote, // the note of a finished pair is removed
     ReadChunk,  // a piece of a file is read (on whatever thread reads it)
+    Link,       // a file is given a second name by a hard link (EPERM: a file system without)
 };
 
 // Called before each step with the target's path: 0 lets the step run, any other value is

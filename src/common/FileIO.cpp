@@ -3,21 +3,16 @@
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/HugePages.h"
+#include "common/System.h"
 #include "common/TextLimits.h"
 #include "common/TextViews.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstddef>
+#include <chrono>
 #include <cstring>
-#include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
+#include <filesystem>
 #include <optional>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace tk {
@@ -67,7 +62,7 @@ template <class F> bool step(Step s, const std::string& target, F&& call) {
 bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const std::ptrdiff_t n = sys::writeSome(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -92,26 +87,24 @@ std::string baseName(const std::string& path) {
 std::string resolveLinks(const std::string& path) {
     std::string p = path;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        int err = 0;
+        const std::optional<std::string> target = sys::linkTarget(p, err);
+        if (err != 0)
+            fail(path, err);
+        if (!target)
             return p;
-        std::vector<char> buf(PATH_MAX + 1);
-        const ssize_t n = ::readlink(p.c_str(), buf.data(), PATH_MAX);
-        if (n < 0)
-            fail(path, errno);
-        std::string target(buf.data(), static_cast<std::size_t>(n));
-        p = target.starts_with('/') ? target : folderOf(p) + target;
+        p = sys::isAbsolutePath(*target) ? *target : folderOf(p) + *target;
     }
     fail(path, ELOOP);
 }
 
 std::string absolute(const std::string& path) {
-    if (path.starts_with('/'))
+    if (sys::isAbsolutePath(path))
         return path;
-    std::vector<char> cwd(PATH_MAX + 1);
-    if (::getcwd(cwd.data(), cwd.size()) == nullptr)
+    const std::string cwd = sys::currentFolder();
+    if (cwd.empty())
         return path;
-    return std::string(cwd.data()) + "/" + path;
+    return cwd + "/" + path;
 }
 
 std::string folderForOpen(const std::string& folder) {
@@ -126,50 +119,47 @@ bool syncFolder(const std::string& folder, const std::string& target) {
         errno = err;
         return false;
     }
-    const int fd = ::open(folderForOpen(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-    return synced;
+    return sys::syncFolder(folderForOpen(folder));
 }
 
 // What the target is now: nothing, or a regular file the save may replace.
 struct Existing {
     bool exists = false;
-    struct stat st {};
+    sys::Status st;
 };
 
 Existing checkTarget(const std::string& userPath, const std::string& target) {
     Existing e;
-    if (::stat(target.c_str(), &e.st) != 0) {
+    if (!sys::statPath(target, e.st)) {
         if (errno != ENOENT)
             fail(userPath, errno);
         return e;
     }
     e.exists = true;
-    if (!S_ISREG(e.st.st_mode))
+    if (!e.st.regular)
         failWith(userPath, kNotRegularFile);
-    // The owner's own write bit decides, for root too: a file made read-only is kept.
-    if ((e.st.st_mode & S_IWUSR) == 0)
+    if (!e.st.ownerMayWrite)
         failWith(userPath, kReadOnlyFile);
     return e;
 }
 
 // Opens a regular file for reading; anything else is refused before it could block.
-int openRegular(const std::string& path, struct stat& st) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        fail(path, errno);
-    if (::fstat(fd, &st) != 0) {
+int openRegular(const std::string& path, sys::Status& st) {
+    const int fd = sys::openForReading(path);
+    if (fd < 0) {
+        // Windows opens no folder: the refusal says what stands there, as on Linux.
         const int err = errno;
-        ::close(fd);
+        if (sys::statPath(path, st) && !st.regular)
+            failWith(path, kNotRegularFile);
         fail(path, err);
     }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (!sys::statOpen(fd, st)) {
+        const int err = errno;
+        sys::closeFile(fd);
+        fail(path, err);
+    }
+    if (!st.regular) {
+        sys::closeFile(fd);
         failWith(path, kNotRegularFile);
     }
     return fd;
@@ -179,15 +169,15 @@ int openRegular(const std::string& path, struct stat& st) {
 std::size_t readSome(int fd, const std::string& path, char* to, std::size_t want) {
     for (;;) {
         if (const int err = fault(Step::ReadChunk, path)) {
-            ::close(fd);
+            sys::closeFile(fd);
             fail(path, err);
         }
-        const ssize_t n = ::read(fd, to, want);
+        const std::ptrdiff_t n = sys::readSome(fd, to, want);
         if (n >= 0)
             return static_cast<std::size_t>(n);
         if (errno != EINTR) {
             const int err = errno;
-            ::close(fd);
+            sys::closeFile(fd);
             fail(path, err);
         }
     }
@@ -198,25 +188,21 @@ std::size_t readSome(int fd, const std::string& path, char* to, std::size_t want
 class TempFile {
   public:
     TempFile(const std::string& folder, const std::string& userPath) : userPath_(userPath) {
-        std::string tmpl = folder + kTempPrefix + "XXXXXX";
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
+        std::string name = folder + kTempPrefix + "XXXXXX";
         if (const int err = fault(Step::CreateTemp, userPath))
             fail(userPath, err);
-        fd_ = ::mkstemp(name.data());
+        fd_ = sys::createTempFile(name);
         if (fd_ < 0)
             fail(userPath, errno);
-        ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
-        path_ = name.data();
-        ::flock(fd_, LOCK_EX | LOCK_NB);
+        path_ = name;
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile() {
         if (!path_.empty())
-            ::unlink(path_.c_str());
-        if (fd_ >= 0)
-            ::close(fd_);
+            sys::discardTempFile(fd_, path_);
+        else if (fd_ >= 0)
+            sys::closeFile(fd_);
     }
 
     // Writes and syncs the bytes, with the old file's permission bits and owner when there
@@ -232,7 +218,7 @@ class TempFile {
     // at a time so that a long file is never held whole.
     void fillCopyOf(const std::string& source, const Existing& old) {
         keepMode(old);
-        struct stat st {};
+        sys::Status st;
         const int in = openRegular(source, st);
         std::vector<char> chunk(kReadChunk);
         const bool written = step(Step::WriteTemp, userPath_, [&] {
@@ -242,35 +228,31 @@ class TempFile {
             return true;
         });
         const int err = errno;
-        ::close(in);
+        sys::closeFile(in);
         if (!written)
             fail(userPath_, err);
         sync();
     }
 
+    const std::string& path() const { return path_; }
+
     // Renames the file over `target`; afterwards it is no longer this object's to remove.
     void replace(const std::string& target, Step s = Step::Replace) {
-        if (!step(s, userPath_, [&] { return ::rename(path_.c_str(), target.c_str()) == 0; }))
+        if (!step(s, userPath_, [&] { return sys::replaceFile(fd_, path_, target); }))
             fail(userPath_, errno);
         path_.clear();
     }
 
   private:
     void keepMode(const Existing& old) {
-        if (old.exists) {
-            ::fchmod(fd_, old.st.st_mode & 07777);
-            if (::fchown(fd_, old.st.st_uid, old.st.st_gid) != 0)
-                (void)::fchown(fd_, static_cast<uid_t>(-1), old.st.st_gid);
-            ::fchmod(fd_, old.st.st_mode & 07777); // a chown may clear set-id bits
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            ::fchmod(fd_, 0666 & ~mask);
-        }
+        if (old.exists)
+            sys::keepModeOf(fd_, old.st);
+        else
+            sys::giveUsualMode(fd_);
     }
 
     void sync() {
-        if (!step(Step::SyncTemp, userPath_, [&] { return ::fsync(fd_) == 0; }))
+        if (!step(Step::SyncTemp, userPath_, [&] { return sys::syncFile(fd_); }))
             fail(userPath_, errno);
     }
 
@@ -279,23 +261,69 @@ class TempFile {
     int fd_ = -1;
 };
 
+// A second name for the file at `source` (links followed); false with errno set when the
+// file system makes none.
+bool linkAs(const std::string& source, const std::string& name, const std::string& userPath) {
+    return step(Step::Link, userPath, [&] { return sys::linkFile(source, name); });
+}
+
+// The old bytes of the first file of a pair, kept beside it while the pair is replaced: a
+// second link to the file where the file system makes one, else a copy. The link is held
+// locked like a temporary file, so that no other save takes it for a leftover.
+class KeptOld {
+  public:
+    KeptOld(const std::string& folder, const std::string& userPath, const std::string& target,
+            const Existing& old)
+        : userPath_(userPath), reserved_(folder, userPath) {
+        linked_ = reserved_.path() + "-old";
+        if (linkAs(target, linked_, userPath)) {
+            fd_ = sys::openHeld(linked_);
+        } else {
+            linked_.clear();
+            reserved_.fillCopyOf(target, old);
+        }
+    }
+    KeptOld(const KeptOld&) = delete;
+    KeptOld& operator=(const KeptOld&) = delete;
+    ~KeptOld() {
+        if (!linked_.empty())
+            sys::removeFile(linked_);
+        if (fd_ >= 0)
+            sys::closeFile(fd_);
+    }
+
+    void replace(const std::string& target, Step s) {
+        if (linked_.empty()) {
+            reserved_.replace(target, s);
+            return;
+        }
+        if (!step(s, userPath_, [&] { return sys::renameOver(linked_, target); }))
+            fail(userPath_, errno);
+        linked_.clear();
+    }
+
+  private:
+    std::string userPath_;
+    TempFile reserved_; // the name the link is made beside; the copy, when no link is made
+    std::string linked_;
+    int fd_ = -1;
+};
+
 std::vector<std::string> namesStartingWith(const std::string& folder, const char* prefix) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(folderForOpen(folder).c_str());
-    if (dir == nullptr)
-        return names;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
+    for (const std::string& name : sys::namesIn(folderForOpen(folder)))
         if (name.starts_with(prefix))
             names.push_back(folder + name);
-    }
-    ::closedir(dir);
     return names;
 }
 
-// The name a save's temporary file gets: the prefix and the six characters mkstemp puts in.
+// A temporary file of a save that was killed: nobody holds its lock any more.
+// The names a save's temporary files get: the prefix and the six characters mkstemp puts in,
+// and "-old" after them for the kept old bytes of a pair.
 bool isTempName(const std::string& path) {
-    const std::string name = path.substr(folderOf(path).size());
+    std::string name = path.substr(folderOf(path).size());
+    if (name.ends_with("-old"))
+        name.resize(name.size() - 4);
     const std::size_t prefix = std::strlen(kTempPrefix);
     if (name.size() != prefix + 6 || !name.starts_with(kTempPrefix))
         return false;
@@ -304,24 +332,18 @@ bool isTempName(const std::string& path) {
     });
 }
 
-// A temporary file of a save that was killed: nobody holds its lock any more, and it was
-// last written before `before` (0: at any time).
-void removeStaleTemps(const std::string& folder, std::time_t before = 0) {
-    for (const std::string& path : namesStartingWith(folder, kTempPrefix)) {
-        if (!isTempName(path))
-            continue;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat held {};
-        struct stat named {};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-            (before == 0 || held.st_mtime < before) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
-            named.st_dev == held.st_dev)
-            ::unlink(path.c_str());
-        ::close(fd);
-    }
+// Whether the file was last written at least `age` ago; false when that cannot be told.
+bool olderThan(const std::string& path, std::chrono::seconds age) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    return !ec && std::filesystem::file_time_type::clock::now() - written >= age;
+}
+
+void removeStaleTemps(const std::string& folder,
+                      std::chrono::seconds age = std::chrono::seconds(0)) {
+    for (const std::string& path : namesStartingWith(folder, kTempPrefix))
+        if (isTempName(path) && (age.count() == 0 || olderThan(path, age)))
+            sys::removeIfLeftOver(path);
 }
 
 // Writes `bytes` over the already resolved and checked target.
@@ -400,7 +422,7 @@ void completePair(const std::string& notePath) {
         for (int k = 0; k < 2; ++k)
             replaceResolved(paths[k], paths[k], {contents[k]}, checkTarget(paths[k], paths[k]));
     }
-    if (::unlink(notePath.c_str()) != 0)
+    if (!sys::removeFile(notePath))
         fail(notePath, errno);
     syncFolder(folderOf(notePath), notePath);
 }
@@ -420,20 +442,20 @@ void tidyFolder(const std::string& folder) {
 } // namespace
 
 bool fileExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    sys::Status st;
+    return sys::statPath(path, st) && st.regular;
 }
 
 bool pathExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    sys::Status st;
+    return sys::statPath(path, st);
 }
 
 std::size_t fileSizeOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    sys::Status st;
+    if (!sys::statPath(path, st) || !st.regular)
         return 0;
-    return static_cast<std::size_t>(st.st_size);
+    return static_cast<std::size_t>(st.size);
 }
 
 std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
@@ -442,9 +464,9 @@ std::string readFileWhole(const std::string& path, std::size_t spareCapacity) {
 
 std::string readFileWhole(const std::string& path, const ReadProgress& progress,
                           std::size_t spareCapacity) {
-    struct stat st {};
+    sys::Status st;
     const int fd = openRegular(path, st);
-    const auto total = static_cast<std::size_t>(st.st_size);
+    const auto total = static_cast<std::size_t>(st.size);
     std::string bytes;
     std::size_t done = 0;
     // The size is known: one allocation, no copies while a large log grows, and room for what
@@ -467,11 +489,11 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
             break;
         done += n;
         if (progress && !progress(done, std::max(total, done))) {
-            ::close(fd);
+            sys::closeFile(fd);
             throw ReadCancelled();
         }
     }
-    ::close(fd);
+    sys::closeFile(fd);
     bytes.resize(done);
     return bytes;
 }
@@ -482,13 +504,13 @@ namespace {
 // began and how many lines ended before it.
 class LineBound {
   public:
-    // Looks at bytes [from, to) of `text`; throws TooLongError past the longest line.
+    // Looks at the bytes of `text` from `from` on; throws TooLongError past the longest line.
     void take(std::string_view text, std::size_t from) {
         for (std::size_t i = from; i < text.size(); ++i) {
             const char c = text[i];
-            if (c == '\n' && i > 0 && text[i - 1] == '\r' && lineStart_ == i)
+            if (c == '\n' && i > 0 && text[i - 1] == '\r' && lineStart_ == i) {
                 lineStart_ = i + 1; // the LF of a CR LF: the line ended at the CR
-            else if (c == '\r' || c == '\n') {
+            } else if (c == '\r' || c == '\n') {
                 if (i - lineStart_ > kLongestLine)
                     throw TooLongError(TextKind::Line, lines_ + 1);
                 ++lines_;
@@ -507,9 +529,9 @@ class LineBound {
 } // namespace
 
 std::string readTextFileWhole(const std::string& path, const ReadProgress& progress) {
-    struct stat st {};
+    sys::Status st;
     const int fd = openRegular(path, st);
-    const auto total = static_cast<std::size_t>(st.st_size);
+    const auto total = static_cast<std::size_t>(st.size);
     std::string bytes;
     // Room for the whole file, touched only as its chunks arrive: a file refused at its first
     // chunk has cost that chunk.
@@ -530,22 +552,22 @@ std::string readTextFileWhole(const std::string& path, const ReadProgress& progr
     } catch (const FileError&) {
         throw; // the failed read has closed the file
     } catch (const TooLongError& e) {
-        ::close(fd);
+        sys::closeFile(fd);
         throw tooLongInFile(path, e);
     } catch (...) {
-        ::close(fd);
+        sys::closeFile(fd);
         throw;
     }
-    ::close(fd);
+    sys::closeFile(fd);
     return bytes;
 }
 
 void probeTextFile(const std::string& path) {
-    struct stat st {};
+    sys::Status st;
     const int fd = openRegular(path, st);
     std::string chunk(kReadChunk, '\0');
     const std::size_t n = readSome(fd, path, chunk.data(), chunk.size());
-    ::close(fd);
+    sys::closeFile(fd);
     chunk.resize(n);
     try {
         LineBound().take(chunk, 0);
@@ -556,9 +578,9 @@ void probeTextFile(const std::string& path) {
 
 void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
                        const std::function<void(std::string_view)>& f) {
-    struct stat st {};
+    sys::Status st;
     const int fd = openRegular(path, st);
-    const auto total = static_cast<std::size_t>(st.st_size);
+    const auto total = static_cast<std::size_t>(st.size);
     std::string buffer(kReadChunk, '\0');
     std::size_t held = 0; // bytes of an unfinished line at the buffer's start
     std::size_t done = 0;
@@ -597,16 +619,18 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
     } catch (const FileError&) {
         throw; // the failed read has closed the file
     } catch (...) {
-        ::close(fd);
+        sys::closeFile(fd);
         throw;
     }
-    ::close(fd);
+    sys::closeFile(fd);
     forEachLine(std::string_view(buffer.data(), held), counted);
 }
 
 std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    for (std::size_t i = path.size(); i > 0; --i)
+        if (sys::isSeparator(path[i - 1]))
+            return path.substr(0, i);
+    return {};
 }
 
 namespace {
@@ -647,6 +671,17 @@ void writeFileAtomic(const std::string& path, const BytePieces& bytes) {
     replaceResolved(path, target, bytes, old);
 }
 
+void keepUnderSecondName(const std::string& path, const std::string& copyPath) {
+    if (linkAs(path, copyPath, copyPath)) {
+        syncFolder(folderOf(copyPath), copyPath);
+        return;
+    }
+    TempFile copy(folderOf(copyPath), copyPath);
+    copy.fillCopyOf(resolveLinks(path), Existing{});
+    copy.replace(copyPath);
+    syncFolder(folderOf(copyPath), copyPath);
+}
+
 void writeFilesTogether(const std::string& first, const std::string& firstBytes,
                         const std::string& second, const std::string& secondBytes) {
     writeFilesTogether(first, BytePieces{firstBytes}, second, BytePieces{secondBytes});
@@ -671,11 +706,9 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     TempFile new2(folder2, second);
     new2.fill(secondBytes, old2);
     // The old bytes of the first file, to put back when the second cannot be replaced.
-    std::optional<TempFile> backup;
-    if (old1.exists) {
-        backup.emplace(folder1, first);
-        backup->fillCopyOf(target1, old1);
-    }
+    std::optional<KeptOld> backup;
+    if (old1.exists)
+        backup.emplace(folder1, first, target1, old1);
 
     // From here a killed process leaves the note, and the pair is completed from it.
     const std::string notePath = folder1 + kPairPrefix + baseName(target1);
@@ -685,19 +718,20 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
         note.replace(notePath, Step::WriteNote);
         if (!syncFolder(folder1, first)) {
             const int err = errno;
-            ::unlink(notePath.c_str());
+            sys::removeFile(notePath);
             fail(first, err);
         }
     }
     // A note that stayed would later complete a pair that was reported as failed; one that
     // cannot be removed is at least put out of the way under a leftover's name.
     auto dropNote = [&] {
-        if (!step(Step::RemoveNote, first, [&] { return ::unlink(notePath.c_str()) == 0; })) {
+        if (!step(Step::RemoveNote, first, [&] { return sys::removeFile(notePath); })) {
             std::string name = folder1 + kTempPrefix + "XXXXXX";
-            const int fd = ::mkstemp(name.data());
+            int fd = sys::createTempFile(name);
             if (fd >= 0) {
-                ::close(fd);
-                ::rename(notePath.c_str(), name.c_str());
+                sys::closeFile(fd);
+                fd = -1;
+                sys::replaceFile(fd, notePath, name);
             }
         }
         syncFolder(folder1, first);
@@ -717,7 +751,7 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
         try {
             if (old1.exists)
                 backup->replace(target1, Step::PutBack);
-            else if (!step(Step::PutBack, first, [&] { return ::unlink(target1.c_str()) == 0; }))
+            else if (!step(Step::PutBack, first, [&] { return sys::removeFile(target1); }))
                 throw FileError(first, std::strerror(errno));
             putBack = true;
         } catch (const FileError&) {
@@ -732,8 +766,8 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     dropNote();
 }
 
-void removeLeftoverSaves(const std::string& folder, std::time_t before) {
-    removeStaleTemps(folder, before);
+void removeLeftoverSaves(const std::string& folder, std::chrono::seconds age) {
+    removeStaleTemps(folder, age);
 }
 
 void finishInterruptedPair(const std::string& first) {
@@ -743,7 +777,7 @@ void finishInterruptedPair(const std::string& first) {
         return;
     const std::string target = absolute(resolveLinks(first));
     const std::string note = folderOf(target) + kPairPrefix + baseName(target);
-    if (::access(note.c_str(), F_OK) == 0)
+    if (sys::pathTaken(note))
         completePair(note);
 }
 

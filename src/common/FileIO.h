@@ -4,8 +4,8 @@
 // keeps that file's permission bits and never replaces a file its owner made read-only.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,6 +66,14 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
 void writeFileAtomic(const std::string& path, const std::string& bytes);
 void writeFileAtomic(const std::string& path, const BytePieces& bytes);
 
+// Keeps the file at `path` (through symbolic links) also under `copyPath`, a name not yet
+// taken: by a hard link, so that nothing is copied, where the file system makes one (a link
+// across file systems, or on a USB stick's, cannot be made); else by a copy written as
+// writeFileAtomic writes. Every write replaces a file by a rename and never changes one in
+// place, so the second name keeps the bytes the file has now. Throws FileError when neither
+// can be made.
+void keepUnderSecondName(const std::string& path, const std::string& copyPath);
+
 // Replaces two files so that either both keep their old bytes or both hold the new ones.
 // Both new files are prepared and synced first; then `first` and `second` are replaced one
 // right after the other. When the second cannot be replaced the first gets its old bytes
@@ -92,8 +100,9 @@ std::string folderOf(const std::string& path);
 inline constexpr const char* kTempPrefix = ".tk-save-";
 
 // Removes from the folder the temporary files that killed saves left: only names of the
-// pattern above (the prefix and six letters or digits), only regular files last written
-// before `before`, and only those no running save holds.
-void removeLeftoverSaves(const std::string& folder, std::time_t before);
+// pattern above (the prefix and six letters or digits, "-old" after them for a pair's kept
+// old bytes), only files last written at least
+// `age` ago, and only those no running save holds.
+void removeLeftoverSaves(const std::string& folder, std::chrono::seconds age);
 
 } // namespace tk

@@ -1,9 +1,11 @@
 #include "common/FileIdentity.h"
 
 #include "common/Errors.h"
+#include "common/System.h"
 
+#include <bit>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace tk {
 
@@ -19,23 +21,18 @@ std::uint64_t finalMix(std::uint64_t h) {
     return h ^ (h >> 33);
 }
 
-std::int64_t modifiedOf(const std::filesystem::path& path, std::error_code& ec) {
-    const auto t = std::filesystem::last_write_time(path, ec);
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-}
-
 // Size and time of a regular file; exists == false when there is none.
 FileIdentity statOf(const std::string& path) {
     FileIdentity id;
-    std::error_code ec;
-    const std::filesystem::path p(path);
-    if (!std::filesystem::is_regular_file(p, ec))
+    sys::Status st;
+    if (!sys::statPath(path, st) || !st.regular)
         return id;
     id.exists = true;
-    id.size = std::filesystem::file_size(p, ec);
-    id.modified = modifiedOf(p, ec);
-    if (ec)
-        throw FileError(path, ec.message());
+    id.size = st.size;
+    const auto modified = sys::modifiedTime(path);
+    if (!modified)
+        throw FileError(path, std::strerror(errno));
+    id.modified = *modified;
     return id;
 }
 
@@ -59,9 +56,11 @@ void ByteHash::add(std::string_view bytes) {
         }
     }
     for (; i + 8 <= bytes.size(); i += 8) {
+        // Eight bytes at once, the first one lowest, whatever the machine's byte order.
         std::uint64_t word = 0;
-        for (int b = 0; b < 8; ++b)
-            word |= std::uint64_t(static_cast<unsigned char>(bytes[i + b])) << (8 * b);
+        std::memcpy(&word, bytes.data() + i, 8);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
         mix(word);
     }
     for (; i < bytes.size(); ++i)

@@ -1,6 +1,7 @@
 #include "common/Numbers.h"
 
 #include "common/Errors.h"
+#include "common/System.h"
 
 #include <charconv>
 #include <cstdio>
@@ -98,18 +99,17 @@ std::optional<long double> parseDecimal(std::string_view text) {
     }
     if (i != text.size())
         return std::nullopt;
-    // from_chars takes no leading "+"; it is locale-independent.
+    // The reading takes no leading "+"; it is locale-independent.
     std::string_view body = text.substr(start);
     bool negative = false;
     if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
         negative = body[0] == '-';
         body.remove_prefix(1);
     }
-    long double value = 0;
-    const auto res = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (res.ec != std::errc() || res.ptr != body.data() + body.size())
+    const std::optional<long double> value = sys::longDoubleOf(body);
+    if (!value)
         return std::nullopt;
-    return negative ? -value : value;
+    return negative ? -*value : *value;
 }
 
 std::int32_t kokonaisluvuksi(std::string_view text) {

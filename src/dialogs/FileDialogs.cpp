@@ -4,6 +4,7 @@
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MsgFormParts.h"
 #include "dialogs/ProgramSettings.h"
+#include "widgets/PathText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace tk {
 
@@ -34,7 +36,7 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
 }
 
 QString fileName(const std::string& name) {
-    return QFile::decodeName(name.c_str());
+    return pathText(name);
 }
 
 std::optional<std::string> showFileDialog(const FileDialogRequest& request);
@@ -60,6 +62,22 @@ std::string qtNameFilters(const std::string& filter) {
     return out;
 }
 
+namespace {
+
+// Where the director's own files (pages, series) start before a folder is remembered: on
+// Windows the Documents folder, as the data folder under %APPDATA% is hidden there; on Linux
+// the caller's start folder, the data folder.
+std::string firstUserFileFolder() {
+#ifdef _WIN32
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return pathBytes(documents) + "/";
+#endif
+    return {};
+}
+
+} // namespace
+
 void setFileDialogResponder(FileDialogResponder responder) {
     installedResponder() = std::move(responder);
 }
@@ -70,6 +88,8 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& given) {
         const std::string folder = rememberedFolder(request.rememberAs);
         if (!folder.empty() && QFileInfo(fileName(folder)).isDir())
             request.startFolder = folder;
+        else if (const std::string documents = firstUserFileFolder(); !documents.empty())
+            request.startFolder = documents;
     }
     const FileDialogResponder& responder = installedResponder();
     std::optional<std::string> chosen = responder ? responder(request) : showFileDialog(request);
@@ -104,7 +124,7 @@ std::optional<std::string> showFileDialog(const FileDialogRequest& request) {
     const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
-    return QFile::encodeName(QDir::fromNativeSeparators(chosen.front())).toStdString();
+    return pathBytes(QDir::fromNativeSeparators(chosen.front()));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "dialogs/PrintDialogs.h"
 
 #include "dialogs/MsgFormParts.h"
+#include "dialogs/WindowPlace.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QBuffer>
@@ -43,6 +45,7 @@ bool runPrintPreview(QWidget* parent, const std::string& documentName, const Pag
     }
     QPrintPreviewDialog preview(&printer, parent ? parent : msgOwnerWindow());
     preview.setWindowTitle("Tulosta");
+    keepWindowPlace(&preview, "esikatselu");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* p) { paint(*p); });
     return preview.exec() == QDialog::Accepted;
@@ -67,7 +70,7 @@ std::string pdfBytes(const std::string& documentName, const PagePainter& paint) 
 PrintToPdf::PrintToPdf(std::string pdfPath) : path_(std::move(pdfPath)) {
     setPrintResponder([this](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QFile::decodeName(path_.c_str()));
+        printer.setOutputFileName(pathText(path_));
         ++prints_;
         return true;
     });

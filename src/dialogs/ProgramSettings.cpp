@@ -1,5 +1,6 @@
 #include "dialogs/ProgramSettings.h"
 
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QFile>
@@ -17,14 +18,6 @@ QString& overridePath() {
 
 QSettings open() {
     return QSettings(settingsFilePath(), QSettings::IniFormat);
-}
-
-QString pathText(const std::string& path) {
-    return QFile::decodeName(path.c_str());
-}
-
-std::string pathBytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
+#include "dialogs/SaveNotice.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QFile>
@@ -13,14 +15,17 @@ std::string proposedFileName(const std::string& cp1252Name) {
     for (char& c : bare)
         if (c == '/' || c == '\\')
             c = '_';
-    return QFile::encodeName(toQ(bare)).toStdString();
+    return pathBytes(toQ(bare));
 }
 
 bool saveAsFile(const FileDialogRequest& request, const std::function<std::string()>& makeBytes) {
     const std::optional<std::string> path = runFileDialog(request);
     if (!path)
         return false;
-    return guarded([&] { writeFileAtomic(*path, makeBytes()); });
+    if (!guarded([&] { writeFileAtomic(*path, makeBytes()); }))
+        return false;
+    noticeSaved(*path);
+    return true;
 }
 
 } // namespace tk

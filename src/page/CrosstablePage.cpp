@@ -150,16 +150,19 @@ void appendRounds(std::string& page, const Crosstable& ct) {
     for (int r = 1; r <= ct.roundCount; ++r) {
         line(page,
              "<table class=\"kierros\"><caption>" + std::to_string(r) + ". kierros</caption>");
+        bool paired = false;
         for (const Game& g : ct.games) {
             if (g.round != r)
                 continue;
+            paired = true;
             line(page, std::string(kGameRow) + std::to_string(g.round) + " " +
                            std::to_string(g.white) + " " + std::to_string(g.black) +
                            "\" data-tulos=\"" + resultText(g.result) + "\">" +
                            cell(numbered(ct, g.white)) + cell(resultText(g.result), "tulos") +
                            cell(numbered(ct, g.black)) + "</tr>");
         }
-        for (int p : sittingOut(ct, r))
+        // A round of a paired evening not paired yet has nobody sitting out.
+        for (int p : paired ? sittingOut(ct, r) : std::vector<int>{})
             line(page, "<tr><td colspan=\"3\">Vapaa: " + numbered(ct, p) + "</td></tr>");
         line(page, "</table>");
     }

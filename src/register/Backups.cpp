@@ -1,15 +1,14 @@
 #include "register/Backups.h"
 
 #include "common/FileIO.h"
+#include "common/System.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <regex>
-#include <sys/stat.h>
 
 namespace tk {
 
@@ -46,18 +45,13 @@ std::string stampOf(const BackupTime& t) {
 }
 
 void ensureFolder(const std::string& dataFile, const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0777) == 0)
+    if (sys::makeFolder(folder))
         return;
     const int err = errno;
-    struct stat st {};
-    if (err == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    sys::Status st;
+    if (err == EEXIST && sys::statPath(folder, st) && st.folder)
         return;
     failCopy(dataFile, std::strerror(err == EEXIST ? ENOTDIR : err), folder);
-}
-
-bool pathTaken(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::string freeCopyName(const std::string& folder, const std::string& fileName,
@@ -65,7 +59,7 @@ std::string freeCopyName(const std::string& folder, const std::string& fileName,
     const auto [stem, ext] = splitExtension(fileName);
     const std::string first = stem + "_" + stampOf(now);
     std::string path = folder + first + ext;
-    for (int n = 2; pathTaken(path); ++n)
+    for (int n = 2; sys::pathTaken(path); ++n)
         path = folder + first + "_" + std::to_string(n) + ext;
     return path;
 }
@@ -84,7 +78,7 @@ void pruneCopies(const std::string& dataFile) {
     std::erase_if(copies, [&](const BackupCopy& c) { return c.fileName != name; });
     // An old copy that cannot be removed only takes room; the save goes on.
     for (std::size_t i = kBackupsKept; i < copies.size(); ++i)
-        std::remove(copies[i].path.c_str());
+        sys::removeFile(copies[i].path);
 }
 
 } // namespace
@@ -94,8 +88,7 @@ BackupError::BackupError(const std::string& message, const std::string& path)
 
 BackupTime backupTimeNow() {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
+    const std::tm local = sys::localTime(now);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
@@ -112,19 +105,15 @@ std::string backupFolderFor(const std::string& dataFile) {
 std::string backupBeforeWrite(const std::string& path, const BackupTime& now) {
     if (!fileExists(path))
         return {};
-    std::string bytes;
-    try {
-        bytes = readFileWhole(path);
-    } catch (const FileError& e) {
-        failCopy(path, e.what(), path);
-    }
     const std::string folder = backupFolderFor(path);
     ensureFolder(path, folder);
     const std::string copy = freeCopyName(folder, baseName(path), now);
+    // The file about to be replaced is kept under the copy's name, by a link where the file
+    // system allows one: the save renames a new file over it, so the copy keeps these bytes.
     try {
-        writeFileAtomic(copy, bytes);
+        keepUnderSecondName(path, copy);
     } catch (const FileError& e) {
-        failCopy(path, e.what(), copy);
+        failCopy(path, e.what(), e.path());
     }
     pruneCopies(path);
     return copy;
@@ -135,11 +124,10 @@ std::vector<BackupCopy> listBackups(const std::string& dataFolder) {
         R"(^(.+)_(\d{4})-(\d\d)-(\d\d)_(\d\d)-(\d\d)-(\d\d)(?:_(\d{1,6}))?(\.[^.]+)?$)");
     std::vector<BackupCopy> copies;
     const std::string folder = dataFolder + kBackupFolderName + "/";
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec))
+    for (const std::string& name : sys::namesIn(folder)) {
+        sys::Status st;
+        if (!sys::statPath(folder + name, st) || !st.regular)
             continue;
-        const std::string name = entry.path().filename().string();
         std::smatch m;
         if (!std::regex_match(name, m, copyName))
             continue;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace tk {
@@ -172,19 +173,25 @@ void sortRows(std::vector<CellText>& cells) {
     cells = std::move(sorted);
 }
 
-void appendLines(std::string& out, const StringGrid& list, std::string_view marker) {
+// The list's lines written from `at` on into room already made for them; where they end.
+char* putLines(char* at, const StringGrid& list, std::string_view marker) {
+    const auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
     for (int r = 1; r < list.rowCount(); ++r) {
         const std::string_view name = list.cell(kListName, r);
         if (name.empty())
             continue;
-        out += marker;
-        out += name;
-        out += ',';
-        out += list.cell(kListClub, r);
-        out += ',';
-        out += list.cell(kListRating, r);
-        out += "\r\n";
+        put(marker);
+        put(name);
+        *at++ = ',';
+        put(list.cell(kListClub, r));
+        *at++ = ',';
+        put(list.cell(kListRating, r));
+        put("\r\n");
     }
+    return at;
 }
 
 // Stable sort of the rows [first, last) by the lower-cased name. A run that is in order but
@@ -365,10 +372,31 @@ void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {
         sg3.markRowsOrdered();
 }
 
+namespace {
+
+// The bytes the lines of a list take: marker, name, two commas, club, rating, CR LF.
+std::size_t lineBytes(const StringGrid& list) {
+    std::size_t bytes = 0;
+    for (int r = 1; r < list.rowCount(); ++r) {
+        const std::size_t name = list.cell(kListName, r).size();
+        if (name != 0)
+            bytes += 6 + name + list.cell(kListClub, r).size() + list.cell(kListRating, r).size();
+    }
+    return bytes;
+}
+
+} // namespace
+
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {
+    // Made at its size once and filled by plain copies: a federation's register grew through
+    // twenty copies and six million appends otherwise.
     std::string out;
-    appendLines(out, sg1, "A:");
-    appendLines(out, sg3, "P:");
+    out.reserve(lineBytes(sg1) + lineBytes(sg3));
+    preferHugePages(out.data(), out.capacity()); // tens of megabytes, touched at once
+    out.resize(out.capacity());
+    char* end = putLines(out.data(), sg1, "A:");
+    end = putLines(end, sg3, "P:");
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 

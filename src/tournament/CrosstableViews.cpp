@@ -12,8 +12,10 @@ std::vector<RoundListRow> roundListRows(const Crosstable& ct) {
         // The games are kept round by round, so each round's boards follow the previous ones.
         for (; next < ct.games.size() && ct.games[next].round == r; ++next)
             rows.push_back({RoundListRow::Kind::Board, r, next, ++board, 0});
-        for (int p : sittingOut(ct, r))
-            rows.push_back({RoundListRow::Kind::Bye, r, 0, 0, p});
+        // A round of a paired evening not paired yet has nobody sitting out, only no pairs.
+        if (board > 0)
+            for (int p : sittingOut(ct, r))
+                rows.push_back({RoundListRow::Kind::Bye, r, 0, 0, p});
     }
     return rows;
 }

@@ -23,7 +23,8 @@ struct RoundListRow {
     int player = 0;       // the draw number sitting out
 };
 
-// The rows of the round list, round by round: the heading, the boards, the players out.
+// The rows of the round list, round by round: the heading, the boards, the players out (in a
+// round with at least one board: a paired evening's round not paired yet is only its heading).
 std::vector<RoundListRow> roundListRows(const Crosstable& ct);
 
 // The grid's columns: 0 is the player's number and name, then `meetings` cells for each

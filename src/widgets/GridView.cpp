@@ -38,13 +38,15 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QAbstractScrollArea(pare
 }
 
 GridView::~GridView() {
-    if (!detached_)
+    if (!gridReleased_)
         grid_.setObserver(nullptr);
 }
 
-void GridView::detachGrid() {
+void GridView::releaseGrid() {
+    if (gridReleased_)
+        return;
     grid_.setObserver(nullptr);
-    detached_ = true;
+    gridReleased_ = true;
 }
 
 void GridView::setDefaultRowHeight(int h) {
@@ -505,6 +507,8 @@ void GridView::keyPressEvent(QKeyEvent* e) {
 void GridView::focusInEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusInEvent(e);
     exitDue_ = true;
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        emit tabbedInto();
 }
 
 void GridView::focusOutEvent(QFocusEvent* e) {

@@ -28,11 +28,12 @@ class GridView : public QAbstractScrollArea {
 
     explicit GridView(StringGrid& grid, QWidget* parent = nullptr);
     ~GridView() override;
+    // Lets go of the grid for good. A window whose member holds the grid calls it in its
+    // destructor: the members die before the child widgets, and the view's own destructor
+    // would then reach a grid that is gone.
+    void releaseGrid();
 
     StringGrid& grid() { return grid_; }
-    // For a window whose grids go before its views: the view lets go of the grid now and
-    // never reaches it again, its destructor included.
-    void detachGrid();
     void setDrawCell(DrawCell draw) { draw_ = std::move(draw); }
     void setSelectCell(SelectCell select) { select_ = std::move(select); }
     void setDefaultRowHeight(int h);
@@ -81,7 +82,8 @@ class GridView : public QAbstractScrollArea {
 
   signals:
     void doubleClicked();
-    void exited();                                        // the grid lost the input focus
+    void exited();     // the grid lost the input focus
+    void tabbedInto(); // the focus came by Tab or Shift+Tab from another control
     void mousePressed(int col, int row, Qt::MouseButton); // any press, fixed cells included
     // A key before the grid handles it; set *handled to stop the grid's own handling.
     void keyPressed(QKeyEvent* event, bool* handled);
@@ -125,7 +127,7 @@ class GridView : public QAbstractScrollArea {
     void onGridChanged();
 
     StringGrid& grid_;
-    bool detached_ = false; // the grid may be gone: the view no longer touches it
+    bool gridReleased_ = false;
     DrawCell draw_;
     SelectCell select_;
     int rowHeight_ = 16;

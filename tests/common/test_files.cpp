@@ -1,3 +1,4 @@
+#include "TestSystem.h"
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/FileIO.h"
@@ -8,14 +9,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
-#include <sys/file.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace tk;
 namespace fs = std::filesystem;
@@ -23,12 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 struct TempDir {
     fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "tkfileXXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string file(const char* name) const { return (path / name).string(); }
+    TempDir() : path(test::makeTempFolder("tkfile")) {}
+    ~TempDir() { test::removeTempFolder(path); }
+    std::string file(const char* name) const { return test::pathText(path / name); }
 };
 } // namespace
 
@@ -72,7 +72,8 @@ TEST(FileIO, FailedWriteLeavesTheOldFile) {
 }
 
 TEST(FileIO, ReadOnlyFolderRefusesTheWriteWhenNotRoot) {
-    if (geteuid() == 0)
+    TK_SKIP_ON_WINDOWS("a folder's read-only mark does not stop writes in it");
+    if (test::writesAnywhere())
         GTEST_SKIP() << "root writes into read-only folders";
     TempDir d;
     writeFileAtomic(d.file("keep.dat"), "old");
@@ -101,11 +102,13 @@ std::vector<std::string> entriesOf(const fs::path& folder) {
     return names;
 }
 
+#ifndef _WIN32
 mode_t modeOf(const std::string& path) {
     struct stat st {};
     stat(path.c_str(), &st);
     return st.st_mode & 07777;
 }
+#endif
 
 // Makes the n-th step of the saves that follow fail with EIO (counting from 0), and
 // counts every step seen.
@@ -123,11 +126,14 @@ struct FaultAt {
 
 TEST(FileIO, OnlyRegularFilesAreReadAndTheRefusalNamesThePath) {
     TempDir d;
-    ASSERT_EQ(mkfifo(d.file("pipe.html").c_str(), 0600), 0);
     fs::create_directory(d.path / "folder.html");
+    std::vector<std::string> paths = {d.file("folder.html")};
+#ifndef _WIN32
     // A FIFO with no writer would block a plain open for good; /dev/zero never ends.
-    for (const std::string& path : {d.file("pipe.html"), d.file("folder.html"),
-                                    std::string("/dev/zero"), std::string("/dev/null")}) {
+    ASSERT_EQ(mkfifo(d.file("pipe.html").c_str(), 0600), 0);
+    paths.insert(paths.end(), {d.file("pipe.html"), "/dev/zero", "/dev/null"});
+#endif
+    for (const std::string& path : paths) {
         const std::string why = reasonOf([&] { readFileWhole(path); });
         EXPECT_NE(why.find(kNotRegularFile), std::string::npos) << path << ": " << why;
         EXPECT_NE(why.find(path), std::string::npos) << why;
@@ -136,6 +142,8 @@ TEST(FileIO, OnlyRegularFilesAreReadAndTheRefusalNamesThePath) {
 }
 
 TEST(FileIO, OnlyRegularFilesAreSavedOverAndNothingIsReplaced) {
+    TK_SKIP_ON_WINDOWS("no FIFOs and no /dev/full (a folder is tried in FailedWriteLeaves...)");
+#ifndef _WIN32
     TempDir d;
     ASSERT_EQ(mkfifo(d.file("pipe.html").c_str(), 0600), 0);
     fs::create_directory(d.path / "folder.html");
@@ -151,9 +159,11 @@ TEST(FileIO, OnlyRegularFilesAreSavedOverAndNothingIsReplaced) {
     ASSERT_EQ(stat("/dev/full", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"folder.html", "pipe.html"}));
+#endif
 }
 
 TEST(FileIO, ASaveThroughALinkReplacesTheFileItNames) {
+    TK_SKIP_ON_WINDOWS("symbolic links need rights a user seldom has there");
     TempDir d;
     fs::create_directory(d.path / "shared");
     fs::create_directory(d.path / "mine");
@@ -173,6 +183,7 @@ TEST(FileIO, ASaveThroughALinkReplacesTheFileItNames) {
 }
 
 TEST(FileIO, ALinkThatGoesRoundInACircleIsAnError) {
+    TK_SKIP_ON_WINDOWS("symbolic links need rights a user seldom has there");
     TempDir d;
     fs::create_symlink("b.dat", d.path / "a.dat");
     fs::create_symlink("a.dat", d.path / "b.dat");
@@ -181,6 +192,8 @@ TEST(FileIO, ALinkThatGoesRoundInACircleIsAnError) {
 }
 
 TEST(FileIO, ASaveKeepsThePermissionBitsOfTheFile) {
+    TK_SKIP_ON_WINDOWS("no mode bits");
+#ifndef _WIN32
     TempDir d;
     const std::string path = d.file("pikapeli.dat");
     for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664), mode_t(0755)}) {
@@ -195,39 +208,45 @@ TEST(FileIO, ASaveKeepsThePermissionBitsOfTheFile) {
     writeFileAtomic(d.file("fresh.dat"), "x");
     umask(mask);
     EXPECT_EQ(modeOf(d.file("fresh.dat")), mode_t(0644));
+#endif
 }
 
 TEST(FileIO, AFileItsOwnerMadeReadOnlyIsNeverReplaced) {
-    // The owner's write bit decides, also for root, who could replace it.
+    // The owner's write bit (on Windows the read-only attribute) decides, also for root, who
+    // could replace it.
     TempDir d;
     const std::string path = d.file("pikapeli.dat");
     writeFileAtomic(path, "old");
-    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    test::makeReadOnly(d.path / "pikapeli.dat");
     const std::string why = reasonOf([&] { writeFileAtomic(path, "new"); });
     EXPECT_NE(why.find(kReadOnlyFile), std::string::npos) << why;
     EXPECT_NE(why.find(path), std::string::npos) << why;
     EXPECT_EQ(readFileWhole(path), "old");
+    EXPECT_TRUE(test::isReadOnly(d.path / "pikapeli.dat"));
+    EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"}));
+#ifndef _WIN32
     EXPECT_EQ(modeOf(path), mode_t(0444));
     // Through a link the target's bits count.
     fs::create_symlink("pikapeli.dat", d.path / "link.dat");
     EXPECT_NE(reasonOf([&] { writeFileAtomic(d.file("link.dat"), "new"); }).find(kReadOnlyFile),
               std::string::npos);
     EXPECT_EQ(readFileWhole(path), "old");
+#endif
 }
 
 TEST(FileIO, LeftoversOfKilledSavesGoButATemporaryFileInUseStays) {
     TempDir d;
     const std::string stale = d.file(".tk-save-aB3dE9");
     writeFileAtomic(stale, std::string(1000, 'x'));
-    // Another save that is writing right now holds its file locked.
+    // Another save that is writing right now holds its file (locked on Linux, open without
+    // delete sharing on Windows).
     const std::string busy = d.file(".tk-save-Zz0000");
     writeFileAtomic(busy, "busy");
-    const int fd = open(busy.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    test::HeldOpen held(d.path / ".tk-save-Zz0000");
+    ASSERT_TRUE(held.held());
     writeFileAtomic(d.file("pikapeli.dat"), "new");
     EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{".tk-save-Zz0000", "pikapeli.dat"}));
-    close(fd);
+    held.release();
     writeFileAtomic(d.file("pikapeli.dat"), "newer");
     EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"}));
 }
@@ -421,7 +440,7 @@ TEST(FilesTogether, AFailureAtAnyStepLeavesTheOldPairOrTheNewPairNeverAMix) {
 
 TEST(FilesTogether, AReadOnlySecondFileStopsThePairBeforeAnythingChanges) {
     Pair p;
-    ASSERT_EQ(chmod(p.reg.c_str(), 0444), 0);
+    test::makeReadOnly(p.d.path / "pikapeli.dat");
     const std::string why =
         reasonOf([&] { writeFilesTogether(p.log, "new log", p.reg, "new register"); });
     EXPECT_NE(why.find(kReadOnlyFile), std::string::npos) << why;
@@ -429,6 +448,8 @@ TEST(FilesTogether, AReadOnlySecondFileStopsThePairBeforeAnythingChanges) {
 }
 
 TEST(FilesTogether, AProcessKilledAtAnyStepLeavesTheOldPairOrTheNewPair) {
+    TK_SKIP_ON_WINDOWS("no fork to kill a save half-way");
+#ifndef _WIN32
     for (int n = 0;; ++n) {
         Pair p;
         const pid_t child = fork();
@@ -464,9 +485,12 @@ TEST(FilesTogether, AProcessKilledAtAnyStepLeavesTheOldPairOrTheNewPair) {
         if (WEXITSTATUS(status) == 0)
             break;
     }
+#endif
 }
 
 TEST(FilesTogether, ANoteLeftByAKilledUpdateIsCompletedBeforeAnotherSaveInTheFolder) {
+    TK_SKIP_ON_WINDOWS("no fork to kill a save half-way");
+#ifndef _WIN32
     Pair p;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -489,6 +513,85 @@ TEST(FilesTogether, ANoteLeftByAKilledUpdateIsCompletedBeforeAnotherSaveInTheFol
     writeFileAtomic(p.reg, "edited register");
     EXPECT_EQ(p.now(), std::make_pair(std::string("new log"), std::string("edited register")));
     EXPECT_EQ(entriesOf(p.d.path), (std::vector<std::string>{"pikapeli.dat", "pikapeli.log"}));
+#endif
+}
+
+// ---- What differs on Windows ----
+
+// Files are bytes: a CR LF written is a CR LF read, whichever side wrote it.
+TEST(FileIO, LineEndsStayAsTheyAreBothWays) {
+    TempDir d;
+    const std::string crlf = "A:Aino Esimerkki,QSK,1525\r\nP:Aapo,,1500\r\n\r\n\x1A.";
+    writeFileAtomic(d.file("ours.dat"), crlf);
+    std::ifstream in(d.path / "ours.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), crlf);
+    std::ofstream(d.path / "theirs.dat", std::ios::binary) << crlf;
+    EXPECT_EQ(readFileWhole(d.file("theirs.dat")), crlf);
+    std::vector<std::string> lines;
+    forEachLineOfFile(d.file("theirs.dat"), {}, [&](std::string_view l) { lines.emplace_back(l); });
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"A:Aino Esimerkki,QSK,1525", "P:Aapo,,1500", "", "\x1A."}));
+}
+
+// A name with ä, ö and å (UTF-8 in the program) names the same file the system shows.
+TEST(FileIO, NamesWithUmlautsAreTheNamesOnDisk) {
+    TempDir d;
+    const std::string folder = d.file("P\xC3\xA4iv\xC3\xA4n kisat");
+    const std::string path = folder + "/\xC3\x85land \xC3\xB6.dat";
+    fs::create_directory(test::pathOf(folder));
+    writeFileAtomic(path, "x\r\n");
+    writeFileAtomic(path, "y\r\n");
+    EXPECT_EQ(readFileWhole(path), "y\r\n");
+    EXPECT_TRUE(fileExists(path));
+    const fs::path onDisk = test::pathOf(folder) / test::pathOf("\xC3\x85land \xC3\xB6.dat");
+    EXPECT_TRUE(fs::is_regular_file(onDisk));
+    EXPECT_EQ(fs::file_size(onDisk), 3u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(test::pathOf(folder)), {}), 1);
+}
+
+// A file that another program holds open (a spreadsheet, a virus scan): on Windows the save
+// fails with the reason and leaves the file and no temporary file; on Linux it is replaced.
+TEST(FileIO, AFileAnotherProgramHoldsOpen) {
+    TempDir d;
+    const std::string path = d.file("pikapeli.dat");
+    writeFileAtomic(path, "old");
+    test::HeldOpen held(d.path / "pikapeli.dat");
+    ASSERT_TRUE(held.held());
+    const std::string why = reasonOf([&] { writeFileAtomic(path, "new"); });
+    if (test::kWindows) {
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+        EXPECT_NE(why.find("Permission denied"), std::string::npos) << why;
+        EXPECT_EQ(readFileWhole(path), "old");
+    } else {
+        EXPECT_EQ(why, "no error");
+        EXPECT_EQ(readFileWhole(path), "new");
+    }
+    EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"}));
+    held.release();
+    writeFileAtomic(path, "newer");
+    EXPECT_EQ(readFileWhole(path), "newer");
+}
+
+// The folder of a path, with the separators of the system.
+TEST(FileIO, FolderOfAPath) {
+    struct Case {
+        const char* path;
+        const char* folder;
+    };
+    const std::vector<Case> cases = {
+        {"/home/anna/pikapeli.dat", "/home/anna/"},
+        {"pikapeli.dat", ""},
+        {"kisat/", "kisat/"},
+#ifdef _WIN32
+        {"C:\\Users\\anna\\pikapeli.dat", "C:\\Users\\anna\\"},
+        {"C:\\Users/anna\\kisat/pikapeli.dat", "C:\\Users/anna\\kisat/"},
+        {"\\\\palvelin\\kerho\\pikapeli.dat", "\\\\palvelin\\kerho\\"},
+#else
+        {"/home/anna\\kisat.dat", "/home/"}, // "\" is a letter of a name on Linux
+#endif
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(folderOf(c.path), c.folder) << c.path;
 }
 
 // A text file read whole stops at a line past the longest any reader takes, at once, with a

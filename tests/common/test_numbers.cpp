@@ -59,3 +59,14 @@ TEST(StrictConversions, ThrowTheStandardReport) {
     EXPECT_THROW(strToFloat("2,5"), ConvertError);
     EXPECT_EQ(strToFloat("2.5"), 2.5L);
 }
+
+// A long double reaches far past a double; the reading takes its whole range on every system,
+// and a number past even that is no number.
+TEST(StrictConversions, ReadTheWholeRangeOfALongDouble) {
+    EXPECT_EQ(strToFloat("1.5e400"), 1.5e400L);
+    EXPECT_EQ(strToFloat("-2.5E-400"), -2.5e-400L);
+    EXPECT_EQ(desimaaliluvuksi("1,5e400"), 1.5e400L);
+    EXPECT_EQ(strToFloat("0.000001e4000"), 1e3994L);
+    EXPECT_THROW(strToFloat("1e5000"), ConvertError);
+    EXPECT_EQ(desimaaliluvuksi("1e5000"), -1.0L);
+}

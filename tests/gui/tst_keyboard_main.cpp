@@ -10,6 +10,7 @@
 #include "series/ui/Unit5.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
+#include "widgets/MenuKeys.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
 
@@ -112,7 +113,7 @@ void KeyboardMainTest::shortcutsAndTheirHints() {
     QCOMPARE(w->XiButton9->text(), QString("Avaa html")); // captions stay as designed
     QCOMPARE(w->lopeta1->shortcut(), QKeySequence("Ctrl+Q"));
     QCOMPARE(w->Versio1->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(w->lopeta1->text(), QString("Lopeta"));
+    QCOMPARE(withoutUnderline(w->lopeta1->text()), QString("Lopeta"));
 }
 
 void KeyboardMainTest::shortcutsPressTheButtons() {

@@ -29,8 +29,6 @@
 #include <chrono>
 #include <thread>
 
-#include <sys/stat.h>
-
 using namespace tk;
 using namespace tk::pageui;
 
@@ -273,13 +271,15 @@ void PageOpenTest::unreadableFileIsReportedAndTableKept() {
 void PageOpenTest::notARegularFileIsRefusedWithItsPath() {
     TempDataDir data;
     QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("kansio.html"));
-    QCOMPARE(mkfifo(data.file("putki.html").c_str(), 0600), 0);
+    QVERIFY(makeNonRegularFile(data.file("putki.html")));
     auto w = openMainWindow(data);
     putResults(*w, {{"Pysyy", "", "", "1", "", "", "", "", ""}});
     w->state().TableSaved = false;
     // A pipe with no writer would block the window for good; /dev/zero never ends.
-    for (const std::string& path :
-         {data.file("kansio.html"), data.file("putki.html"), std::string("/dev/zero")}) {
+    std::vector<std::string> paths = {data.file("kansio.html"), data.file("putki.html")};
+    for (const std::string& device : endlessDevices())
+        paths.push_back(device);
+    for (const std::string& path : paths) {
         ScriptedDialogs dialogs;
         // "Ei" to the question about the unsaved table, then the refusal.
         dialogs.answer(mrNo).answer(mrOk);

@@ -11,6 +11,7 @@
 #include "site/ui/PublishUi.h"
 #include "support/FakeSiteUpload.h"
 #include "support/WindowFixture.h"
+#include "widgets/MenuKeys.h"
 #include "widgets/QtText.h"
 
 #include <QApplication>
@@ -51,9 +52,12 @@ struct Publishing {
     MemorySecrets secrets;
     std::unique_ptr<PublishDialog> dialog;
 
-    explicit Publishing(const std::string& prefix = "../pelot/") {
+    std::string prefix;
+
+    explicit Publishing(const std::string& startPrefix = "../pelot/") : prefix(startPrefix) {
         PublishDialog::Parts parts;
-        parts.linkPrefix = [prefix] { return prefix; };
+        parts.linkPrefix = [this] { return prefix; };
+        parts.setLinkPrefix = [this](const std::string& p) { prefix = p; };
         parts.historyLog = [] { return std::string(); };
         parts.makeUpload = [this] { return std::make_unique<FakeSiteUpload>(host); };
         parts.secrets = &secrets;
@@ -103,7 +107,7 @@ void TestPublish::fileMenuOpensTheDialog() {
     auto w = openMainWindow(data);
     QAction* action = w->findChild<QAction*>("Julkaise1");
     QVERIFY(action);
-    QCOMPARE(fromQ(action->text()), std::string("Julkaise\x85"));
+    QCOMPARE(fromQ(withoutUnderline(action->text())), std::string("Julkaise\x85"));
     QMenu* file = w->findChild<QMenu*>("Tiedosto1");
     QVERIFY(file->actions().contains(action));
     bool seen = false;
@@ -112,6 +116,7 @@ void TestPublish::fileMenuOpensTheDialog() {
         QVERIFY(d);
         seen = true;
         saveShot(d, "publish_dialog");
+        QTest::mouseClick(d->kaytaPelaajasivuja, Qt::LeftButton);
         QTest::mouseClick(d->sulje, Qt::LeftButton);
     });
     QMenuBar* bar = w->menuBar();
@@ -119,6 +124,8 @@ void TestPublish::fileMenuOpensTheDialog() {
     QTRY_VERIFY(file->isVisible());
     QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(action).center());
     QTRY_VERIFY(seen);
+    // The window's link prefix now leads the series page's links to the site's player pages.
+    QCOMPARE(w->findChild<QLineEdit*>("pelopolku")->text(), QString("../pelot/"));
 }
 
 void TestPublish::buildsTheSiteAndRebuildsOnlyWhatChanged() {
@@ -283,6 +290,12 @@ void TestPublish::linkStateTellsWhetherSeriesLinksReachThePages() {
     Publishing script("../pelot/pelo.php?nimi=");
     QVERIFY(fromQ(script.dialog->linkkiTila->text()).find("eiv\xE4t osu") != std::string::npos);
     saveShot(script.dialog.get(), "publish_script_links");
+    QVERIFY(script.dialog->kaytaPelaajasivuja->isVisible());
+    // The choice points the series links at the site's own player pages.
+    QTest::mouseClick(script.dialog->kaytaPelaajasivuja, Qt::LeftButton);
+    QCOMPARE(script.prefix, std::string("../pelot/"));
+    QVERIFY(fromQ(script.dialog->linkkiTila->text()).find("osuvat") != std::string::npos);
+    QVERIFY(!script.dialog->kaytaPelaajasivuja->isVisible());
     Publishing sitePages("../pelot/");
     QVERIFY(fromQ(sitePages.dialog->linkkiTila->text()).find("osuvat") != std::string::npos);
 }

@@ -39,6 +39,7 @@ class RoundsWindowTest : public QObject {
     void aMismatchingTypedTotalIsMarkedAndAsked();
     void changingTheNumbersAsksOnceResultsExist();
     void tieBreakOrderChangesPlaces();
+    void aChangedTableIsAskedAboutOnceResultsExist();
     void aPairedEveningTakesItsPairs();
     void saveAndReopenBringTheCrosstableBack();
     void aForeignCrosstablePageIsRefused_data();
@@ -251,6 +252,50 @@ void RoundsWindowTest::tieBreakOrderChangesPlaces() {
     const GridColumns cols = gridColumns(e.ct(), 4);
     QCOMPARE(std::string(e.rw->gridRows().cell(cols.firstTieBreak(), 0)), std::string("Koya"));
     QVERIFY(!e.w->resultsTable().table().saved());
+}
+
+void RoundsWindowTest::aChangedTableIsAskedAboutOnceResultsExist() {
+    Evening e;
+    // No result yet: a fifth player joins the crosstable without a word.
+    StringGrid& g = e.w->state().sg2Data;
+    g.setRowCount(6);
+    g.setCell(e.w->state().cols.colPlayer, 5, "Eeva Malli");
+    {
+        ScriptedDialogs none;
+        QTest::mouseClick(e.w->XiButton12, Qt::LeftButton);
+    }
+    QCOMPARE(e.ct().players.size(), std::size_t(5));
+    e.typeAt(e.rw->kierrokset, 2, 2, "1");
+    // With a result the director is asked; "Ei" keeps the evening and says so.
+    g.setRowCount(5);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrNo);
+        QTest::mouseClick(e.w->XiButton12, Qt::LeftButton);
+        QCOMPARE(dialogs.requests().size(), std::size_t(1));
+        QCOMPARE(dialogs.last().text,
+                 std::string("Tulostaulukon pelaajat tai kierrokset eiv\xE4t ole en\xE4\xE4 "
+                             "ristitaulukon.\r\rTehd\xE4\xE4nk\xF6 uusi ristitaulukko? Sen "
+                             "tulokset poistuvat."));
+    }
+    QCOMPARE(e.ct().players.size(), std::size_t(5));
+    QVERIFY(anyResult(e.ct()));
+    QVERIFY(e.rw->viesti->text().startsWith("Ristitaulukko on tehty toisille pelaajille"));
+    {
+        ScriptedDialogs none; // asked once for the same table
+        QTest::mouseClick(e.w->XiButton12, Qt::LeftButton);
+    }
+    // The rounds changed as well: asked again, and "Kyllä" draws the evening anew.
+    e.w->taysikierroksia->setCurrentIndex(1);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrYes);
+        QTest::mouseClick(e.w->XiButton12, Qt::LeftButton);
+        QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    }
+    QCOMPARE(e.ct().players.size(), std::size_t(4));
+    QCOMPARE(e.ct().cycles, 2);
+    QVERIFY(!anyResult(e.ct()));
 }
 
 void RoundsWindowTest::aPairedEveningTakesItsPairs() {

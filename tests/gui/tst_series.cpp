@@ -4,6 +4,7 @@
 #include "common/FileFaults.h"
 #include "common/FileIO.h"
 #include "dialogs/BackgroundWork.h"
+#include "dialogs/SaveNotice.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesPage.h"
 #include "series/ui/FooterMemo.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -20,8 +22,6 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-
-#include <sys/stat.h>
 
 using namespace tk;
 
@@ -185,6 +185,9 @@ void SeriesTest::wholeEvening() {
     QCOMPARE(save.filter, std::string("html-tiedosto|*.html;*.htm"));
     QCOMPARE(save.defaultExt, std::string(".html"));
     QCOMPARE(w5->series.seriesFile, path);
+    // The save is confirmed in the series window's own line, not in the main window's.
+    QCOMPARE(w5->tilarivi->text(), savedNotice(path));
+    QVERIFY(w1->tilarivi->text() != savedNotice(path));
     const std::string page = data.read("sarja.html");
     QVERIFY(page.find("<a href=\"https://example.org/pelo?n=M%E4ki+Pekka\">") != std::string::npos);
     QVERIFY(page.find("Tervetuloa!\r\n<!--Loppu-->\r\n") != std::string::npos);
@@ -338,7 +341,7 @@ void SeriesTest::confusingPagesAndOtherFilesAreRefused() {
     files.choose(saved);
     click(w5->XiButton3);
     const std::string page = data.read("sarja.html");
-    QCOMPARE(mkfifo(data.file("putki.html").c_str(), 0600), 0);
+    QVERIFY(makeNonRegularFile(data.file("putki.html")));
     const Table table = visibleTable(*w5);
     const auto legs = w5->series.legPages;
     auto lastError = [&] {
@@ -355,7 +358,10 @@ void SeriesTest::confusingPagesAndOtherFilesAreRefused() {
     QVERIFY2(lastError().find("\"<!--Osakilpailu01-->\"") != std::string::npos,
              lastError().c_str());
     // A pipe, a device: refused at once with their names, nothing read.
-    for (const std::string& path : {data.file("putki.html"), std::string("/dev/zero")}) {
+    std::vector<std::string> paths = {data.file("putki.html")};
+    for (const std::string& device : endlessDevices())
+        paths.push_back(device);
+    for (const std::string& path : paths) {
         const std::string expected = std::string(kNotRegularFile) + ": \"" + path + "\"";
         dialogs.answerInput("2").answer(mrOk);
         files.choose(path);

@@ -1,6 +1,8 @@
 // Helpers for the register tests: lists and tables from literals, a temporary folder, files.
 #pragma once
 
+#include "TestSystem.h"
+#include "common/FileIO.h"
 #include "common/StringGrid.h"
 #include "common/Text.h"
 #include "register/PlayerList.h"
@@ -88,12 +90,9 @@ inline tk::StringGrid tableOf(const std::vector<TableRow>& rows, const tk::Colum
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
   public:
-    TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tk-register-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    TempFolder() : path_(tk::test::makeTempFolder("tk-register-")) {}
+    ~TempFolder() { tk::test::removeTempFolder(path_); }
+    std::string file(const std::string& name) const { return tk::test::pathText(path_ / name); }
 
   private:
     std::filesystem::path path_;
@@ -108,6 +107,12 @@ inline std::string readBytes(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Replaces a data file as the program does, by a new file renamed over it: a backup kept by
+// a hard link holds the old bytes only when the file is never changed in place.
+inline void replaceBytes(const std::string& path, const std::string& bytes) {
+    tk::writeFileAtomic(path, bytes);
 }
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {

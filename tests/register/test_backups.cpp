@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace tk;
 using namespace tktest;
@@ -36,6 +38,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
+#ifndef _WIN32
 // Root writes into read-only folders, so as root the body runs in a child process that has
 // first given up root; its failed expectations fail this test through its exit status.
 template <class F> void asOrdinaryUser(const std::string& folder, F body) {
@@ -68,6 +71,7 @@ struct ReadOnlyFolder {
     }
     ~ReadOnlyFolder() { ::chmod(path.c_str(), 0755); }
 };
+#endif
 
 } // namespace
 
@@ -77,7 +81,7 @@ TEST(Backups, CopyKeepsTheOldBytesUnderItsMoment) {
     EXPECT_EQ(backupBeforeWrite(dat, kMorning), "") << "no file yet, nothing to keep";
     EXPECT_FALSE(fs::exists(tmp.file("varmuuskopiot")));
 
-    writeBytes(dat, "A:Aino,QSK,1525\r\n");
+    replaceBytes(dat, "A:Aino,QSK,1525\r\n");
     const std::string copy = backupBeforeWrite(dat, kMorning);
     EXPECT_EQ(copy, tmp.file("varmuuskopiot/pikapeli_2026-12-16_06-30-12.dat"));
     EXPECT_EQ(readBytes(copy), "A:Aino,QSK,1525\r\n");
@@ -88,12 +92,12 @@ TEST(Backups, CopiesOfOneSecondGetNumbersAndListNewestFirst) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
     const std::string log = tmp.file("pikapeli.log");
-    writeBytes(log, "log\r\n");
+    replaceBytes(log, "log\r\n");
     for (const char* bytes : {"first", "second", "third"}) {
-        writeBytes(dat, bytes);
+        replaceBytes(dat, bytes);
         backupBeforeWrite(dat, kMorning);
     }
-    writeBytes(dat, "later");
+    replaceBytes(dat, "later");
     backupBeforeWrite(dat, minutesLater(kMorning, 1));
     backupBeforeWrite(log, kMorning);
 
@@ -134,10 +138,10 @@ TEST(Backups, KeepsTheNewestThirtyOfEachFile) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
     const std::string log = tmp.file("pikapeli.log");
-    writeBytes(log, "log");
+    replaceBytes(log, "log");
     backupBeforeWrite(log, kMorning);
     for (int i = 0; i < 33; ++i) {
-        writeBytes(dat, "copy " + std::to_string(i));
+        replaceBytes(dat, "copy " + std::to_string(i));
         backupBeforeWrite(dat, minutesLater(kMorning, i));
     }
     std::vector<std::string> kept;
@@ -173,7 +177,7 @@ TEST(Backups, RatingUpdateBacksUpLogAndRegister) {
     const std::string oldRegister = "A:Aino Esimerkki,QSK,1525\r\n";
     const std::string oldLog =
         "*Aino Esimerkki:[1263513600000, 1500]\r\n,[1263513600000, 1525]\r\n";
-    writeBytes(dat, oldRegister);
+    replaceBytes(dat, oldRegister);
     writeBytes(tmp.file("pikapeli.log"), oldLog);
     StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
     bool saved = true;
@@ -190,7 +194,7 @@ TEST(Backups, RatingUpdateBacksUpLogAndRegister) {
 TEST(Backups, BackupFolderThatIsAFileStopsTheSave) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
     writeBytes(tmp.file("varmuuskopiot"), "not a folder");
     try {
         savePlayerList(dat, listOf({{"Aino Esimerkki", "QSK", "1600"}}), listOf({}));
@@ -205,10 +209,12 @@ TEST(Backups, BackupFolderThatIsAFileStopsTheSave) {
 }
 
 TEST(Backups, ReadOnlyBackupFolderStopsTheSaveAndChangesNothing) {
+    TK_SKIP_ON_WINDOWS("a folder's read-only mark does not stop writes in it");
+#ifndef _WIN32
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
     const std::string before = "A:Aino Esimerkki,QSK,1525\r\n";
-    writeBytes(dat, before);
+    replaceBytes(dat, before);
     ::chmod(dat.c_str(), 0666);
     const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
     asOrdinaryUser(tmp.file(""), [&] {
@@ -217,9 +223,12 @@ TEST(Backups, ReadOnlyBackupFolderStopsTheSaveAndChangesNothing) {
         EXPECT_EQ(readBytes(dat), before);
         EXPECT_TRUE(namesIn(tmp.file("varmuuskopiot")).empty());
     });
+#endif
 }
 
 TEST(Backups, ReadOnlyBackupFolderStopsTheRatingUpdateBeforeAnyWrite) {
+    TK_SKIP_ON_WINDOWS("a folder's read-only mark does not stop writes in it");
+#ifndef _WIN32
     TempFolder tmp;
     const ColumnMap cols;
     const std::string dat = tmp.file("pikapeli.dat");
@@ -227,8 +236,8 @@ TEST(Backups, ReadOnlyBackupFolderStopsTheRatingUpdateBeforeAnyWrite) {
     const std::string oldRegister = "A:Aino Esimerkki,QSK,1525\r\n";
     const std::string oldLog =
         "*Aino Esimerkki:[1263513600000, 1500]\r\n,[1263513600000, 1525]\r\n";
-    writeBytes(dat, oldRegister);
-    writeBytes(log, oldLog);
+    replaceBytes(dat, oldRegister);
+    replaceBytes(log, oldLog);
     ::chmod(dat.c_str(), 0666);
     ::chmod(log.c_str(), 0666);
     const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
@@ -244,6 +253,7 @@ TEST(Backups, ReadOnlyBackupFolderStopsTheRatingUpdateBeforeAnyWrite) {
         EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Aino Esimerkki", "QSK", "1525"}}));
         EXPECT_TRUE(saved);
     });
+#endif
 }
 
 TEST(RegisterCopies, ListGivesGameTypeAndPlayers) {
@@ -270,9 +280,9 @@ TEST(RegisterCopies, ListGivesGameTypeAndPlayers) {
 TEST(RegisterCopies, RestoreBacksUpWhatItReplaces) {
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
     backupBeforeWrite(dat, kMorning);
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
 
     const std::vector<RegisterCopy> before = listRegisterCopies(tmp.file(""));
     ASSERT_EQ(before.size(), 1u);
@@ -286,11 +296,13 @@ TEST(RegisterCopies, RestoreBacksUpWhatItReplaces) {
 }
 
 TEST(RegisterCopies, RestoreIntoAReadOnlyBackupFolderLeavesTheRegister) {
+    TK_SKIP_ON_WINDOWS("a folder's read-only mark does not stop writes in it");
+#ifndef _WIN32
     TempFolder tmp;
     const std::string dat = tmp.file("pikapeli.dat");
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
     backupBeforeWrite(dat, kMorning);
-    writeBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1999\r\n");
     ::chmod(dat.c_str(), 0666);
     const ReadOnlyFolder backups(tmp.file("varmuuskopiot"));
     const BackupCopy copy = listBackups(tmp.file(""))[0];
@@ -299,6 +311,7 @@ TEST(RegisterCopies, RestoreIntoAReadOnlyBackupFolderLeavesTheRegister) {
                      BackupError);
         EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1999\r\n");
     });
+#endif
 }
 
 TEST(RegisterCopies, RestoreQuestion) {
@@ -319,16 +332,17 @@ struct PairFolder {
     std::string dat = tmp.file("pikapeli.dat");
     std::string log = tmp.file("pikapeli.log");
 
-    // The files replaced as a save (register only) or an update (log, then register) does.
+    // The files replaced as a save (register only) or an update (log, then register) does:
+    // by new files renamed over them.
     void save(int minute, const std::string& registerBytes) {
         backupBeforeWrite(dat, minutesLater(kMorning, minute));
-        writeBytes(dat, registerBytes);
+        replaceBytes(dat, registerBytes);
     }
     void update(int minute, const std::string& logBytes, const std::string& registerBytes) {
         backupBeforeWrite(log, minutesLater(kMorning, minute));
         backupBeforeWrite(dat, minutesLater(kMorning, minute));
-        writeBytes(log, logBytes);
-        writeBytes(dat, registerBytes);
+        replaceBytes(log, logBytes);
+        replaceBytes(dat, registerBytes);
     }
     RegisterCopy copyAt(int minute) const {
         for (const RegisterCopy& c : listRegisterCopies(tmp.file("")))
@@ -343,8 +357,8 @@ struct PairFolder {
 
 TEST(RegisterCopies, EachCopyComesWithTheLogOfItsMoment) {
     PairFolder f;
-    writeBytes(f.dat, "R0");
-    writeBytes(f.log, "L0");
+    replaceBytes(f.dat, "R0");
+    replaceBytes(f.log, "L0");
     f.save(1, "R1");         // copy R0 at 1; the log L0 then and until 5
     f.update(5, "L1", "R2"); // copies L0 and R1 at 5
     f.save(7, "R3");         // copy R2 at 7; the log L1 then and now
@@ -371,8 +385,8 @@ TEST(RegisterCopies, EachCopyComesWithTheLogOfItsMoment) {
 
 TEST(RegisterCopies, RestoreOfACopyPutsBackItsLogWithIt) {
     PairFolder f;
-    writeBytes(f.dat, "R0");
-    writeBytes(f.log, "L0");
+    replaceBytes(f.dat, "R0");
+    replaceBytes(f.log, "L0");
     f.update(5, "L1", "R1");
     f.update(9, "L2", "R2");
     const RegisterCopy copy = f.copyAt(5);
@@ -398,12 +412,12 @@ TEST(RegisterCopies, ACopyWhoseLogIsNotKeptSaysSoAndLeavesTheLog) {
     // have been pruned, and the log of that moment is not known.
     for (const int writes : {kBackupsKept - 1, kBackupsKept}) {
         PairFolder f;
-        writeBytes(f.dat, "R0");
-        writeBytes(f.log, "L0");
+        replaceBytes(f.dat, "R0");
+        replaceBytes(f.log, "L0");
         f.save(1, "R1");
         for (int i = 0; i < writes; ++i) {
             backupBeforeWrite(f.log, minutesLater(kMorning, 10 + i));
-            writeBytes(f.log, "L" + std::to_string(i + 1));
+            replaceBytes(f.log, "L" + std::to_string(i + 1));
         }
         const RegisterCopy copy = f.copyAt(1);
         const std::string log = readBytes(f.log);

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace tk;
 using namespace tktest;
@@ -164,6 +166,8 @@ TEST(PaivitaPelot, AFailureAtAnyStepChangesNothingAndTheNextPressAddsTheTourname
 }
 
 TEST(PaivitaPelot, AProcessKilledAtAnyStepLeavesTheOldPairOrTheNewPair) {
+    TK_SKIP_ON_WINDOWS("no fork to kill an update half-way");
+#ifndef _WIN32
     for (int n = 0;; ++n) {
         Evening e;
         const std::string oldLog = readBytes(fixture("history_first.log"));
@@ -209,6 +213,7 @@ TEST(PaivitaPelot, AProcessKilledAtAnyStepLeavesTheOldPairOrTheNewPair) {
         if (WEXITSTATUS(status) == 0)
             break;
     }
+#endif
 }
 
 TEST(PaivitaPelot, ExistingLogGrows) {

@@ -10,9 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace tk;
 using namespace tktest;
@@ -174,6 +175,8 @@ TEST(UndoLastUpdate, RefusesWhenTheCopiesAreGone) {
 }
 
 TEST(UndoLastUpdate, AProcessKilledAtAnyStepLeavesTheUpdatedPairOrTheRestoredPair) {
+    TK_SKIP_ON_WINDOWS("no fork to kill an undo half-way");
+#ifndef _WIN32
     for (int n = 0;; ++n) {
         Evening e;
         const auto before = e.files();
@@ -209,6 +212,7 @@ TEST(UndoLastUpdate, AProcessKilledAtAnyStepLeavesTheUpdatedPairOrTheRestoredPai
         if (WEXITSTATUS(status) == 0)
             break;
     }
+#endif
 }
 
 TEST(ReplaceLastUpdate, LeavesWhatOneUpdateWithTheCorrectedTableLeaves) {
@@ -249,7 +253,7 @@ TEST(ReplaceLastUpdate, RefusedOrFailedChangesNothing) {
         {"register changed", [](Evening& e) { writeBytes(e.registerPath, kRegisterBefore); }},
         {"log changed", [](Evening& e) { writeBytes(e.logPath, e.logBefore); }},
         {"register read-only",
-         [](Evening& e) { ASSERT_EQ(chmod(e.registerPath.c_str(), 0444), 0); }},
+         [](Evening& e) { tk::test::makeReadOnly(tk::test::pathOf(e.registerPath)); }},
     };
     for (const Case& c : cases) {
         Evening e;

@@ -41,9 +41,9 @@ TEST(RoundList, RoundsBoardsAndByes) {
 }
 
 TEST(RoundList, APairedEveningListsItsRoundsAsPaired) {
-    const Crosstable ct = pairedWithResults(3, 2, {{2, 3, 1, "1-0"}, {1, 1, 2, ""}});
+    const Crosstable ct = pairedWithResults(3, 3, {{2, 3, 1, "1-0"}, {1, 1, 2, ""}});
     EXPECT_EQ(kinds(roundListRows(ct)),
-              (std::vector<std::string>{"R1", "B1:0", "V3", "R2", "B1:1", "V2"}));
+              (std::vector<std::string>{"R1", "B1:0", "V3", "R2", "B1:1", "V2", "R3"}));
 }
 
 TEST(Grid, EachCellLeadsToItsGameFromBothSides) {

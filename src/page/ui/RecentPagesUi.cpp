@@ -6,6 +6,7 @@
 #include "page/RecentPages.h"
 #include "page/ui/PageUi.h"
 #include "tournament/ui/MainWindowCalls.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QAction>
@@ -17,16 +18,15 @@ namespace tk {
 
 void PageUi::showRecentPages() {
     const std::vector<std::string> pages = recentPages();
-    const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+    const std::string home = pathBytes(QDir::homePath());
     for (std::size_t i = 0; i < recentPageActions.size(); ++i) {
         QAction* action = recentPageActions[i];
         const bool used = i < pages.size();
         action->setVisible(used);
         if (!used)
             continue;
-        action->setText(
-            QFile::decodeName(recentPageCaption(static_cast<int>(i + 1), pages[i], home).c_str()));
-        action->setStatusTip(QFile::decodeName(pages[i].c_str()));
+        action->setText(pathText(recentPageCaption(static_cast<int>(i + 1), pages[i], home)));
+        action->setStatusTip(pathText(pages[i]));
     }
     if (auto* separator = Tiedosto1->findChild<QAction*>("viimeisimmatErotin"))
         separator->setVisible(!pages.empty());
@@ -45,7 +45,7 @@ void PageUi::openRecentPage(std::size_t index) {
     if (!fileExists(path)) {
         storeRecentPages(withoutRecentPage(pages, path));
         showRecentPages();
-        MsgShow("Tiedostoa ei l\xF6ydy:\r\n" + fromQ(QFile::decodeName(path.c_str())) +
+        MsgShow("Tiedostoa ei l\xF6ydy:\r\n" + fromQ(pathText(path)) +
                 "\r\n\r\nSe poistettiin viimeisten sivujen listalta.");
         return;
     }

@@ -4,6 +4,7 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "dialogs/SaveNotice.h"
 #include "page/CrosstablePage.h"
 #include "page/PageNames.h"
 #include "page/TournamentPage.h"
@@ -12,6 +13,7 @@
 #include "tournament/TournamentDate.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QComboBox>
@@ -25,7 +27,7 @@ namespace {
 // The dialog takes file names as the file system spells them, not as windows-1252 text.
 std::string proposedFileName(const std::string& title, const std::string& date) {
     const std::string name = bareFileName(proposedPageName(title, date));
-    return QFile::encodeName(toQ(name)).toStdString();
+    return pathBytes(toQ(name));
 }
 
 RoundControls roundControls(const QComboBox& mode, const QComboBox& full,
@@ -60,8 +62,8 @@ bool PageUi::XiButton8Click() {
         return false;
     // Two groups of one evening propose the same name: an existing page is replaced only
     // when the user says so.
-    if (fileExists(*path) && MsgDialog(overwriteQuestion(fromQ(QFile::decodeName(path->c_str()))),
-                                       mtConfirmation, mbYesNo, 0) != mrYes)
+    if (fileExists(*path) &&
+        MsgDialog(overwriteQuestion(fromQ(pathText(*path))), mtConfirmation, mbYesNo, 0) != mrYes)
         return false;
     const std::string page = writeTournamentPage(
         title, date, roundControls(*ComboBox2, *taysikierroksia, *vajaakierroksia), state_.sg2Data);
@@ -75,6 +77,7 @@ bool PageUi::XiButton8Click() {
         return false;
     state_.TableSaved = true;
     noteRecentPage(*path);
+    noticeSaved(*path);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/SaveAs.h"
 #include "register/PlayerListCsv.h"
 #include "register/ui/PlayerImportDialog.h"
+#include "widgets/PathText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ namespace {
 
 // A sheet is judged row by row against the lists, which takes longer than a read: beside the
 // window from a smaller size than other files.
-constexpr std::size_t kBigSheetBytes = 256u << 10;
+constexpr std::size_t kBigSheetBytes = 64u << 10;
 
 // Runs `work` beside the window with the progress dialog when the sheet is big; false when
 // the user cancelled. The work is told its progress over `total` bytes.
@@ -94,7 +95,7 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
         return false;
     }
     PlayerImportDialog preview(
-        import, QFileInfo(QFile::decodeName(path->c_str())).fileName(), parent,
+        import, QFileInfo(pathText(*path)).fileName(), parent,
         [&](int ratingColumn) { return rereadImport(*path, read->bytes, sg1, sg3, ratingColumn); });
     if (preview.exec() != QDialog::Accepted)
         return false;

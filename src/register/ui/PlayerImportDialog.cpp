@@ -1,5 +1,6 @@
 #include "register/ui/PlayerImportDialog.h"
 
+#include "dialogs/WindowPlace.h"
 #include "register/ui/ImportRowsModel.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
@@ -31,9 +32,9 @@ QString separatorText(char sep) {
     return sep == '\t' ? toQ("sarkain") : QString("\"%1\"").arg(QChar(sep));
 }
 
-// The columns fit the rows the view measures (its first thousand at most), never the text of
+// The columns fit the rows the view measures (its first 200 at most), never the text of
 // every row of a long sheet.
-constexpr int kMeasuredRows = 1000;
+constexpr int kMeasuredRows = 200;
 
 } // namespace
 
@@ -107,6 +108,7 @@ PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& file
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(model_, &ImportRowsModel::choicesChanged, this, [this] { showSummary(); });
     resize(760, 460);
+    keepWindowPlace(this, "tuonti");
 }
 
 void PlayerImportDialog::showSummary() {

@@ -4,6 +4,7 @@
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/SaveNotice.h"
 #include "register/PlayerList.h"
 #include "register/PlayerRegister.h"
 #include "register/SaveQuestions.h"
@@ -73,6 +74,7 @@ bool RegisterUi::savePlayerList() {
     }
     players_->known = tk::savePlayerList(state_.playerListPath, state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
+    noticeSaved(state_.playerListPath);
     return true;
 }
 

@@ -4,7 +4,10 @@
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/SaveNotice.h"
+#include "dialogs/WindowPlace.h"
 #include "register/RatingHistoryPage.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
@@ -21,9 +24,12 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStringListModel>
+#ifdef TK_HAVE_QT_SVG
 #include <QSvgGenerator>
+#endif
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -100,6 +106,11 @@ RatingHistoryWindow::RatingHistoryWindow(QWidget* parent)
     setWindowTitle("Pelohistoria");
     buildControls();
     resize(920, 540);
+    keepWindowPlace(this, "pelohistoria");
+    // Esc closes it as the dialogs close, wherever the focus is inside.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName("historyEscape");
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 RatingHistoryWindow::~RatingHistoryWindow() {
@@ -229,7 +240,7 @@ void RatingHistoryWindow::buildControls() {
 bool RatingHistoryWindow::openFor(const std::string& logPath, const std::string& name) {
     // Only a log that is not there at all means no history; a folder in its place is an error.
     // A federation's log is read off the window's thread with the progress dialog.
-    const bool present = QFileInfo::exists(QFile::decodeName(logPath.c_str()));
+    const bool present = QFileInfo::exists(pathText(logPath));
     std::optional<RatingHistory> read = RatingHistory();
     if (present)
         read = readInBackground<RatingHistory>(
@@ -396,6 +407,20 @@ void RatingHistoryWindow::pointHovered(std::size_t player, const QPointF& at, bo
     QToolTip::showText(QCursor::pos(), text, chartView_);
 }
 
+namespace {
+
+std::vector<HistoryLine> linesOf(const RatingHistory& history,
+                                 const std::vector<std::string>& players) {
+    std::vector<HistoryLine> lines;
+    for (const auto& name : players) {
+        const auto points = history.points(name);
+        lines.push_back({name, {points.begin(), points.end()}});
+    }
+    return lines;
+}
+
+} // namespace
+
 void RatingHistoryWindow::saveImageClick() {
     FileDialogRequest request;
     request.save = true;
@@ -411,6 +436,15 @@ void RatingHistoryWindow::saveImageClick() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (QString::fromStdString(*path).endsWith(".svg", Qt::CaseInsensitive)) {
+#ifndef TK_HAVE_QT_SVG
+        // Without Qt Svg (the Windows build) the picture is the history page's own drawing.
+        const std::string svg = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" +
+                                ratingHistorySvg(linesOf(*history_, players_), chartView_->width(),
+                                                 chartView_->height());
+        if (guarded([&] { writeFileAtomic(*path, svg); }))
+            noticeSaved(*path);
+        return;
+#else
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(chartView_->size());
@@ -418,10 +452,12 @@ void RatingHistoryWindow::saveImageClick() {
         svg.setTitle("Pelohistoria");
         QPainter painter(&svg);
         chartView_->render(&painter);
+#endif
     } else {
         chartView_->grab().save(&buffer, "PNG");
     }
-    guarded([&] { writeFileAtomic(*path, bytes.toStdString()); });
+    if (guarded([&] { writeFileAtomic(*path, bytes.toStdString()); }))
+        noticeSaved(*path);
 }
 
 void RatingHistoryWindow::saveHtmlClick() {
@@ -435,12 +471,8 @@ void RatingHistoryWindow::saveHtmlClick() {
     const auto path = runFileDialog(request);
     if (!path)
         return;
-    std::vector<HistoryLine> lines;
-    for (const auto& name : players_) {
-        const auto points = history_->points(name);
-        lines.push_back({name, {points.begin(), points.end()}});
-    }
-    guarded([&] { writeFileAtomic(*path, ratingHistoryPage(lines)); });
+    if (guarded([&] { writeFileAtomic(*path, ratingHistoryPage(linesOf(*history_, players_))); }))
+        noticeSaved(*path);
 }
 
 } // namespace tk

@@ -3,8 +3,10 @@
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/WindowPlace.h"
 #include "widgets/GridColours.h"
 #include "widgets/GridView.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
@@ -41,6 +43,10 @@ std::string logText(const RegisterCopy& copy) {
 }
 
 } // namespace
+
+RestoreBackupDialog::~RestoreBackupDialog() {
+    copies->releaseGrid(); // grid_ goes before the view
+}
 
 RestoreBackupDialog::RestoreBackupDialog(Register lists, QWidget* parent)
     : QDialog(parent), lists_(std::move(lists)) {
@@ -96,6 +102,7 @@ RestoreBackupDialog::RestoreBackupDialog(Register lists, QWidget* parent)
     fillGrid();
     resize(520, 320);
     setMinimumSize(520, 240);
+    keepWindowPlace(this, "varmuuskopiot");
 }
 
 void RestoreBackupDialog::fillGrid() {
@@ -119,8 +126,7 @@ void RestoreBackupDialog::fillGrid() {
         grid_.setCell(kLogCol, r, logText(found_[i]));
     }
     grid_.setCurrent(0, 1);
-    const QString folder =
-        QFile::decodeName((lists_.dataFolder + kBackupFolderName).c_str()).toHtmlEscaped();
+    const QString folder = pathText((lists_.dataFolder + kBackupFolderName)).toHtmlEscaped();
     folderLabel->setText(
         found_.empty() ? toQ("Varmuuskopioita ei viel\xE4 ole. Ne tehd\xE4\xE4n kansioon<br>") +
                              folder + toQ("<br>ennen jokaista pelaajalistan tallennusta.")

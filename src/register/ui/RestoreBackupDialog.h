@@ -32,6 +32,7 @@ class RestoreBackupDialog : public QDialog {
     };
 
     RestoreBackupDialog(Register lists, QWidget* parent);
+    ~RestoreBackupDialog() override;
 
     // "Palauta": the question, then the copy put back. True when it was.
     bool restoreChosen();

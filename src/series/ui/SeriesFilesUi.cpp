@@ -8,6 +8,7 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "dialogs/SaveNotice.h"
 #include "page/PageNames.h"
 #include "series/LegCleaning.h"
 #include "series/LegImport.h"
@@ -16,6 +17,7 @@
 #include "series/Standings.h"
 #include "series/ui/Unit5.h"
 #include "tournament/ui/MainWindowCalls.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QFile>
@@ -122,13 +124,14 @@ bool TForm5::saveSeriesPage() {
                                                     true, mainWindow_.dataDir(), lastSaveName_);
     if (!path)
         return false;
-    if (fileExists(*path) && MsgDialog(overwriteQuestion(fromQ(QFile::decodeName(path->c_str()))),
-                                       mtConfirmation, mbYesNo, 0) != mrYes)
+    if (fileExists(*path) &&
+        MsgDialog(overwriteQuestion(fromQ(pathText(*path))), mtConfirmation, mbYesNo, 0) != mrYes)
         return false;
     lastSaveName_ = path->substr(folderOf(*path).size());
     series.seriesFile = *path;
     writeFileAtomic(*path, writeSeriesPage(series, mainWindow_.linkPrefix()));
     markSeriesSaved(series);
+    noticeSaved(*path);
     return true;
 }
 

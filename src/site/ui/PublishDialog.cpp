@@ -114,6 +114,8 @@ void PublishDialog::buildControls() {
     linkkiTila->setObjectName("linkkiTila");
     linkkiTila->setWordWrap(true);
     siteForm->addRow(toQ("Pelaajalinkit:"), linkkiTila);
+    kaytaPelaajasivuja = button("kaytaPelaajasivuja", "K\xE4yt\xE4 sivuston pelaajasivuja", site);
+    siteForm->addRow(QString(), kaytaPelaajasivuja);
     rakenna = button("rakenna", "Rakenna sivusto", site);
     siteForm->addRow(QString(), rakenna);
     layout->addWidget(site);
@@ -170,6 +172,11 @@ void PublishDialog::buildControls() {
         if (!chosen.isEmpty())
             sivustoKansio->setText(chosen);
     });
+    connect(kaytaPelaajasivuja, &QPushButton::clicked, this, [this] {
+        if (p_.setLinkPrefix)
+            p_.setLinkPrefix(kStaticLinkPrefix);
+        showLinkState();
+    });
     connect(rakenna, &QPushButton::clicked, this, [this] { guarded([this] { rakennaClick(); }); });
     connect(laheta, &QPushButton::clicked, this, [this] { guarded([this] { lahetaClick(); }); });
     connect(sulje, &QPushButton::clicked, this, &QDialog::accept);
@@ -211,14 +218,16 @@ void PublishDialog::done(int result) {
 
 void PublishDialog::showLinkState() {
     const std::string prefix = p_.linkPrefix ? p_.linkPrefix() : std::string();
-    if (isStaticLinkPrefix(prefix))
+    const bool reached = isStaticLinkPrefix(prefix);
+    if (reached)
         linkkiTila->setText(toQ("Sarjasivujen pelaajalinkit (\"" + prefix +
                                 "\") osuvat sivuston pelaajasivuille."));
     else
         linkkiTila->setText(
             toQ("Sarjasivujen pelaajalinkit (\"" + prefix +
-                "\") eiv\xE4t osu sivuston pelaajasivuille. Valitse asetuksista \"Sivuston "
-                "pelaajasivut\" ja tallenna sarjasivu uudelleen."));
+                "\") eiv\xE4t osu sivuston pelaajasivuille: ne vaativat palvelimelta ohjelman. "
+                "Valitse sivuston pelaajasivut ja tallenna sarjasivu sen j\xE4lkeen uudelleen."));
+    kaytaPelaajasivuja->setVisible(!reached && p_.setLinkPrefix);
 }
 
 void PublishDialog::lisaaSivujaClick() {

@@ -26,6 +26,7 @@ class PublishDialog : public QDialog {
     struct Parts {
         QWidget* window = nullptr;
         std::function<std::string()> linkPrefix; // `pelopolku`
+        std::function<void(const std::string&)> setLinkPrefix;
         std::function<std::string()> historyLog; // path of the rating history log ("" none)
         std::function<std::unique_ptr<SiteUpload>()> makeUpload;
         SecretStore* secrets = nullptr;
@@ -45,6 +46,7 @@ class PublishDialog : public QDialog {
     QPushButton* valitseKansio = nullptr;
     QLineEdit* sivustoOtsikko = nullptr;
     QLabel* linkkiTila = nullptr;
+    QPushButton* kaytaPelaajasivuja = nullptr; // points `pelopolku` at the site's pages
     QPushButton* rakenna = nullptr;
     QLineEdit* palvelin = nullptr;
     QSpinBox* portti = nullptr;

@@ -43,6 +43,7 @@ void PublishUi::Julkaise1Click() {
     PublishDialog::Parts parts;
     parts.window = p_.window;
     parts.linkPrefix = p_.linkPrefix;
+    parts.setLinkPrefix = p_.setLinkPrefix;
     parts.historyLog = [this] { return p_.dataDir() + "/pikapeli.log"; };
     parts.makeUpload = [] {
         if (uploadFactory())

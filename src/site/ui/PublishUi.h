@@ -22,6 +22,7 @@ class PublishUi : public QObject {
         QWidget* window = nullptr;
         std::function<std::string()> dataDir;
         std::function<std::string()> linkPrefix;
+        std::function<void(const std::string&)> setLinkPrefix;
     };
 
     explicit PublishUi(Parts parts);

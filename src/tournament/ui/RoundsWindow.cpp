@@ -2,6 +2,7 @@
 
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/WindowPlace.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridColours.h"
@@ -116,13 +117,16 @@ RoundsWindow::RoundsWindow(MainWindowState& state, MainWindowCalls& calls, Parts
     setMinimumSize(910, 360);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    keepWindowPlace(this, "kierrokset");
     connectControls();
 }
 
+// The grids of texts are this window's members and go before the views that show them.
 RoundsWindow::~RoundsWindow() {
     for (GridView* grid : {kierrokset, risti}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
+        grid->releaseGrid();
     }
 }
 
@@ -261,14 +265,14 @@ void RoundsWindow::drawEvening(DrawOrder order, std::uint64_t seed) {
 }
 
 void RoundsWindow::syncWithTable() {
-    static bool syncing = false; // a question's dialog gives the activation back
-    if (syncing)
+    // A question's dialog gives the activation back when it closes: no second question then.
+    if (syncing_)
         return;
-    syncing = true;
+    syncing_ = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
-    } done{syncing};
+    } done{syncing_};
     std::vector<std::string> names = tablePlayers(state_.sg2Data, state_.cols);
     const std::optional<std::string> twice = repeatedName(names);
     std::string note = kHint;

@@ -121,6 +121,7 @@ class RoundsWindow : public QWidget {
     // The table's players and rounds that the director chose to keep an old crosstable for.
     std::vector<std::string> keptFor_;
     std::optional<RoundMode> keptMode_;
+    bool syncing_ = false;
 };
 
 } // namespace tk

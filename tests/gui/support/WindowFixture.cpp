@@ -13,6 +13,10 @@
 #include <QProgressDialog>
 #include <QTest>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace tk {
 
 TempDataDir::TempDataDir() {
@@ -85,6 +89,22 @@ QProgressDialog* shownProgressDialog() {
         if (auto* d = qobject_cast<QProgressDialog*>(top); d && d->isVisible())
             return d;
     return nullptr;
+}
+
+bool makeNonRegularFile(const std::string& path) {
+#ifdef _WIN32
+    return QDir().mkdir(QString::fromStdString(path));
+#else
+    return ::mkfifo(path.c_str(), 0600) == 0;
+#endif
+}
+
+std::vector<std::string> endlessDevices() {
+#ifdef _WIN32
+    return {};
+#else
+    return {"/dev/zero"};
+#endif
 }
 
 void saveShot(QWidget* widget, const std::string& name) {

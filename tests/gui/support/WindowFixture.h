@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QProgressDialog;
 
@@ -43,6 +44,12 @@ std::unique_ptr<TForm1> openRefusingRegister(const TempDataDir& data, const std:
 
 // The progress dialog of a big read while it shows; nullptr otherwise.
 QProgressDialog* shownProgressDialog();
+
+// Makes something at `path` that is no regular file and that a plain read could block on: a
+// FIFO with no writer on Linux; on Windows, which has none, a folder.
+bool makeNonRegularFile(const std::string& path);
+// Devices that never end when read (Linux: /dev/zero); none on Windows.
+std::vector<std::string> endlessDevices();
 
 // Saves a picture of a widget under $TK_SHOTS (nothing when the variable is not set).
 void saveShot(QWidget* widget, const std::string& name);

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Builds the program and its tests for 64-bit Windows into build-win/, against the Qt that
+# build-qt.sh made (built first when the cache does not hold it yet).
+set -eu
+HERE="$(cd "$(dirname "$0")" && pwd)"
+ROOT="$(cd "$HERE/../.." && pwd)"
+. "$HERE/env.sh"
+QT="$("$HERE/build-qt.sh")"
+cd "$ROOT"
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+LAUNCHER=""
+if command -v ccache >/dev/null 2>&1; then
+    LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+fi
+WERROR=""
+if [ -n "${TK_WERROR:-}" ]; then
+    WERROR="-DTK_WERROR=$TK_WERROR"
+fi
+# -O2 as on Linux: at -O3 GCC 12 gives false -Wrestrict warnings on std::string copies.
+# shellcheck disable=SC2086
+cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTK_QT_PREFIX="$QT" $LAUNCHER $WERROR >/dev/null
+cmake --build build-win
