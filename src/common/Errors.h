@@ -18,9 +18,12 @@ class FileError : public Error {
   public:
     FileError(const std::string& path, const std::string& reason);
     const std::string& path() const { return path_; }
+    // The system's reason alone, without the path.
+    const std::string& reason() const { return reason_; }
 
   private:
     std::string path_;
+    std::string reason_;
 };
 
 // A text that had to be a number and is not: "'x' is not a valid integer value".
