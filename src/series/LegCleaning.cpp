@@ -259,7 +259,13 @@ bool isSafeLinkAddress(std::string_view address) {
 }
 
 CleanedLegBody cleanLegBody(std::string_view body) {
-    return Cleaner(body).run();
+    CleanedLegBody out = Cleaner(body).run();
+    // An element dropped with its content to the body's end (a script never closed) takes the
+    // last line end with it; the series page needs the kept body to end in one, or its end
+    // marker would share the body's last line.
+    if (body.ends_with("\r\n") && !out.text.ends_with("\r\n"))
+        out.text += out.text.ends_with('\r') ? "\n" : "\r\n";
+    return out;
 }
 
 std::string legCleaningNote(const std::vector<std::string>& removed) {

@@ -3,6 +3,7 @@
 #include "SeriesTestSupport.h"
 #include "series/LegCleaning.h"
 #include "series/LegImport.h"
+#include "series/SeriesPage.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,26 @@ TEST(LegCleaning, ALegFromElsewhereIsKeptCleanAndItsPlayersTaken) {
     EXPECT_NE(s.legPages[1].find("<TABLE BORDER=1 CELLPADDING=2 CELLSPACING=3>"),
               std::string::npos);
     EXPECT_EQ(s.sg5.cell(s.seriesColPlayer, 1), "A");
+}
+
+// An element never closed goes with the rest of the body, but the kept body still ends in a
+// line end, as the series page's end marker needs its own line; found by the leg fuzzer.
+TEST(LegCleaning, AnElementNeverClosedLeavesTheLastLineEnd) {
+    for (const char* body :
+         {"<P>a</P>\r\n<title>x\r\n<P>b</P>\r\n", "<script>\r\n", "a<style>b\r"}) {
+        const CleanedLegBody out = cleanLegBody(body);
+        const bool endsLine = std::string_view(body).ends_with("\r\n");
+        EXPECT_TRUE(!endsLine || out.text.ends_with("\r\n")) << body;
+        EXPECT_EQ(out.text.find("<title>"), std::string::npos);
+    }
+    SeriesState s = newSeries(8, 4);
+    std::string page = fixturePage("leg_abc.html");
+    page.replace(page.find("</BODY>"), 0, "<title>never closed\r\n");
+    importLeg(s, page, 1);
+    const std::string saved = writeSeriesPage(s, "../pelot/pelo.php?nimi=");
+    SeriesState back;
+    ASSERT_FALSE(openSeriesPage(back, saved).has_value());
+    EXPECT_EQ(writeSeriesPage(back, "../pelot/pelo.php?nimi="), saved);
 }
 
 TEST(LegCleaning, TheNoteListsWhatWasTakenOut) {
