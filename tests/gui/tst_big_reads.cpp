@@ -5,12 +5,16 @@
 #include "app/Unit1.h"
 #include "common/FileFaults.h"
 #include "dialogs/BackgroundWork.h"
+#include "dialogs/DialogResponder.h"
+#include "dialogs/TMessageForm.h"
 #include "register/ui/RatingHistoryWindow.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
+#include "widgets/XiButton.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +71,7 @@ class BigReadsTest : public QObject {
     void bigRegisterIsReadBesideTheWindow();
     void registerReadCancelledAtStartEndsTheStartWritingNothing();
     void bigLogCancelledLeavesTheHistoryWindowAsItWas();
+    void ratingUpdateOnABigLogRunsBesideTheWindow();
 };
 
 void BigReadsTest::bigRegisterIsReadBesideTheWindow() {
@@ -155,6 +160,52 @@ void BigReadsTest::bigLogCancelledLeavesTheHistoryWindowAsItWas() {
     QVERIFY(w.openFor(data.file("big.log"), "Pelaaja 7"));
     QCOMPARE(w.history().names().size(), std::size_t{30000});
     QCOMPARE(w.history().points("Pelaaja 7").size(), std::size_t{9});
+}
+
+// "Päivitä pelot" on a federation's log: the log is read and both files written beside the
+// window, which keeps its events going; the lists take the new ratings at the end.
+void BigReadsTest::ratingUpdateOnABigLogRunsBesideTheWindow() {
+    TempDataDir data;
+    data.write("pikapeli.dat", "A:Pelaaja 1,Kerho,1500\r\nA:Pelaaja 2,Kerho,1500\r\n");
+    const std::string log = bigLog(60000);
+    QVERIFY(log.size() > kBigFileBytes);
+    data.write("pikapeli.log", log);
+    auto w = openMainWindow(data);
+    StringGrid& sg2 = w->state().sg2Data;
+    const ColumnMap& cols = w->state().cols;
+    sg2.setRowCount(3);
+    for (int r = 1; r <= 2; ++r) {
+        sg2.setCell(cols.colPlayer, r, "Pelaaja " + std::to_string(r));
+        sg2.setCell(cols.colOldPelo, r, "1500");
+    }
+    sg2.setCell(cols.colNewPelo, 1, "1516");
+    sg2.setCell(cols.colNewPelo, 2, "1484");
+    w->paivays->setText("02.01.2027");
+    w->ppelot->setEnabled(true);
+    HeldReads held;
+    int ticks = 0;
+    bool sawDialog = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        ++ticks;
+        sawDialog = sawDialog || shownProgressDialog() != nullptr;
+        if (sawDialog && ticks > 10)
+            held.released = true;
+    });
+    poll.start(5);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrYes);
+        QTest::mouseClick(w->ppelot, Qt::LeftButton);
+    }
+    poll.stop();
+    QVERIFY(sawDialog);
+    QVERIFY(ticks > 5);
+    QCOMPARE(std::string(w->state().sg1Data.cell(2, 1)), std::string("1516"));
+    QVERIFY(w->state().PlayerListSaved);
+    const std::string after = data.read("pikapeli.log");
+    QVERIFY(after.size() > log.size());
+    QVERIFY(after.find(",[1798848000000, 1516]") != std::string::npos);
 }
 
 QTEST_MAIN(BigReadsTest)
