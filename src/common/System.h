@@ -1,8 +1,9 @@
 // The few calls of the operating system that differ between Linux and Windows: files, folders,
 // the local time, the lock of the data folder and the reading of a long double. SystemPosix.cpp
 // holds the Linux forms, SystemWindows.cpp the Windows ones (wide-character calls, files as bytes).
-// Paths are the program's own: bytes as the system gives them on Linux, UTF-8 on Windows. Every
-// call that fails sets errno, so that its reason reads the same on both.
+// Paths are the program's own: bytes as the system gives them on Linux, UTF-8 on Windows (where a
+// path that is no UTF-8 is read as Latin-1, the program's own texts). Every call that fails sets
+// errno, so that its reason reads the same on both.
 #pragma once
 
 #include <cstddef>

@@ -19,13 +19,24 @@ namespace tk::sys {
 
 namespace {
 
-std::wstring wide(const std::string& utf8) {
-    if (utf8.empty())
+// A path for the wide-character calls. Paths from Qt come as UTF-8; those the program makes of
+// its own texts (a site's page named after a player, "M\xE4ki") are Latin-1, which is no
+// UTF-8 whenever it holds a letter past ASCII: such a path is read as Latin-1, so that the
+// file gets the name with "ä" in it rather than none.
+std::wstring wide(const std::string& path) {
+    if (path.empty())
         return {};
+    const int size = static_cast<int>(path.size());
     const int n =
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
+    if (n == 0) {
+        std::wstring latin1(path.size(), L'\0');
+        for (std::size_t i = 0; i < path.size(); ++i)
+            latin1[i] = static_cast<wchar_t>(static_cast<unsigned char>(path[i]));
+        return latin1;
+    }
     std::wstring out(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    ::MultiByteToWideChar(CP_UTF8, 0, path.data(), size, out.data(), n);
     return out;
 }
 
