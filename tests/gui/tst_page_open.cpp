@@ -92,7 +92,7 @@ void PageOpenTest::openDialogAsksForHtmlTables() {
     const FileDialogRequest& r = files.requests().front();
     QVERIFY(!r.save);
     QCOMPARE(r.filter, std::string("htm taulukko|*.html"));
-    QCOMPARE(r.startFolder, std::string());
+    QCOMPARE(r.startFolder, firstUserFolder(""));
 }
 
 void PageOpenTest::chainPageFillsTheTableAndSwitchesTheType() {

@@ -179,7 +179,7 @@ void SeriesTest::wholeEvening() {
     click(w5->XiButton3);
     const FileDialogRequest& save = files.requests().back();
     QVERIFY(save.save);
-    QCOMPARE(save.startFolder, w1->dataDir());
+    QCOMPARE(save.startFolder, firstUserFolder(w1->dataDir()));
     QCOMPARE(save.filter, std::string("html-tiedosto|*.html;*.htm"));
     QCOMPARE(save.defaultExt, std::string(".html"));
     QCOMPARE(w5->series.seriesFile, path);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QTest>
 
 #ifndef _WIN32
@@ -17,6 +18,16 @@
 #endif
 
 namespace tk {
+
+std::string firstUserFolder(const std::string& elsewhere) {
+#ifdef _WIN32
+    const QByteArray documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toUtf8();
+    return documents.toStdString() + "/";
+#else
+    return elsewhere;
+#endif
+}
 
 TempDataDir::TempDataDir() {
     dir_.setAutoRemove(true);

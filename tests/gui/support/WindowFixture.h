@@ -35,6 +35,10 @@ class TempDataDir {
     QTemporaryDir config_;
 };
 
+// Where a file dialog for the user's own files starts while nothing is remembered: the
+// user's Documents on Windows (ending in "/"), `elsewhere` on other systems.
+std::string firstUserFolder(const std::string& elsewhere);
+
 // The main window on a data folder, shown and exposed, as the program starts it.
 std::unique_ptr<TForm1> openMainWindow(const TempDataDir& data, bool show = true);
 
