@@ -37,7 +37,10 @@ build_deps() {
     apt-get "$@" source $PACKAGES
     JOBS=$(tk_win_jobs)
     common="-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$PREFIX"
-    # mbed TLS, static: it goes into libssh's DLL.
+    # mbed TLS, static: it goes into libssh's DLL. libssh refuses to start on one without
+    # threading ("Error in auto_init()", and every session fails): winpthreads serves.
+    (cd mbedtls-*/ && python3 scripts/config.py set MBEDTLS_THREADING_C &&
+        python3 scripts/config.py set MBEDTLS_THREADING_PTHREAD)
     # shellcheck disable=SC2086
     cmake $common -S mbedtls-*/ -B build-mbedtls -DCMAKE_TOOLCHAIN_FILE="$QT/mingw-w64.cmake" \
         -DENABLE_TESTING=OFF -DENABLE_PROGRAMS=OFF -DUSE_SHARED_MBEDTLS_LIBRARY=OFF \
