@@ -22,11 +22,12 @@ fi
 mkdir -p build-win
 printf 'include("%s")\nlist(APPEND CMAKE_FIND_ROOT_PATH "%s")\n' \
     "$QT/lib/cmake/Qt6/qt.toolchain.cmake" "$DEPS" >build-win/toolchain.cmake
-# pkg-config reads libssh's file of the Windows build, never the machine's own. -O2 as on
+# pkg-config reads libssh's file of the Windows build, never the machine's own, and anew each
+# time (-U), as a rebuilt library folder has a new name. -O2 as on
 # Linux: at -O3 GCC 12 gives false -Wrestrict warnings on std::string copies.
 # shellcheck disable=SC2086
 PKG_CONFIG_LIBDIR="$DEPS/lib/pkgconfig" PKG_CONFIG_PATH="" \
-    cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake -S . -B build-win -G Ninja -U '*LIBSSH*' -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/build-win/toolchain.cmake" \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTK_QT_PREFIX="$QT" \
     -DQt6Keychain_DIR="$DEPS/lib/cmake/Qt6Keychain" $LAUNCHER $WERROR >/dev/null
