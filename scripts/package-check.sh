@@ -1,8 +1,8 @@
 #!/bin/sh
-# Builds the Debian package and proves it as a director's machine would take it: the desktop
-# entry and the AppStream file inside it validate, apt-get installs it, the installed program
-# answers --version and comes up on the offscreen platform with a data folder of its own and
-# ends by itself, and the package is removed again. Run after scripts/build.sh.
+# Builds the Debian package and proves it as a director's machine would take it: lintian finds
+# no error in it, the desktop entry and the AppStream file inside it validate, apt-get installs
+# it, the installed program answers --version and comes up on the offscreen platform with a
+# data folder of its own and ends by itself, and the package is removed again. Run after scripts/build.sh.
 set -eu
 cd "$(dirname "$0")/.."
 BUILD=$(pwd)/build
@@ -33,6 +33,14 @@ for f in usr/bin/tasokirjuri \
 done
 desktop-file-validate "$tmp/root/usr/share/applications/$ID.desktop"
 appstreamcli validate --no-net "$tmp/root/usr/share/metainfo/$ID.metainfo.xml"
+# Debian's own checks of the package: an error fails; warnings are shown for a person to read.
+lint_status=0
+lint=$(lintian --fail-on error "$deb" 2>&1) || lint_status=$?
+printf '%s\n' "$lint" | grep -v "running with root privileges" || true
+if [ "$lint_status" -ne 0 ]; then
+    echo "package-check: lintian found errors in the package" >&2
+    exit 1
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then

@@ -36,6 +36,7 @@ gnome-keyring
 libsecret-tools
 chromium
 python3
+lintian
 "
 missing=""
 for p in $PACKAGES; do

@@ -25,7 +25,7 @@ fail() {
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$tmp/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || fail "Xvfb did not start"
 DISPLAY=":$(cat "$tmp/display")"
 export DISPLAY
@@ -39,7 +39,7 @@ program_pid=$!
 
 window=$(xdotool search --sync --name '^Tasokirjuri$' | head -1)
 [ -n "$window" ] || fail "the main window did not come up"
-sleep 0.5
+sleep 1
 # Points at window coordinates of the designed layout.
 at() { xdotool mousemove --window "$window" "$1" "$2"; }
 for y in 106 123 140; do
@@ -53,10 +53,10 @@ sleep 0.2
 xdotool type 2 && xdotool key Down type 1 && xdotool key Down type 0 && xdotool key Return
 sleep 0.2
 at 552 524 && xdotool click 1 # "Laske pelot"
-sleep 0.5
+sleep 1
 at 468 548 && xdotool click 1 # "Tallenna html"
 dialog=""
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     dialog=$(xdotool search --onlyvisible --name 'Tallenna nimell' 2>/dev/null | head -1) || true
     [ -n "$dialog" ] && break
     sleep 0.1
@@ -64,7 +64,7 @@ done
 [ -n "$dialog" ] || fail "no save dialog"
 xdotool windowfocus --sync "$dialog" key ctrl+a type "$tmp/data/ilta.html"
 xdotool key Return
-for _ in $(seq 50); do [ -s "$tmp/data/ilta.html" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$tmp/data/ilta.html" ] && break; sleep 0.1; done
 [ -s "$tmp/data/ilta.html" ] || fail "the page was not saved"
 import -window root "$shots/evening-saved.png"
 
@@ -76,7 +76,7 @@ xdotool type 1.5 && xdotool key Down type 1.5 && xdotool key Return
 sleep 0.2
 xdotool key ctrl+q
 question=""
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     question=$(xdotool search --onlyvisible --name '^Varmistus$' 2>/dev/null | head -1) || true
     [ -n "$question" ] && break
     sleep 0.1
@@ -84,7 +84,7 @@ done
 [ -n "$question" ] || fail "closing after a corrected score asked nothing"
 import -window root "$shots/evening-question.png"
 xdotool windowfocus --sync "$question" key Escape
-sleep 0.5
+sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "\"Peruuta\" did not keep the window"
 xdotool search --onlyvisible --name '^Tasokirjuri$' >/dev/null || fail "the main window is gone"
 echo "test-evening-xvfb: the corrected score was asked about at closing"

@@ -1,15 +1,17 @@
 // The main window from the keyboard: Tab in reading order (top bar, lists, table, bottom
-// buttons, then the panels while they are open), the shortcuts of the buttons and menus, and
-// the player panel's Enter and Esc.
+// buttons, then the panels while they are open), the shortcuts of the buttons and menus, the
+// menus' underlined letters and F10, and the player panel's Enter and Esc.
 #include "app/Unit1.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyboardShortcuts.h"
+#include "widgets/MenuKeys.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTabWidget>
 
 namespace tk {
@@ -69,6 +71,11 @@ void TForm1::setUpKeyboard() {
     keys->bind(QKeySequence(Qt::Key_F1), Versio1);
 
     makeDialogPanel(uusipelaaja, Uudenpelaajannimi, Luouusipelaaja, XiButton10);
+
+    // Alt+letter and F10 reach every menu command; the menus are complete by now.
+    underlineMenuLetters(menuBar());
+    underlineMenuLetters(PopupMenu1);
+    openMenuBarWithF10(this, menuBar());
 }
 
 } // namespace tk

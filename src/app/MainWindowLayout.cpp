@@ -1,6 +1,8 @@
 // The main window's controls laid out as designed, and kept so when the window is resized:
 // the lists and the table take the room, the bottom bar stays at the bottom.
 #include "app/Unit1.h"
+#include "dialogs/SaveNotice.h"
+#include "series/ui/LinkPrefixEdit.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/SlimComboStyle.h"
@@ -218,6 +220,7 @@ void TForm1::buildBottom() {
     tilarivi = new QLabel(p);
     tilarivi->setObjectName("tilarivi");
     tilarivi->setGeometry(16, 542, 760, 14);
+    setStatusLine(tilarivi);
     XiButton9 = button(p, "XiButton9", "Avaa html", nullptr, Scheme::Rose, 432, 496);
     XiButton8 = button(p, "XiButton8", "Tallenna html", nullptr, Scheme::Sky, 432, 520);
     laske = button(p, "laske", "Laske pelot", nullptr, Scheme::Desert, 520, 496);
@@ -247,6 +250,7 @@ void TForm1::buildSettingsPanel() {
     pelopolku->setObjectName("pelopolku");
     pelopolku->setGeometry(96, 39, 136, 21);
     guardCp1252(pelopolku);
+    guardLinkPrefix(pelopolku);
     cbryhma = box("cbryhma", "Ryhm\xE4", true, 16, 76);
     cbvanhapelo = box("cbvanhapelo", "Vanhapelo", true, 16, 100);
     cbmuutos = box("cbmuutos", "Muutos", true, 16, 124);

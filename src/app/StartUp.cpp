@@ -7,6 +7,7 @@
 #include "common/ProgramInfo.h"
 #include "common/Text.h"
 #include "dialogs/MessDlgs.h"
+#include "register/Backups.h"
 #include "widgets/PathText.h"
 
 #include <QApplication>
@@ -15,12 +16,14 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace tk {
@@ -117,6 +120,19 @@ FolderLockStart lockDataFolder(const std::string& dataFolder, bool smokeTest) {
     return start;
 }
 
+namespace {
+
+// A save's temporary file this old is no save still running, even in another copy of the
+// program on a folder where locks do not reach.
+constexpr std::chrono::seconds kLeftoverAge{60};
+
+} // namespace
+
+void removeLeftoversOfKilledSaves(const std::string& dataFolder) {
+    removeLeftoverSaves(dataFolder, kLeftoverAge);
+    removeLeftoverSaves(dataFolder + kBackupFolderName + "/", kLeftoverAge);
+}
+
 bool installQtFinnish(QCoreApplication& app) {
     // Dates and sizes in Qt's own dialogs follow too; the program's numbers never ask Qt.
     const QLocale finnish(QLocale::Finnish, QLocale::Finland);
@@ -132,9 +148,14 @@ bool installQtFinnish(QCoreApplication& app) {
 
 void setDesktopIdentity() {
     QGuiApplication::setDesktopFileName(kDesktopId);
-    QIcon icon = QIcon::fromTheme(kDesktopId);
-    if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/icons/fi.tasokirjuri.Tasokirjuri.png"));
+    // The window system takes the icon in one request: X drops an icon whose pictures pass
+    // 65535 words, and the 256-pixel picture alone does, so the window showed none. The
+    // pictures given here are the sizes a title bar and a task switcher draw, made from the
+    // built-in one, so they are there whether or not the icon theme holds the program's icon.
+    QIcon icon;
+    const QPixmap big(QStringLiteral(":/icons/fi.tasokirjuri.Tasokirjuri.png"));
+    for (int side : kWindowIconSides)
+        icon.addPixmap(big.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QApplication::setWindowIcon(icon);
 }
 

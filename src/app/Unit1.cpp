@@ -2,14 +2,17 @@
 // what the window does itself: start, show, close, its menus and the way to the series window.
 #include "app/Unit1.h"
 
+#include "common/Errors.h"
 #include "common/ProgramInfo.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "dialogs/WindowPlace.h"
 #include "page/ui/PageUi.h"
 #include "register/SaveQuestions.h"
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/RegisterUi.h"
+#include "series/LinkPrefix.h"
 #include "series/ui/Unit5.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/ResultsTableUi.h"
@@ -51,7 +54,13 @@ class TForm1::Calls final : public MainWindowCalls {
     }
     void showStatus(const std::string& text) override { w_.tilarivi->setText(toQ(text)); }
     const std::string& dataDir() const override { return w_.state_.dataDir; }
-    std::string linkPrefix() const override { return fromQ(w_.pelopolku->text()); }
+    // A prefix the edit would refuse (set some other way) is refused where it is used too.
+    std::string linkPrefix() const override {
+        const std::string prefix = fromQ(w_.pelopolku->text());
+        if (const auto why = linkPrefixRefusal(prefix))
+            throw Error(*why);
+        return prefix;
+    }
 
   private:
     TForm1& w_;
@@ -66,6 +75,7 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     buildLayout();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    keepWindowPlace(this, "paaikkuna");
     composeFeatures();
     composeOutputMenus();
     setUpKeyboard();
@@ -126,7 +136,9 @@ void TForm1::FormCreate() {
     resultsTable_->setTableCursorColumn(cols.colParking);
     otsikko->setText("Pikapeli");
     state_.playerListPath = state_.dataDir + "pikapeli.dat";
-    guarded([this] { register_->lataa_pelaajalista(state_.playerListPath); });
+    guarded([this] {
+        startCancelled_ = !register_->lataa_pelaajalista(state_.playerListPath, Cancel::Offered);
+    });
     resultsTable_->table().markSaved();
 }
 

@@ -12,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStandardPaths>
 
 namespace tk {
 
@@ -62,22 +61,6 @@ std::string qtNameFilters(const std::string& filter) {
     return out;
 }
 
-namespace {
-
-// Where the director's own files (pages, series) start before a folder is remembered: on
-// Windows the Documents folder, as the data folder under %APPDATA% is hidden there; on Linux
-// the caller's start folder, the data folder.
-std::string firstUserFileFolder() {
-#ifdef _WIN32
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return pathBytes(documents) + "/";
-#endif
-    return {};
-}
-
-} // namespace
-
 void setFileDialogResponder(FileDialogResponder responder) {
     installedResponder() = std::move(responder);
 }
@@ -88,8 +71,8 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& given) {
         const std::string folder = rememberedFolder(request.rememberAs);
         if (!folder.empty() && QFileInfo(fileName(folder)).isDir())
             request.startFolder = folder;
-        else if (const std::string documents = firstUserFileFolder(); !documents.empty())
-            request.startFolder = documents;
+        else
+            request.startFolder = userFilesFolder();
     }
     const FileDialogResponder& responder = installedResponder();
     std::optional<std::string> chosen = responder ? responder(request) : showFileDialog(request);

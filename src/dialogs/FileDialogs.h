@@ -21,8 +21,9 @@ struct FileDialogRequest {
     // "html-tiedosto|*.html;*.htm|Kaikki|*.*".
     std::string filter;
     std::string defaultExt; // added to a typed name without a suffix ("html" or ".html")
-    // A kind of file (ProgramSettings.h) whose dialogs start in the folder last used for it;
-    // empty: the dialog starts in `startFolder` and remembers nothing.
+    // A kind of file (ProgramSettings.h) whose dialogs start in the folder last used for it,
+    // else in the user's files folder (userFilesFolder), never in `startFolder`; empty: the
+    // dialog starts in `startFolder` and remembers nothing.
     std::string rememberAs;
 };
 

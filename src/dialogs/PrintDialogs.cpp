@@ -1,6 +1,7 @@
 #include "dialogs/PrintDialogs.h"
 
 #include "dialogs/MsgFormParts.h"
+#include "dialogs/WindowPlace.h"
 #include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
@@ -44,6 +45,7 @@ bool runPrintPreview(QWidget* parent, const std::string& documentName, const Pag
     }
     QPrintPreviewDialog preview(&printer, parent ? parent : msgOwnerWindow());
     preview.setWindowTitle("Tulosta");
+    keepWindowPlace(&preview, "esikatselu");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* p) { paint(*p); });
     return preview.exec() == QDialog::Accepted;

@@ -3,7 +3,9 @@
 #include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -12,6 +14,11 @@ namespace tk {
 namespace {
 
 QString& overridePath() {
+    static QString path;
+    return path;
+}
+
+QString& documentsOverride() {
     static QString path;
     return path;
 }
@@ -31,6 +38,25 @@ QString settingsFilePath() {
 
 void setSettingsFilePath(const QString& path) {
     overridePath() = path;
+}
+
+void setDocumentsFolder(const QString& path) {
+    documentsOverride() = path;
+}
+
+std::string userFilesFolder() {
+    const QString documents =
+        !documentsOverride().isEmpty()
+            ? documentsOverride()
+            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty()) {
+        const QString own = QDir(documents).filePath("Tasokirjuri");
+        if (QDir().mkpath(own))
+            return pathBytes(own) + "/";
+        if (QFileInfo(documents).isDir())
+            return pathBytes(documents) + "/";
+    }
+    return pathBytes(QDir::homePath()) + "/";
 }
 
 std::string contactAddress() {

@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
+#include "dialogs/SaveNotice.h"
 #include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
@@ -21,7 +22,10 @@ bool saveAsFile(const FileDialogRequest& request, const std::function<std::strin
     const std::optional<std::string> path = runFileDialog(request);
     if (!path)
         return false;
-    return guarded([&] { writeFileAtomic(*path, makeBytes()); });
+    if (!guarded([&] { writeFileAtomic(*path, makeBytes()); }))
+        return false;
+    noticeSaved(*path);
+    return true;
 }
 
 } // namespace tk

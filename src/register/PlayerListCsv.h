@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Csv.h"
+#include "common/FileIO.h"
 #include "common/StringGrid.h"
 
 #include <cstddef>
@@ -30,6 +31,9 @@ struct ImportRow {
     // windows-1252 texts as they would be stored: commas made full stops, the rating as a
     // plain number. After a refusal they hold what could be read.
     std::string name, club, rating;
+    // The name as the file spells it, in UTF-8: what the preview shows for a row refused
+    // because its name could not be held (`name` is then empty).
+    std::string fileName;
     std::string registerRating; // Update, Unchanged: the active list's rating now
     std::string reason;         // Refused
     char32_t badChar = 0;       // Refused for a character windows-1252 cannot hold
@@ -63,9 +67,11 @@ struct PlayerImport {
 // character, a name shorter than 5 or longer than 50 characters, a club longer than 20, a
 // rating that is no whole number from 1000 to 3500, a name an earlier row of the file already
 // gives, or a name of the passive list; a name of the active list (compared lower-cased) is
-// an update or unchanged.
+// an update or unchanged. A record longer than kLongestLine, or a name, club or rating past
+// its bound, refuses the whole file with TooLongError. The progress is told how far the
+// records have been read; ReadCancelled when it asks to stop.
 PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
-                              int ratingColumn = -1);
+                              int ratingColumn = -1, const ReadProgress& progress = {});
 
 struct ImportResult {
     int added = 0;

@@ -55,6 +55,27 @@ std::string panelMessage(PanelVerdict verdict) {
     return "";
 }
 
+std::string panelRefusal(const PanelCheck& check, const std::string& rating) {
+    switch (check.verdict) {
+    case PanelVerdict::BadName:
+        return (check.name.empty() ? std::string("Nimi puuttuu")
+                                   : "\"" + check.name + "\" on liian lyhyt") +
+               ": nimess\xE4 on oltava v\xE4hint\xE4\xE4n 5 merkki\xE4, esim. Virtanen Matti";
+    case PanelVerdict::BadRating:
+        return (rating.empty() ? std::string("Pelo puuttuu") : "Pelo " + rating + " ei kelpaa") +
+               ": anna kokonaisluku 1000\x96"
+               "3500, esim. 1525";
+    case PanelVerdict::InActiveList:
+        return check.name + " on jo aktiivisten listassa: muokkaa sit\xE4 tai anna toinen nimi";
+    case PanelVerdict::InPassiveList:
+        return check.name +
+               " on jo passiivisten listassa: siirr\xE4 se aktiiviseksi tai anna toinen nimi";
+    case PanelVerdict::Ok:
+        break;
+    }
+    return "";
+}
+
 bool applyPlayerPanel(int mode, int selectedRow, const std::string& name, const std::string& club,
                       const std::string& rating, StringGrid& sg1) {
     const bool ordered = sg1.rowsOrdered();

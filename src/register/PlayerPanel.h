@@ -26,6 +26,10 @@ PanelCheck checkPlayerPanel(int mode, const std::string& name, const std::string
 
 // The information message for a refusal ("" for Ok).
 std::string panelMessage(PanelVerdict verdict);
+// What the refusal was about and what the panel takes, for the line under the window:
+// the name or the rating as the check saw it (commas already full stops), then the form that is
+// taken ("" for Ok).
+std::string panelRefusal(const PanelCheck& check, const std::string& rating);
 
 // Puts an accepted entry into the active list: a new player by addPlayerRow, an edit over
 // the given row (the row selected at this moment), then sorts the list. Returns false and

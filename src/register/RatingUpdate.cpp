@@ -100,6 +100,10 @@ FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r) 
     // An update that a killed process left half done is made whole before anything is copied
     // or read.
     finishInterruptedPair(logPath);
+    // A log that no reader takes (one endless line, a sparse file of zeros) is refused before
+    // its backup would copy it whole.
+    if (fileExists(logPath))
+        probeTextFile(logPath);
     // Both files are backed up before either is written: a failed copy changes nothing. The
     // copies are made before the log is read, so a long log is never held twice at once.
     const BackupTime now = backupTimeNow();
@@ -109,7 +113,7 @@ FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r) 
 
     std::string log;
     if (fileExists(logPath))
-        log = readFileWhole(logPath);
+        log = readTextFileWhole(logPath);
     return writeUpdate(t, r, r.sg1, log, std::move(journal));
 }
 

@@ -1,5 +1,8 @@
 #include "series/RulesTexts.h"
 
+#include "common/Text.h"
+#include "series/SeriesState.h"
+
 namespace tk {
 
 namespace {
@@ -47,5 +50,49 @@ constexpr char kKetju[] =
 
 const std::string_view kLiigaRules{kLiiga, sizeof kLiiga - 1};
 const std::string_view kKetjuRules{kKetju, sizeof kKetju - 1};
+
+namespace {
+
+// The chain's text writes the counted legs as a word, as Finnish does up to ten.
+std::string countWord(int n) {
+    static const char* const kWords[] = {"",          "yksi",        "kaksi",   "kolme",
+                                         "nelj\xE4",  "viisi",       "kuusi",   "seitsem\xE4n",
+                                         "kahdeksan", "yhdeks\xE4n", "kymmenen"};
+    return n >= 1 && n <= 10 ? kWords[n] : std::to_string(n);
+}
+
+std::string replacedOnce(std::string_view text, std::string_view from, const std::string& to) {
+    std::string out(text);
+    if (const auto at = out.find(from); at != std::string::npos)
+        out.replace(at, from.size(), to);
+    return out;
+}
+
+} // namespace
+
+std::string rulesText(int kind, int legs, int counted) {
+    const std::string n = std::to_string(legs);
+    if (kind == kKindLiiga)
+        return replacedOnce(kLiigaRules, "Pelataan 8 osakilpailua, joista 4 parasta",
+                            "Pelataan " + n + " osakilpailua, joista " + std::to_string(counted) +
+                                " parasta");
+    if (kind == kKindKetju)
+        return replacedOnce(replacedOnce(kKetjuRules, "Pelataan 6 osakilpailua.",
+                                         "Pelataan " + n + " osakilpailua."),
+                            "lasketaan nelj\xE4 kunkin",
+                            "lasketaan " + countWord(counted) + " kunkin");
+    return "";
+}
+
+void followRulesNumbers(std::string& footer, int legs, int counted) {
+    // The numbers the create panel takes: 4 to 20 legs, 3 to all of them counted.
+    for (const int kind : {kKindLiiga, kKindKetju})
+        for (int n = 4; n <= 20; ++n)
+            for (int k = 3; k <= n; ++k)
+                if (footer == rulesText(kind, n, k)) {
+                    footer = rulesText(kind, legs, counted);
+                    return;
+                }
+}
 
 } // namespace tk

@@ -1,6 +1,7 @@
 #include "series/SeriesState.h"
 
 #include "common/Numbers.h"
+#include "common/Text.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesChanges.h"
 
@@ -123,6 +124,7 @@ CreateRefusal createSeries(SeriesState& s) {
         s.edit2Text.clear();
     else {
         resetSeriesTable(s, n, k);
+        followRulesNumbers(s.footer, n, k);
         // Bodies of the earlier series' legs would otherwise be published with the new one.
         s.legPages.clear();
         markSeriesSaved(s);
@@ -139,6 +141,17 @@ void putRulesInFooter(SeriesState& s) {
 
 bool isLegHeaderColumn(const SeriesState& s, int col) {
     return col > kLegCol0 && col < s.sg5.colCount() - 10;
+}
+
+std::string proposedSeriesName(const SeriesState& s) {
+    std::string date;
+    for (int leg = 1; leg <= s.legCount && date.empty(); ++leg) {
+        const std::string_view header = s.sg5.cell(kLegCol0 + leg, 0);
+        if (header.find_first_not_of(' ') != std::string_view::npos)
+            date = " " + std::string(header);
+    }
+    const std::string title = s.title.empty() ? std::string("Kokonaiskilpailu") : s.title;
+    return replaceAll(title + date, ".", "_");
 }
 
 std::string legDatePrompt(int leg) {

@@ -82,6 +82,11 @@ bool isLegHeaderColumn(const SeriesState& s, int col);
 std::string legDatePrompt(int leg);
 inline constexpr const char* kLegDateCaption = "Osakilpailujen ajankohta";
 
+// The name the save dialog proposes for a series page: the title followed by the date of the
+// first leg that has one, every "." made "_", as a tournament page's; "Kokonaiskilpailu" for a
+// series without a title. A series keeps its name the whole season, whichever leg is added.
+std::string proposedSeriesName(const SeriesState& s);
+
 // In-place editing is allowed only for "Sija", "Ryhm\xE4" and "Uusi pelo" in data rows.
 bool isEditableCell(const SeriesState& s, int col, int row);
 

@@ -1,5 +1,5 @@
 // The table of rating differences and scoring probabilities, and the K factor.
-#include "tournament/Rating.h"
+#include "tournament/ExpectedScore.h"
 
 #include <algorithm>
 #include <array>

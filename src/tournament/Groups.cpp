@@ -1,5 +1,5 @@
 // The upper group "A" and the lower group "B" by old rating.
-#include "tournament/Standings.h"
+#include "tournament/Groups.h"
 
 #include "common/Numbers.h"
 #include "common/Text.h"

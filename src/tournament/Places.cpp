@@ -1,5 +1,5 @@
 // Places by points, counted from the lowest score upward so that the last place is N.
-#include "tournament/Standings.h"
+#include "tournament/Places.h"
 
 #include "common/Numbers.h"
 

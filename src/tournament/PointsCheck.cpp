@@ -62,9 +62,25 @@ PointsCheck pointsCheckOf(const StringGrid& sg2, const ColumnMap& map,
 }
 
 PointsCheck tarkista(StringGrid& sg2, const ColumnMap& map, const RoundSettings& rounds) {
-    for (int row = 1; row < sg2.rowCount(); ++row)
-        sg2.setCell(map.colPoints, row, normalisePoints(std::string(sg2.cell(map.colPoints, row))));
-    return pointsCheckOf(sg2, map, rounds);
+    int refusedRow = -1;
+    std::string refusedText;
+    for (int row = 1; row < sg2.rowCount(); ++row) {
+        const std::string typed(sg2.cell(map.colPoints, row));
+        const std::string cleaned = normalisePoints(typed);
+        if (cleaned.empty() && !typed.empty() && refusedRow < 0) {
+            refusedRow = row;
+            refusedText = typed;
+        }
+        sg2.setCell(map.colPoints, row, cleaned);
+    }
+    PointsCheck check = pointsCheckOf(sg2, map, rounds);
+    check.refusedRow = refusedRow;
+    check.refusedText = refusedText;
+    return check;
+}
+
+std::string pointsRefusal(const std::string& typed) {
+    return typed + " ei kelpaa: anna kokonaisluku tai puolikas, esim. 2 tai 2.5";
 }
 
 std::string pointsSumQuestion(const PointsCheck& check, int gameType) {

@@ -28,7 +28,14 @@ struct PointsCheck {
     bool laskeEnabled = false;
     long double sum = 0;     // the points of the rows, as cleaned
     long long fullTotal = 0; // what the full rounds hand out
+    // The first cell the check blanked (only tarkista blanks): the row and the text typed.
+    int refusedRow = -1;
+    std::string refusedText;
 };
+
+// Why a typed points text was blanked, and what the cell takes:
+// "2.0 ei kelpaa: anna kokonaisluku tai puolikas, esim. 2 tai 2.5".
+std::string pointsRefusal(const std::string& typed);
 
 // Cleans every points cell of the data rows in place and reports the label and the button.
 PointsCheck tarkista(StringGrid& sg2, const ColumnMap& map, const RoundSettings& rounds);

@@ -1,7 +1,8 @@
 // The rounding rule and the rating change, computed on exact integers from the decimal text
 // of the points so that a change of exactly x.5 is never mistaken for x.4999...
+#include "tournament/RatingChange.h"
+
 #include "common/Numbers.h"
-#include "tournament/Rating.h"
 
 #include <climits>
 #include <cmath>

@@ -24,6 +24,20 @@ bool ResultsTable::holdsPlayers() const {
     return false;
 }
 
+namespace {
+
+// A Berger crosstable with no result yet, numbered in the table's order or by rating, is only
+// the schedule that the table gives again: drawing it (opening "Kierrokset" to look) is no
+// change worth a question. Numbers drawn by lot (perhaps already on the wall), pairs entered
+// by hand and results are work.
+std::optional<Crosstable> workIn(const std::optional<Crosstable>& ct) {
+    if (ct && ct->cycles > 0 && ct->drawOrder != DrawOrder::Lot && !anyResult(*ct))
+        return std::nullopt;
+    return ct;
+}
+
+} // namespace
+
 void ResultsTable::markSaved() {
     savedCells_ = playerCells();
     savedHeader_ = header();
@@ -37,7 +51,7 @@ bool ResultsTable::saved() const {
         return false;
     if (!holdsPlayers())
         return true;
-    return header() == savedHeader_ && crosstable == savedCrosstable_ &&
+    return header() == savedHeader_ && workIn(crosstable) == workIn(savedCrosstable_) &&
            tieBreakOrder == savedTieBreakOrder_ && playerCells() == savedCells_;
 }
 

@@ -1,5 +1,5 @@
 // The order of the rows by one column, greatest key first.
-#include "tournament/Standings.h"
+#include "tournament/RowOrder.h"
 
 #include "common/Text.h"
 

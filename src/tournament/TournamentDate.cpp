@@ -27,3 +27,13 @@ bool dateIsValid(std::string_view paivays) {
 }
 
 } // namespace tk
+
+namespace tk {
+
+std::string dateRefusal(const std::string& typed) {
+    const std::string what =
+        typed.empty() ? "P\xE4iv\xE4m\xE4\xE4r\xE4 puuttuu" : typed + " ei kelpaa";
+    return what + ": anna p\xE4iv\xE4m\xE4\xE4r\xE4 muodossa pp.kk.vvvv, esim. 02.01.2027";
+}
+
+} // namespace tk

@@ -507,6 +507,8 @@ void GridView::keyPressEvent(QKeyEvent* e) {
 void GridView::focusInEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusInEvent(e);
     exitDue_ = true;
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        emit tabbedInto();
 }
 
 void GridView::focusOutEvent(QFocusEvent* e) {

@@ -82,7 +82,8 @@ class GridView : public QAbstractScrollArea {
 
   signals:
     void doubleClicked();
-    void exited();                                        // the grid lost the input focus
+    void exited();     // the grid lost the input focus
+    void tabbedInto(); // the focus came by Tab or Shift+Tab from another control
     void mousePressed(int col, int row, Qt::MouseButton); // any press, fixed cells included
     // A key before the grid handles it; set *handled to stop the grid's own handling.
     void keyPressed(QKeyEvent* event, bool* handled);

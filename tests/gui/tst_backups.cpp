@@ -11,6 +11,7 @@
 #include "support/PageUiHelpers.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
+#include "widgets/MenuKeys.h"
 #include "widgets/XiButton.h"
 
 #include <QAction>
@@ -244,7 +245,7 @@ void BackupsTest::fileMenuRestoresACopyIntoTheLists() {
     const QList<QAction*> entries = menu->actions();
     auto* restore = w->findChild<QAction*>("Palautavarmuuskopio1");
     QVERIFY(restore);
-    QCOMPARE(restore->text(), QString::fromUtf8("Palauta varmuuskopio\u2026"));
+    QCOMPARE(withoutUnderline(restore->text()), QString::fromUtf8("Palauta varmuuskopio\u2026"));
     QVERIFY(entries.indexOf(restore) >= 0);
     QVERIFY(entries.indexOf(restore) < entries.indexOf(w->findChild<QAction*>("lopeta1")));
 

@@ -1,7 +1,7 @@
 // A federation's files read beside the window: the register at start-up and the history log
 // of "Pelohistoria" go to a worker thread with the progress dialog while the window's own
-// events run. The register's read offers no cancel; the log's cancel leaves the window as it
-// was.
+// events run. A cancel of the register's read at start ends the start with nothing written;
+// the log's cancel leaves the window as it was.
 #include "app/Unit1.h"
 #include "common/FileFaults.h"
 #include "dialogs/BackgroundWork.h"
@@ -10,6 +10,7 @@
 #include "widgets/GridView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -63,11 +64,12 @@ std::string bigLog(int players) {
 class BigReadsTest : public QObject {
     Q_OBJECT
   private slots:
-    void bigRegisterIsReadBesideTheWindowWithoutCancel();
+    void bigRegisterIsReadBesideTheWindow();
+    void registerReadCancelledAtStartEndsTheStartWritingNothing();
     void bigLogCancelledLeavesTheHistoryWindowAsItWas();
 };
 
-void BigReadsTest::bigRegisterIsReadBesideTheWindowWithoutCancel() {
+void BigReadsTest::bigRegisterIsReadBesideTheWindow() {
     TempDataDir data;
     const int players = 160000;
     const std::string bytes = bigRegister(players);
@@ -75,16 +77,13 @@ void BigReadsTest::bigRegisterIsReadBesideTheWindowWithoutCancel() {
     data.write("pikapeli.dat", bytes);
     HeldReads held;
     int ticks = 0;
-    bool sawDialog = false, offeredCancel = false, stayed = true;
+    bool sawDialog = false, offeredCancel = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++ticks;
         if (QProgressDialog* d = shownProgressDialog()) {
             sawDialog = true;
             offeredCancel = offeredCancel || d->findChild<QPushButton*>() != nullptr;
-            QTest::keyClick(d, Qt::Key_Escape); // no way out of the read: the dialog stays
-            d->close();
-            stayed = stayed && d->isVisible();
         }
         if (sawDialog && ticks > 10)
             held.released = true;
@@ -93,14 +92,42 @@ void BigReadsTest::bigRegisterIsReadBesideTheWindowWithoutCancel() {
     auto w = openMainWindow(data);
     poll.stop();
     QVERIFY(sawDialog);
-    QVERIFY(!offeredCancel);
-    QVERIFY(stayed);
+    QVERIFY(offeredCancel);
     QVERIFY(ticks > 5);
+    QVERIFY(!w->startCancelled());
     QCOMPARE(w->sg1->grid().rowCount(), players + 1);
     QCOMPARE(w->sg1->grid().cell(0, 1), "Pelaaja 100001"); // sorted
     QCOMPARE(w->sg3->grid().cell(0, 1), "Poissa Oleva");
     QVERIFY(w->state().PlayerListSaved);
     QVERIFY(shownProgressDialog() == nullptr);
+}
+
+// Escape on the progress dialog at start: the start ends, and nothing in the data folder has
+// changed, not even a backup or a temporary file.
+void BigReadsTest::registerReadCancelledAtStartEndsTheStartWritingNothing() {
+    TempDataDir data;
+    const std::string bytes = bigRegister(160000);
+    data.write("pikapeli.dat", bytes);
+    const auto before = QDir(QString::fromStdString(data.path()))
+                            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    HeldReads held;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QProgressDialog* d = shownProgressDialog(); d && !held.released) {
+            QTest::keyClick(d, Qt::Key_Escape);
+            held.released = true;
+        }
+    });
+    poll.start(5);
+    auto w = openMainWindow(data, false);
+    poll.stop();
+    QVERIFY(held.released);
+    QVERIFY(w->startCancelled());
+    w.reset();
+    QCOMPARE(data.read("pikapeli.dat"), bytes);
+    QCOMPARE(QDir(QString::fromStdString(data.path()))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             before);
 }
 
 void BigReadsTest::bigLogCancelledLeavesTheHistoryWindowAsItWas() {

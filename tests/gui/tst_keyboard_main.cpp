@@ -10,6 +10,7 @@
 #include "series/ui/Unit5.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
+#include "widgets/MenuKeys.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
 
@@ -112,7 +113,7 @@ void KeyboardMainTest::shortcutsAndTheirHints() {
     QCOMPARE(w->XiButton9->text(), QString("Avaa html")); // captions stay as designed
     QCOMPARE(w->lopeta1->shortcut(), QKeySequence("Ctrl+Q"));
     QCOMPARE(w->Versio1->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(w->lopeta1->text(), QString("Lopeta"));
+    QCOMPARE(withoutUnderline(w->lopeta1->text()), QString("Lopeta"));
 }
 
 void KeyboardMainTest::shortcutsPressTheButtons() {
@@ -231,6 +232,8 @@ void KeyboardMainTest::recentPagesOfTiedosto() {
         files.choose(page).cancel();
         w->paivays->setText("01.09.2026");
         w->otsikko->setText("Syyskilpailu");
+        // A page of no players is refused when opened: this one has one.
+        w->state().sg2Data.setCell(w->state().cols.colPlayer, 1, "Aino Esimerkki");
         QTest::mouseClick(w->XiButton8, Qt::LeftButton);
         QVERIFY(data.exists("syksy.html"));
         QVERIFY(recentAction(*w, 1)->isVisible());

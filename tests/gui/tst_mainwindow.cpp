@@ -5,6 +5,7 @@
 #include "series/ui/Unit5.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
+#include "widgets/MenuKeys.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
@@ -108,14 +109,14 @@ void MainWindowTest::topBarAndButtonsAsDesigned() {
 
     const auto menus = w->menuBar()->actions();
     QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[0]->text(), QString("Tiedosto"));
-    QCOMPARE(menus[1]->text(), QString("Asetukset"));
+    QCOMPARE(withoutUnderline(menus[0]->text()), QString("Tiedosto"));
+    QCOMPARE(withoutUnderline(menus[1]->text()), QString("Asetukset"));
     const auto settings = menus[1]->menu()->actions();
     QCOMPARE(settings.size(), 3);
-    QCOMPARE(settings[0]->text(), QString("Yleiset asetukset"));
+    QCOMPARE(withoutUnderline(settings[0]->text()), QString("Yleiset asetukset"));
     QVERIFY(settings[1]->isSeparator());
-    QCOMPARE(settings[2]->text(), QString("Versio"));
-    QCOMPARE(w->Poista1->text(), QString("Poista"));
+    QCOMPARE(withoutUnderline(settings[2]->text()), QString("Versio"));
+    QCOMPARE(withoutUnderline(w->Poista1->text()), QString("Poista"));
 }
 
 void MainWindowTest::tableHeadersAndWidthsAfterFirstShow() {

@@ -77,7 +77,7 @@ void PageSaveTest::buttonWritesTheGoldenPage() {
     QCOMPARE(files.requests().size(), std::size_t(1));
     const FileDialogRequest& r = files.requests().front();
     QVERIFY(r.save);
-    QCOMPARE(r.startFolder, firstUserFolder(data.path()));
+    QCOMPARE(r.startFolder, data.userFiles()); // not the hidden data folder
     QCOMPARE(r.filter, std::string("html tiedosto|*.html"));
     QCOMPARE(r.defaultExt, std::string(".html"));
     QCOMPARE(QString::fromStdString(r.proposedName),

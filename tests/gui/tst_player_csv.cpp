@@ -4,6 +4,8 @@
 #include "common/FileIO.h"
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/MessDlgs.h"
+#include "dialogs/SaveNotice.h"
 #include "register/PlayerList.h"
 #include "register/ui/PlayerCsvUi.h"
 #include "register/ui/PlayerImportDialog.h"
@@ -16,7 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -64,19 +66,24 @@ void onPreview(std::function<void(PlayerImportDialog*)> act) {
     });
 }
 
-QStringList tableRows(QTableWidget* table) {
+QStringList tableRows(QTableView* table) {
+    const QAbstractItemModel* model = table->model();
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < model->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << table->item(r, c)->text();
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
         out << cells.join(" | ");
     }
     return out;
 }
 
-void clickCell(QTableWidget* table, int row, int col) {
-    const QRect rect = table->visualItemRect(table->item(row, col));
+Qt::CheckState checkStateAt(QTableView* table, int row, int col) {
+    return table->model()->index(row, col).data(Qt::CheckStateRole).value<Qt::CheckState>();
+}
+
+void clickCell(QTableView* table, int row, int col) {
+    const QRect rect = table->visualRect(table->model()->index(row, col));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
@@ -90,6 +97,9 @@ class TestPlayerCsv : public QObject {
     void cancelledPreviewChangesNothing();
     void fileWithoutPlayersIsRefused();
     void listsAndResultsWrittenByteForByte();
+    void questionMarksAreAskedAbout_data();
+    void questionMarksAreAskedAbout();
+    void lineNamesTheRefusedPlayers();
 };
 
 void TestPlayerCsv::previewShowsEachKindOfRowAndAppliesTheChoice() {
@@ -103,7 +113,7 @@ void TestPlayerCsv::previewShowsEachKindOfRowAndAppliesTheChoice() {
     files.choose(fixture("import.csv"));
     bool looked = false;
     onPreview([&](PlayerImportDialog* dialog) {
-        auto* table = dialog->findChild<QTableWidget*>("importTable");
+        auto* table = dialog->findChild<QTableView*>("importTable");
         QVERIFY(table);
         QCOMPARE(
             tableRows(table),
@@ -116,8 +126,8 @@ void TestPlayerCsv::previewShowsEachKindOfRowAndAppliesTheChoice() {
                 QString::fromUtf8("6 | Eero | QSK | 1500 |  | Hylätty: Virheellinen pelaajan "
                                   "nimi!"),
                 QString::fromUtf8("7 | Virtanen. Ville | ABC | 1999 |  | Lisätään"),
-                QString::fromUtf8("8 |  |  |  |  | Hylätty: Merkkiä ei voi tallentaa \"Ł\" "
-                                  "(U+0141)"),
+                QString::fromUtf8("8 | Łukasz Nowak |  |  |  | Hylätty: Merkkiä ei voi "
+                                  "tallentaa \"Ł\" (U+0141)"),
                 QString::fromUtf8("9 | Daniel Esimerkki | QSK | 1610 | 1610 | Ennallaan")}));
         auto* summary = dialog->findChild<QLabel*>("importSummary");
         QVERIFY(
@@ -125,10 +135,10 @@ void TestPlayerCsv::previewShowsEachKindOfRowAndAppliesTheChoice() {
         QVERIFY(summary->text().contains(QString::fromUtf8("Lisättäviä 2, päivitettäviä 2")));
         saveShot(dialog, "player_import_preview");
         // Bertta keeps her rating: her box is turned off from the keyboard.
-        QCOMPARE(table->item(2, 5)->checkState(), Qt::Checked);
+        QCOMPARE(checkStateAt(table, 2, 5), Qt::Checked);
         clickCell(table, 2, 5);
         QTest::keyClick(table, Qt::Key_Space);
-        QCOMPARE(table->item(2, 5)->checkState(), Qt::Unchecked);
+        QCOMPARE(checkStateAt(table, 2, 5), Qt::Unchecked);
         QVERIFY(summary->text().contains(QString::fromUtf8("päivitettäviä 1, pelo pidetään 1")));
         looked = true;
         QTest::mouseClick(dialog->findChild<XiButton*>("importApply"), Qt::LeftButton);
@@ -139,6 +149,7 @@ void TestPlayerCsv::previewShowsEachKindOfRowAndAppliesTheChoice() {
                                        "Bertta Esimerkki|ABC|1600", "Daniel Esimerkki|QSK|1610",
                                        "Virtanen. Ville|ABC|1999"}));
     QCOMPARE(files.requests().at(0).save, false);
+    QCOMPARE(files.requests().at(0).startFolder, data.userFiles());
     QVERIFY(dialogs.requests().empty());
 }
 
@@ -229,6 +240,89 @@ void TestPlayerCsv::listsAndResultsWrittenByteForByte() {
                          "Sija\r\n"
                          "1;Aino Esimerkki;A;2,5;1525;1541;+16;1.\r\n"
                          "2;\xC3\x84ij\xC3\xA4;B;0,5;1600;1590;-10;2.\r\n"));
+}
+
+void TestPlayerCsv::questionMarksAreAskedAbout_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("previewShown");
+    QTest::addColumn<QStringList>("listAfter");
+    const QString aino = "Aino Esimerkki|QSK|1525";
+    QTest::newRow("taken anyway") << mrYes << true
+                                  << QStringList{aino, "J?rvinen Matti|QSK|1700",
+                                                 "Kalle Kivi|QSK|1650", "Nowak Marta|K?S|1800"};
+    QTest::newRow("left out") << mrNo << true << QStringList{aino, "Kalle Kivi|QSK|1650"};
+    QTest::newRow("import stopped") << mrCancel << false << QStringList{aino};
+}
+
+// A spreadsheet's export in an old code page leaves "?" where a letter stood: the import asks
+// before the preview, and "Ei" refuses just those rows.
+void TestPlayerCsv::questionMarksAreAskedAbout() {
+    QFETCH(int, answer);
+    QFETCH(bool, previewShown);
+    QFETCH(QStringList, listAfter);
+    TempDataDir data;
+    data.write("ansi.csv", "Nimi;Seura;Pelo\r\nJ?rvinen Matti;QSK;1700\r\n"
+                           "Kalle Kivi;QSK;1650\r\nNowak Marta;K?S;1800\r\n"
+                           "Aino Esimerkki;QSK;1525\r\n");
+    StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}});
+    ScriptedDialogs dialogs;
+    dialogs.answer(answer);
+    ScriptedFileDialogs files;
+    files.choose(data.file("ansi.csv"));
+    bool shown = false;
+    if (previewShown)
+        onPreview([&](PlayerImportDialog* dialog) {
+            shown = true;
+            const QStringList rows = tableRows(dialog->findChild<QTableView*>("importTable"));
+            const QString refused =
+                QString::fromUtf8("Hylätty: \"?\"-merkki: kirjain ehkä kadonnut tallennettaessa");
+            QCOMPARE(rows.at(0).endsWith(refused), answer == mrNo);
+            QCOMPARE(rows.at(2).endsWith(refused), answer == mrNo);
+            QVERIFY(!rows.at(1).contains(refused));
+            QTest::mouseClick(dialog->findChild<XiButton*>("importApply"), Qt::LeftButton);
+        });
+    QCOMPARE(importPlayers(nullptr, data.path(), sg1, makePlayerList()), previewShown);
+    QCOMPARE(shown, previewShown);
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.last().dlgType, mtConfirmation);
+    QCOMPARE(dialogs.last().buttons, mbYesNoCancel);
+    QCOMPARE(QString::fromLatin1(dialogs.last().text.c_str()),
+             QString::fromUtf8("Riveillä 2 ja 4 on \"?\"-merkki nimessä tai seurassa, esim. "
+                               "J?rvinen Matti.\n\nTaulukko-ohjelma kirjoittaa \"?\" kirjaimen "
+                               "paikalle, jota se ei osannut tallentaa. Tallenna tiedosto "
+                               "muodossa \"CSV UTF-8\" ja tuo se uudelleen.\n\nTuodaanko nämä "
+                               "rivit silti? (Ei: ne hylätään, muut tuodaan. Peruuta: ei tuoda "
+                               "mitään.)"));
+    QCOMPARE(rowsOf(sg1), listAfter);
+
+    // A file without "?" asks nothing.
+    data.write("utf8.csv", "Nimi;Seura;Pelo\r\nJärvinen Matti;QSK;1700\r\n");
+    files.choose(data.file("utf8.csv"));
+    onPreview([](PlayerImportDialog* dialog) { dialog->reject(); });
+    QVERIFY(!importPlayers(nullptr, data.path(), sg1, makePlayerList()));
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+}
+
+// After "Tuo" the line under the window says what came in and names each refused player,
+// also one whose name the register cannot hold.
+void TestPlayerCsv::lineNamesTheRefusedPlayers() {
+    TempDataDir data;
+    StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"},
+                             {"Bertta Esimerkki", "ABC", "1600"},
+                             {"Daniel Esimerkki", "QSK", "1610"}});
+    const StringGrid sg3 = listOf({{"Cecilia Passiivi", "QSK", "1400"}});
+    QWidget window;
+    auto* line = new QLabel(&window);
+    setStatusLine(line);
+    ScriptedFileDialogs files;
+    files.choose(fixture("import.csv"));
+    onPreview([](PlayerImportDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<XiButton*>("importApply"), Qt::LeftButton);
+    });
+    QVERIFY(importPlayers(&window, data.path(), sg1, sg3));
+    QCOMPARE(line->text(),
+             QString::fromUtf8("Tuotu import.csv: lisätty 2, päivitetty 2; hylätty 3: Cecilia "
+                               "Passiivi (rivi 5), Eero (rivi 6), Łukasz Nowak (rivi 8)"));
 }
 
 QTEST_MAIN(TestPlayerCsv)

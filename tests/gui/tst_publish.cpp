@@ -11,6 +11,7 @@
 #include "site/ui/PublishUi.h"
 #include "support/FakeSiteUpload.h"
 #include "support/WindowFixture.h"
+#include "widgets/MenuKeys.h"
 #include "widgets/QtText.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ void TestPublish::fileMenuOpensTheDialog() {
     auto w = openMainWindow(data);
     QAction* action = w->findChild<QAction*>("Julkaise1");
     QVERIFY(action);
-    QCOMPARE(fromQ(action->text()), std::string("Julkaise\x85"));
+    QCOMPARE(fromQ(withoutUnderline(action->text())), std::string("Julkaise\x85"));
     QMenu* file = w->findChild<QMenu*>("Tiedosto1");
     QVERIFY(file->actions().contains(action));
     bool seen = false;

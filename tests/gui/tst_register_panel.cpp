@@ -80,27 +80,46 @@ void RegisterPanelTest::refusalsShowTheirMessageAndKeepThePanel_data() {
     QTest::addColumn<QString>("rating");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("nameShown");
+    QTest::addColumn<QString>("why"); // in the line under the window
     const QString badName = "Virheellinen pelaajan nimi!";
     const QString badRating = "Virheellinen peloluku!";
+    const QString shortName =
+        QString::fromUtf8(": nimessä on oltava vähintään 5 merkkiä, esim. Virtanen Matti");
+    const QString ratingForm = QString::fromUtf8(": anna kokonaisluku 1000–3500, esim. 1525");
     QTest::newRow("four characters") << "Abcd"
-                                     << "1500" << badName << "Abcd";
+                                     << "1500" << badName << "Abcd"
+                                     << "\"Abcd\" on liian lyhyt" + shortName;
+    QTest::newRow("no name") << ""
+                             << "1500" << badName << ""
+                             << "Nimi puuttuu" + shortName;
     QTest::newRow("comma made a stop") << "Ab,cd"
-                                       << "999" << badRating << "Ab.cd";
+                                       << "999" << badRating << "Ab.cd"
+                                       << "Pelo 999 ei kelpaa" + ratingForm;
     QTest::newRow("commas in a short name") << "A,b,"
-                                            << "1500" << badName << "A.b.";
+                                            << "1500" << badName << "A.b."
+                                            << "\"A.b.\" on liian lyhyt" + shortName;
     QTest::newRow("above 3500") << "Uusi Pelaaja"
-                                << "3501" << badRating << "Uusi Pelaaja";
+                                << "3501" << badRating << "Uusi Pelaaja"
+                                << "Pelo 3501 ei kelpaa" + ratingForm;
     QTest::newRow("not a number") << "Uusi Pelaaja"
-                                  << "15a" << badRating << "Uusi Pelaaja";
+                                  << "15a" << badRating << "Uusi Pelaaja"
+                                  << "Pelo 15a ei kelpaa" + ratingForm;
     QTest::newRow("empty rating") << "Uusi Pelaaja"
-                                  << "" << badRating << "Uusi Pelaaja";
+                                  << "" << badRating << "Uusi Pelaaja"
+                                  << "Pelo puuttuu" + ratingForm;
     QTest::newRow("active, other case")
         << toQ("MATTI MEIK\xC4L\xC4INEN") << "1500"
-        << "Pelaaja on jo aktiivisten listassa!" << toQ("MATTI MEIK\xC4L\xC4INEN");
-    QTest::newRow("passive, other case") << "kalle kevyt"
-                                         << "1500"
-                                         << "Pelaaja on jo passiivisten listassa!"
-                                         << "kalle kevyt";
+        << "Pelaaja on jo aktiivisten listassa!" << toQ("MATTI MEIK\xC4L\xC4INEN")
+        << QString::fromUtf8(
+               "MATTI MEIKÄLÄINEN on jo aktiivisten listassa: muokkaa sitä tai anna toinen nimi");
+    QTest::newRow("passive, other case")
+        << "kalle kevyt"
+        << "1500"
+        << "Pelaaja on jo passiivisten listassa!"
+        << "kalle kevyt"
+        << QString::fromUtf8(
+               "kalle kevyt on jo passiivisten listassa: siirrä se aktiiviseksi tai anna "
+               "toinen nimi");
 }
 
 void RegisterPanelTest::refusalsShowTheirMessageAndKeepThePanel() {
@@ -109,6 +128,7 @@ void RegisterPanelTest::refusalsShowTheirMessageAndKeepThePanel() {
     QFETCH(QString, rating);
     QFETCH(QString, message);
     QFETCH(QString, nameShown);
+    QFETCH(QString, why);
     TempDataDir data;
     auto w = openWithLists(data);
     QTest::mouseClick(w->XiButton1, Qt::LeftButton);
@@ -124,6 +144,7 @@ void RegisterPanelTest::refusalsShowTheirMessageAndKeepThePanel() {
     QCOMPARE(w->Uudenpelaajannimi->text(), nameShown);
     QCOMPARE(w->Uudenpelaajanseura->text(), QString("A.B"));
     QCOMPARE(w->Uudenpelaajanpelo->text(), rating);
+    QCOMPARE(w->tilarivi->text(), why);
     QCOMPARE(listNames(*w, true), toQ(kActive));
     QCOMPARE(listNames(*w, false), toQ("Pekka Passiivi|Kalle Kevyt"));
     QVERIFY(w->state().PlayerListSaved);

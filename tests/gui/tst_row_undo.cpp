@@ -6,6 +6,7 @@
 #include "support/PageUiHelpers.h"
 #include "support/WindowFixture.h"
 #include "widgets/GridView.h"
+#include "widgets/MenuKeys.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -100,7 +101,7 @@ void RowUndoTest::popupEntryFollowsPoistaAndUndoesTheSame() {
     const Rows before = rows(*w);
     QAction* poista = popupEntry(*w, "Poista1");
     QAction* kumoa = popupEntry(*w, "Kumoapoisto1");
-    QCOMPARE(kumoa->text(), QString("Kumoa poisto"));
+    QCOMPARE(withoutUnderline(kumoa->text()), QString("Kumoa poisto"));
     auto* popup = w->findChild<QMenu*>("PopupMenu1");
     QVERIFY(popup);
     const QList<QAction*> entries = popup->actions();

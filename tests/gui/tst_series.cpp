@@ -4,6 +4,7 @@
 #include "common/FileFaults.h"
 #include "common/FileIO.h"
 #include "dialogs/BackgroundWork.h"
+#include "dialogs/SaveNotice.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesPage.h"
 #include "series/ui/FooterMemo.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -179,10 +181,16 @@ void SeriesTest::wholeEvening() {
     click(w5->XiButton3);
     const FileDialogRequest& save = files.requests().back();
     QVERIFY(save.save);
-    QCOMPARE(save.startFolder, firstUserFolder(w1->dataDir()));
+    QCOMPARE(save.startFolder, data.userFiles());
+    // Named by the title and the first leg's date, in the file system's spelling.
+    QCOMPARE(QString::fromStdString(save.proposedName),
+             QString::fromUtf8("Kevään pikashakkiliiga 3_9_"));
     QCOMPARE(save.filter, std::string("html-tiedosto|*.html;*.htm"));
     QCOMPARE(save.defaultExt, std::string(".html"));
     QCOMPARE(w5->series.seriesFile, path);
+    // The save is confirmed in the series window's own line, not in the main window's.
+    QCOMPARE(w5->tilarivi->text(), savedNotice(path));
+    QVERIFY(w1->tilarivi->text() != savedNotice(path));
     const std::string page = data.read("sarja.html");
     QVERIFY(page.find("<a href=\"https://example.org/pelo?n=M%E4ki+Pekka\">") != std::string::npos);
     QVERIFY(page.find("Tervetuloa!\r\n<!--Loppu-->\r\n") != std::string::npos);

@@ -96,13 +96,22 @@ void StartUpTest::fileDialogSpeaksFinnish() {
 void StartUpTest::iconAndDesktopName() {
     setDesktopIdentity();
     QCOMPARE(QGuiApplication::desktopFileName(), QString(kDesktopId));
-    QVERIFY(!QApplication::windowIcon().isNull());
+    // Pictures to draw, not only a non-null handle, and all of them in one request of the X
+    // window system (at most 65535 words, two of them a picture's size): beyond that X gets
+    // no icon at all.
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    QVERIFY(!sizes.isEmpty());
+    qint64 words = 0;
+    for (const QSize& s : sizes)
+        words += 2 + qint64(s.width()) * s.height();
+    QVERIFY2(words <= 65535, qPrintable(QString::number(words)));
+    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
     // The icon inside the program, for desktops whose theme does not have it.
     const QImage built(":/icons/fi.tasokirjuri.Tasokirjuri.png");
     QCOMPARE(built.size(), QSize(256, 256));
     // A window made afterwards carries it.
     QWidget w;
-    QVERIFY(!w.windowIcon().isNull());
+    QVERIFY(!w.windowIcon().pixmap(32, 32).isNull());
 }
 
 QTEST_MAIN(StartUpTest)

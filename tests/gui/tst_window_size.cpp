@@ -2,12 +2,14 @@
 // designed; smaller, down to the minimum, nothing is cut; larger, the lists and tables take
 // the room and the bottom bar stays at the bottom. Columns widen by their header border and
 // keep the width through the display settings.
+#include "support/OffscreenScreen.h"
 #include "support/SeriesWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tk;
@@ -174,14 +176,16 @@ void WindowSizeTest::seriesWindowResizes() {
     TempDataDir data;
     auto w1 = openMainWindow(data);
     auto w5 = openSeriesWindow(*w1);
+    // The bottom bar: the footer, then the status line under it.
+    constexpr int kBottom = 94 + 12;
     QWidget* top = child<QWidget>(w5.get(), "XiPanel1");
     QWidget* bottom = child<QWidget>(w5.get(), "XiPanel2");
     GridView* sg5 = w5->sg5;
     QCOMPARE(w5->size(), QSize(738, 550));
     QCOMPARE(top->geometry(), QRect(0, 0, 738, 65));
-    QCOMPARE(bottom->geometry(), QRect(0, 550 - 94, 738, 94));
+    QCOMPARE(bottom->geometry(), QRect(0, 550 - kBottom, 738, kBottom));
     QCOMPARE(child<QWidget>(w5.get(), "footer")->geometry(), QRect(16, 8, 673, 73));
-    QCOMPARE(sg5->geometry(), QRect(0, 65, 738, 550 - 65 - 94));
+    QCOMPARE(sg5->geometry(), QRect(0, 65, 738, 550 - 65 - kBottom));
 
     resizeTo(w5.get(), QSize(1, 1));
     QCOMPARE(w5->size(), w5->minimumSize());
@@ -192,11 +196,19 @@ void WindowSizeTest::seriesWindowResizes() {
     QVERIFY(create->width() <= w5->width() && create->height() <= w5->height());
 
     resizeTo(w5.get(), QSize(1300, 900));
-    QCOMPARE(sg5->geometry(), QRect(0, 65, 1300, 900 - 65 - 94));
-    QCOMPARE(bottom->geometry(), QRect(0, 900 - 94, 1300, 94));
+    QCOMPARE(sg5->geometry(), QRect(0, 65, 1300, 900 - 65 - kBottom));
+    QCOMPARE(bottom->geometry(), QRect(0, 900 - kBottom, 1300, kBottom));
     expectNothingCut(bottom);
     saveShot(w5.get(), "series-maximised");
 }
 
-QTEST_MAIN(WindowSizeTest)
+// A screen with room for the designed sizes and their frames.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    if (!useOffscreenScreen(dir, QSize(1600, 1200)))
+        return 2;
+    QApplication app(argc, argv);
+    WindowSizeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_window_size.moc"

@@ -1,6 +1,7 @@
 #include "SeriesTestSupport.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesCellLook.h"
+#include "series/SeriesPage.h"
 #include "series/SeriesState.h"
 
 #include <gtest/gtest.h>
@@ -270,4 +271,80 @@ TEST(SeriesCellLook, ColoursAndTexts) {
         EXPECT_EQ(look.background, c.background) << c.col << "," << c.row;
         EXPECT_EQ(look.text, c.text) << c.col << "," << c.row;
     }
+}
+
+// The save dialog's name: the title and the first dated leg, leftovers of row 0 beyond the
+// series' own legs ignored.
+TEST(SeriesLayout, ProposedNameIsTitleAndFirstLegDate) {
+    SeriesState s = newSeries(4, 3);
+    EXPECT_EQ(proposedSeriesName(s), "Kokonaiskilpailu");
+    s.title = "Syysliiga 2027";
+    EXPECT_EQ(proposedSeriesName(s), "Syysliiga 2027");
+    s.sg5.setCell(13, 0, "1.12.2027"); // past leg 4: not this series' leg
+    EXPECT_EQ(proposedSeriesName(s), "Syysliiga 2027");
+    s.sg5.setCell(9, 0, "  ");
+    s.sg5.setCell(11, 0, "15.9.2027");
+    s.sg5.setCell(12, 0, "22.9.2027");
+    EXPECT_EQ(proposedSeriesName(s), "Syysliiga 2027 15_9_2027");
+    s.title = "A/B";
+    EXPECT_EQ(proposedSeriesName(s), "A/B 15_9_2027"); // the dialog makes "/" a "_"
+}
+
+namespace {
+
+// "Luo uusi kokonaiskilpailu" then "OK" with these numbers, as the window runs them.
+SeriesState createdWithRules(int kind, const std::string& n, const std::string& k,
+                             const std::string* edited = nullptr) {
+    SeriesState s;
+    s.kind = kind;
+    putRulesInFooter(s);
+    if (edited)
+        s.footer = *edited;
+    s.edit1Text = n;
+    s.edit2Text = k;
+    EXPECT_EQ(createSeries(s), CreateRefusal::None);
+    return s;
+}
+
+} // namespace
+
+TEST(SeriesRules, UneditedRulesFollowTheSeriesNumbers) {
+    // An 8/4 league keeps today's text byte for byte, also on its page.
+    const SeriesState eight = createdWithRules(kKindLiiga, "8", "4");
+    EXPECT_EQ(eight.footer, kLiigaRules);
+    EXPECT_NE(writeSeriesPage(eight, "").find(std::string(kLiigaRules)), std::string::npos);
+    EXPECT_EQ(createdWithRules(kKindKetju, "6", "4").footer, kKetjuRules);
+
+    const SeriesState six = createdWithRules(kKindLiiga, "6", "3");
+    EXPECT_NE(six.footer.find("Pelataan 6 osakilpailua, joista 3 parasta lasketaan"),
+              std::string::npos);
+    EXPECT_EQ(six.footer.find("8 osakilpailua"), std::string::npos);
+    const std::string page = writeSeriesPage(six, "");
+    EXPECT_NE(page.find("Pelataan 6 osakilpailua, joista 3 parasta"), std::string::npos);
+    // Only the numbers changed.
+    EXPECT_EQ(six.footer.size(), kLiigaRules.size());
+
+    const SeriesState chain = createdWithRules(kKindKetju, "12", "5");
+    EXPECT_NE(chain.footer.find("Pelataan 12 osakilpailua. Peliaika"), std::string::npos);
+    EXPECT_NE(chain.footer.find("lasketaan viisi kunkin parasta"), std::string::npos);
+    EXPECT_NE(createdWithRules(kKindKetju, "20", "11").footer.find("lasketaan 11 kunkin"),
+              std::string::npos);
+}
+
+TEST(SeriesRules, EditedRulesAndANewSeriesOverAnOldOne) {
+    const std::string edited = std::string(kLiigaRules) + "Uusi rivi\r\n";
+    EXPECT_EQ(createdWithRules(kKindLiiga, "6", "3", &edited).footer, edited);
+    const std::string own = "Omat s\xE4\xE4nn\xF6t\r\n";
+    EXPECT_EQ(createdWithRules(kKindLiiga, "6", "3", &own).footer, own);
+
+    // The rules of an earlier 6/3 series, unedited, follow a new 10/5 series.
+    SeriesState s = createdWithRules(kKindLiiga, "6", "3");
+    s.edit1Text = "10";
+    s.edit2Text = "5";
+    ASSERT_EQ(createSeries(s), CreateRefusal::None);
+    EXPECT_NE(s.footer.find("Pelataan 10 osakilpailua, joista 5 parasta"), std::string::npos);
+    // A refused "OK" leaves the text alone.
+    s.edit1Text = "3";
+    ASSERT_EQ(createSeries(s), CreateRefusal::Legs);
+    EXPECT_NE(s.footer.find("Pelataan 10 osakilpailua"), std::string::npos);
 }

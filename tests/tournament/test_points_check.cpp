@@ -180,3 +180,17 @@ TEST(PointsSumQuestion, OnlyARapidSumTheFullRoundsCannotGive) {
         EXPECT_EQ(pointsSumQuestion(check, c.gameType), c.question) << c.points.back();
     }
 }
+
+TEST(Tarkista, NamesTheFirstCellItBlankedAndWhatWasTyped) {
+    const ColumnMap map;
+    StringGrid grid = resultsTable(fivePlayers({"2,5", "", "2.0", "1e3", "3"}));
+    const PointsCheck check = tarkista(grid, map, {0, 0, 0});
+    EXPECT_EQ(check.refusedRow, 3);
+    EXPECT_EQ(check.refusedText, "2.0");
+    EXPECT_EQ(pointsRefusal(check.refusedText),
+              "2.0 ei kelpaa: anna kokonaisluku tai puolikas, esim. 2 tai 2.5");
+    // Once blanked, the next check has nothing to refuse; an empty or accepted cell never is.
+    const PointsCheck again = tarkista(grid, map, {0, 0, 0});
+    EXPECT_EQ(again.refusedRow, -1);
+    EXPECT_EQ(again.refusedText, "");
+}

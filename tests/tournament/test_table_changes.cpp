@@ -39,9 +39,11 @@ TEST(TableChanges, EveryPartOfTheTournamentCounts) {
         {"full rounds", [](Saved& s) { s.header.fullRounds = 1; }},
         {"partial rounds", [](Saved& s) { s.header.partialRounds = 3; }},
         {"game type", [](Saved& s) { s.header.gameType = 2; }},
-        {"crosstable drawn",
+        {"crosstable drawn by lot",
          [](Saved& s) {
-             s.table.crosstable = bergerCrosstable({"Aapo", "Bertta"}, 1);
+             s.table.crosstable = bergerCrosstable({"Bertta", "Aapo"}, 1);
+             s.table.crosstable->drawOrder = DrawOrder::Lot;
+             s.table.crosstable->seed = 7;
          }},
         {"tie-break order",
          [](Saved& s) { std::swap(s.table.tieBreakOrder[0], s.table.tieBreakOrder[3]); }},
@@ -97,6 +99,18 @@ TEST(TableChanges, TheCrosstableCountsGameByGame) {
     paired.table.markSaved();
     ASSERT_TRUE(addPairing(*paired.table.crosstable, 2, 1, 2));
     EXPECT_FALSE(paired.table.saved());
+}
+
+// Opening "Kierrokset" only to look draws the schedule the table gives anyway.
+TEST(TableChanges, AScheduleWithoutResultsIsNoChange) {
+    for (const DrawOrder order : {DrawOrder::Table, DrawOrder::Rating}) {
+        Saved s;
+        s.table.crosstable = bergerCrosstable({"Aapo", "Bertta"}, 1);
+        s.table.crosstable->drawOrder = order;
+        EXPECT_TRUE(s.table.saved());
+        s.table.crosstable->games[0].result = Result::Draw;
+        EXPECT_FALSE(s.table.saved());
+    }
 }
 
 TEST(TableChanges, ATableWithoutPlayersHasNothingToLose) {

@@ -42,3 +42,13 @@ TEST(DateMessage, ExactText) {
     ASSERT_TRUE(utf8ToCp1252("Aseta päivämäärä oikein (päivä.kuukausi.vuosi)", expected));
     EXPECT_EQ(std::string(kDateMessage), expected);
 }
+
+TEST(DateRefusal, SaysWhatWasTypedAndTheForm) {
+    std::string expected;
+    ASSERT_TRUE(utf8ToCp1252(
+        "2.1.2027 ei kelpaa: anna päivämäärä muodossa pp.kk.vvvv, esim. 02.01.2027", expected));
+    EXPECT_EQ(dateRefusal("2.1.2027"), expected);
+    ASSERT_TRUE(utf8ToCp1252(
+        "Päivämäärä puuttuu: anna päivämäärä muodossa pp.kk.vvvv, esim. 02.01.2027", expected));
+    EXPECT_EQ(dateRefusal(""), expected);
+}

@@ -4,6 +4,7 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
+#include "dialogs/SaveNotice.h"
 #include "page/CrosstablePage.h"
 #include "page/PageNames.h"
 #include "page/TournamentPage.h"
@@ -76,6 +77,7 @@ bool PageUi::XiButton8Click() {
         return false;
     state_.TableSaved = true;
     noteRecentPage(*path);
+    noticeSaved(*path);
     return true;
 }
 

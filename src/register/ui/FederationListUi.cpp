@@ -4,6 +4,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
 #include "widgets/QtText.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ void FederationListUi::LiitonLista1Click() {
     FileDialogRequest request;
     request.caption = "Liiton lista";
     request.startFolder = p_.dataDir();
+    request.rememberAs = kImportFolder;
     request.filter = "CSV- ja tekstitiedostot|*.csv;*.txt|Kaikki tiedostot|*";
     const auto path = runFileDialog(request);
     if (!path)

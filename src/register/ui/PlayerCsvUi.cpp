@@ -1,41 +1,148 @@
 #include "register/ui/PlayerCsvUi.h"
 
 #include "common/FileIO.h"
+#include "common/TextLimits.h"
+#include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveAs.h"
+#include "dialogs/SaveNotice.h"
+#include "register/ImportQuestionMarks.h"
 #include "register/PlayerListCsv.h"
 #include "register/ui/PlayerImportDialog.h"
 #include "widgets/PathText.h"
+#include "widgets/QtText.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStringList>
+#include <functional>
 
 namespace tk {
+
+namespace {
+
+// A sheet is judged row by row against the lists, which takes longer than a read: beside the
+// window from a smaller size than other files.
+constexpr std::size_t kBigSheetBytes = 64u << 10;
+
+// Runs `work` beside the window with the progress dialog when the sheet is big; false when
+// the user cancelled. The work is told its progress over `total` bytes.
+bool besideWindowIfBig(const std::string& path, std::size_t total,
+                       const std::function<void(const ReadProgress&)>& work) {
+    if (fileSizeOf(path) < kBigSheetBytes) {
+        work({});
+        return true;
+    }
+    return runWithProgress("Luetaan " + path, total, work);
+}
+
+// A progress over a part of the work: `offset` bytes of `total` are done before it.
+ReadProgress partOf(const ReadProgress& progress, std::size_t offset, std::size_t total) {
+    if (!progress)
+        return {};
+    return [=](std::size_t done, std::size_t) { return progress(offset + done, total); };
+}
+
+struct ReadSheet {
+    std::string bytes;
+    PlayerImport import;
+};
+
+// The file read and judged; nullopt when the user cancelled. A line or field too long
+// refuses the file, naming it.
+std::optional<ReadSheet> readImport(const std::string& path, const StringGrid& sg1,
+                                    const StringGrid& sg3) {
+    const std::size_t size = fileSizeOf(path);
+    ReadSheet sheet;
+    // The dialog counts the file twice over: once read, once judged.
+    if (!besideWindowIfBig(path, 2 * size, [&](const ReadProgress& progress) {
+            readNamingFile(path, [&] {
+                sheet.bytes = readTextFileWhole(path, partOf(progress, 0, 2 * size));
+                sheet.import =
+                    readPlayerImport(sheet.bytes, sg1, sg3, -1, partOf(progress, size, 2 * size));
+            });
+        }))
+        return std::nullopt;
+    return sheet;
+}
+
+// The sheet judged again with the rating from another column; a cancel gives an import
+// with an error, which leaves the preview as it was.
+PlayerImport rereadImport(const std::string& path, const std::string& bytes, const StringGrid& sg1,
+                          const StringGrid& sg3, int ratingColumn) {
+    PlayerImport import;
+    import.error = "Peruutettu";
+    besideWindowIfBig(path, bytes.size(), [&](const ReadProgress& progress) {
+        import = readPlayerImport(bytes, sg1, sg3, ratingColumn, progress);
+    });
+    return import;
+}
+
+} // namespace
 
 bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& sg1,
                    const StringGrid& sg3) {
     FileDialogRequest request;
     request.caption = "Tuo pelaajia";
     request.startFolder = startFolder;
+    request.rememberAs = kImportFolder;
     request.filter = "CSV- ja tekstitiedostot|*.csv;*.txt|Kaikki tiedostot|*";
     const auto path = runFileDialog(request);
     if (!path)
         return false;
-    std::string bytes;
-    if (!guarded([&] { bytes = readFileWhole(*path); }))
+    std::optional<ReadSheet> read;
+    if (!guarded([&] { read = readImport(*path, sg1, sg3); }) || !read)
         return false;
-    PlayerImport import = readPlayerImport(bytes, sg1, sg3);
+    PlayerImport& import = read->import;
     if (!import.error.empty()) {
         MsgDialog(import.error, mtError, mbOKOnly, 0);
         return false;
     }
-    PlayerImportDialog preview(
-        import, QFileInfo(pathText(*path)).fileName(), parent,
-        [&](int ratingColumn) { return readPlayerImport(bytes, sg1, sg3, ratingColumn); });
+    bool refuseMarked = false;
+    if (const auto marked = questionMarkRows(import); !marked.empty()) {
+        const int answer =
+            MsgDialog(questionMarkQuestion(import, marked), mtConfirmation, mbYesNoCancel, 0);
+        if (answer != mrYes && answer != mrNo)
+            return false;
+        refuseMarked = answer == mrNo;
+        if (refuseMarked)
+            refuseQuestionMarkRows(import, marked);
+    }
+    const QString fileName = QFileInfo(pathText(*path)).fileName();
+    PlayerImportDialog preview(import, fileName, parent, [&](int ratingColumn) {
+        PlayerImport again = rereadImport(*path, read->bytes, sg1, sg3, ratingColumn);
+        if (refuseMarked)
+            refuseQuestionMarkRows(again, questionMarkRows(again));
+        return again;
+    });
     if (preview.exec() != QDialog::Accepted)
         return false;
-    return applyPlayerImport(import, sg1).changed();
+    const ImportResult result = applyPlayerImport(import, sg1);
+    if (QLabel* line = statusLineOf(parent))
+        line->setText(importOutcome(fileName, import, result));
+    return result.changed();
+}
+
+QString importOutcome(const QString& fileName, const PlayerImport& import,
+                      const ImportResult& result) {
+    QString text = toQ("Tuotu ") + fileName +
+                   toQ(": lis\xE4tty %1, p\xE4ivitetty %2").arg(result.added).arg(result.updated);
+    QStringList refused;
+    for (const ImportRow& row : import.rows)
+        if (row.kind == ImportKind::Refused)
+            refused << PlayerImportDialog::rowName(row) + toQ(" (rivi %1)").arg(row.line);
+    if (refused.isEmpty())
+        return text;
+    constexpr int kNamed = 5;
+    const qsizetype count = refused.size();
+    if (count > kNamed) {
+        refused = refused.mid(0, kNamed);
+        refused << toQ("%1 muuta").arg(count - kNamed);
+    }
+    return text + toQ("; hyl\xE4tty %1: ").arg(count) + refused.join(", ");
 }
 
 bool exportPlayerList(const std::string& startFolder, const StringGrid& list, bool active) {
@@ -43,6 +150,7 @@ bool exportPlayerList(const std::string& startFolder, const StringGrid& list, bo
     request.save = true;
     request.caption = "Vie CSV";
     request.startFolder = startFolder;
+    request.rememberAs = kCsvFolder;
     request.proposedName = active ? "aktiiviset.csv" : "passiiviset.csv";
     request.filter = "CSV-tiedosto|*.csv";
     request.defaultExt = "csv";

@@ -6,15 +6,25 @@
 
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace tk {
 
-// Open dialog, reading, the preview; on "Tuo" the active list takes the rows as chosen.
-// True when the active list changed. A file that cannot be read, or that holds no players,
-// is reported and changes nothing.
+struct ImportResult;
+struct PlayerImport;
+
+// Open dialog, reading, the question about "?" in new names, the preview; on "Tuo" the active
+// list takes the rows as chosen and the line under `parent` says what came in and which
+// players were refused. True when the active list changed. A file that cannot be read, or
+// that holds no players, is reported and changes nothing.
 bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& sg1,
                    const StringGrid& sg3);
+
+// "Tuotu pelaajat.csv: lisätty 3, päivitetty 1; hylätty 2: Eero (rivi 6), ..." with at most
+// five refused players named.
+QString importOutcome(const QString& fileName, const PlayerImport& import,
+                      const ImportResult& result);
 
 // Save dialog, then the list as a spreadsheet file ("aktiiviset.csv" / "passiiviset.csv"
 // proposed). True when written.

@@ -62,6 +62,8 @@ void RegisterUi::LuouusipelaajaClick() {
     Uudenpelaajannimi->setText(toQ(check.name));
     Uudenpelaajanseura->setText(toQ(check.club));
     if (check.verdict != PanelVerdict::Ok) {
+        // The message box keeps its short word; the line under the window says what to type.
+        calls_.showStatus(panelRefusal(check, rating));
         MsgShow(panelMessage(check.verdict));
         return;
     }

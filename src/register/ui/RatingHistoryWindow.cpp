@@ -4,6 +4,9 @@
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/ProgramSettings.h"
+#include "dialogs/SaveNotice.h"
+#include "dialogs/WindowPlace.h"
 #include "register/RatingHistoryPage.h"
 #include "widgets/PathText.h"
 #include "widgets/QtText.h"
@@ -22,6 +25,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStringListModel>
 #ifdef TK_HAVE_QT_SVG
@@ -103,6 +107,11 @@ RatingHistoryWindow::RatingHistoryWindow(QWidget* parent)
     setWindowTitle("Pelohistoria");
     buildControls();
     resize(920, 540);
+    keepWindowPlace(this, "pelohistoria");
+    // Esc closes it as the dialogs close, wherever the focus is inside.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName("historyEscape");
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 RatingHistoryWindow::~RatingHistoryWindow() {
@@ -418,6 +427,7 @@ void RatingHistoryWindow::saveImageClick() {
     request.save = true;
     request.caption = "Tallenna kuva";
     request.startFolder = folderOf(logPath_);
+    request.rememberAs = kPictureFolder;
     request.proposedName = "pelohistoria.png";
     request.filter = "PNG-kuva|*.png|SVG-kuva|*.svg";
     request.defaultExt = "png";
@@ -433,7 +443,8 @@ void RatingHistoryWindow::saveImageClick() {
         const std::string svg = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" +
                                 ratingHistorySvg(linesOf(*history_, players_), chartView_->width(),
                                                  chartView_->height());
-        guarded([&] { writeFileAtomic(*path, svg); });
+        if (guarded([&] { writeFileAtomic(*path, svg); }))
+            noticeSaved(*path);
         return;
 #else
         QSvgGenerator svg;
@@ -447,7 +458,8 @@ void RatingHistoryWindow::saveImageClick() {
     } else {
         chartView_->grab().save(&buffer, "PNG");
     }
-    guarded([&] { writeFileAtomic(*path, bytes.toStdString()); });
+    if (guarded([&] { writeFileAtomic(*path, bytes.toStdString()); }))
+        noticeSaved(*path);
 }
 
 void RatingHistoryWindow::saveHtmlClick() {
@@ -455,13 +467,15 @@ void RatingHistoryWindow::saveHtmlClick() {
     request.save = true;
     request.caption = "Tallenna html";
     request.startFolder = folderOf(logPath_);
+    request.rememberAs = kPageFolder;
     request.proposedName = "pelohistoria.html";
     request.filter = "html tiedosto|*.html";
     request.defaultExt = "html";
     const auto path = runFileDialog(request);
     if (!path)
         return;
-    guarded([&] { writeFileAtomic(*path, ratingHistoryPage(linesOf(*history_, players_))); });
+    if (guarded([&] { writeFileAtomic(*path, ratingHistoryPage(linesOf(*history_, players_))); }))
+        noticeSaved(*path);
 }
 
 } // namespace tk

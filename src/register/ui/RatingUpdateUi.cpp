@@ -27,6 +27,7 @@ void RegisterUi::ppelotClick() {
         return;
     }
     refuseWhenReadOnly();
+    checkRegisterWasRead();
     if (registerMayBeWritten() != RegisterWrite::GoOn)
         return;
     const std::string date = fromQ(paivays->text());

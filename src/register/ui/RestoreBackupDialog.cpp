@@ -3,6 +3,7 @@
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/WindowPlace.h"
 #include "widgets/GridColours.h"
 #include "widgets/GridView.h"
 #include "widgets/PathText.h"
@@ -101,6 +102,7 @@ RestoreBackupDialog::RestoreBackupDialog(Register lists, QWidget* parent)
     fillGrid();
     resize(520, 320);
     setMinimumSize(520, 240);
+    keepWindowPlace(this, "varmuuskopiot");
 }
 
 void RestoreBackupDialog::fillGrid() {

@@ -18,8 +18,10 @@ void TForm5::XiButton1Click() {
 
 void TForm5::XiButton6Click() {
     // A refusal shows no message: the emptied edit tells which number was not taken.
-    if (createSeries(series) == CreateRefusal::None)
+    if (createSeries(series) == CreateRefusal::None) {
         luouusi->hide();
+        lastSaveName_.clear(); // a new series is named by its own title
+    }
 }
 
 void TForm5::XiButton7Click() {

@@ -3,6 +3,7 @@
 #include "common/GridRows.h"
 #include "common/Text.h"
 #include "dialogs/PrintDialogs.h"
+#include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveAs.h"
 #include "series/SeriesCellLook.h"
 #include "series/SeriesCsv.h"
@@ -24,8 +25,10 @@ PrintCell printCell(const StringGrid& g, int col, int row) {
 }
 
 FileDialogRequest saveRequest(const std::string& startFolder, const SeriesState& s,
-                              const char* caption, const char* filter, const char* ext) {
+                              const char* caption, const char* filter, const char* ext,
+                              const char* kind) {
     FileDialogRequest request;
+    request.rememberAs = kind;
     request.save = true;
     request.caption = caption;
     request.startFolder = startFolder;
@@ -65,7 +68,7 @@ void printSeries(QWidget* parent, const SeriesState& s) {
 
 bool saveSeriesPdf(const std::string& startFolder, const SeriesState& s) {
     return saveAsFile(
-        saveRequest(startFolder, s, "Tallenna PDF", "PDF-tiedosto|*.pdf", "pdf"), [&] {
+        saveRequest(startFolder, s, "Tallenna PDF", "PDF-tiedosto|*.pdf", "pdf", kPdfFolder), [&] {
             const PrintTable table = seriesPrintTable(s);
             return pdfBytes(documentName(s),
                             [&](QPagedPaintDevice& device) { return printTable(device, table); });
@@ -73,8 +76,9 @@ bool saveSeriesPdf(const std::string& startFolder, const SeriesState& s) {
 }
 
 bool exportSeriesCsv(const std::string& startFolder, const SeriesState& s) {
-    return saveAsFile(saveRequest(startFolder, s, "Vie CSV", "CSV-tiedosto|*.csv", "csv"),
-                      [&] { return seriesTableCsv(s); });
+    return saveAsFile(
+        saveRequest(startFolder, s, "Vie CSV", "CSV-tiedosto|*.csv", "csv", kCsvFolder),
+        [&] { return seriesTableCsv(s); });
 }
 
 } // namespace tk

@@ -4,6 +4,8 @@
 #include "series/ui/SeriesOutputUi.h"
 
 #include "dialogs/ErrorReport.h"
+#include "dialogs/SaveNotice.h"
+#include "dialogs/WindowPlace.h"
 #include "series/ui/FooterMemo.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyboardShortcuts.h"
@@ -30,7 +32,7 @@ namespace tk {
 namespace {
 
 constexpr int kTopBarHeight = 65;
-constexpr int kBottomBarHeight = 94;
+constexpr int kBottomBarHeight = 94 + 12; // the footer, then the status line
 
 QLabel* label(QWidget* parent, const char* cp1252Text, int x, int y, int pixels) {
     auto* l = new QLabel(toQ(cp1252Text), parent);
@@ -89,6 +91,7 @@ TForm5::TForm5(MainWindowCalls& mainWindow, QWidget* parent)
     setMinimumSize(584 + 129 + 8, kTopBarHeight + kBottomBarHeight + 120);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    keepWindowPlace(this, "kokonaiskilpailu");
     connectSeriesUi();
     output_ = new SeriesOutputUi(this, sg5, series, [this] { return dataFolder(); });
     showSeries();
@@ -141,10 +144,17 @@ void TForm5::buildBottomBar() {
     XiPanel2->setFixedHeight(kBottomBarHeight);
     footer = new FooterMemo(XiPanel2);
     footer->setObjectName("footer");
-    // The footer keeps its designed margins and widens with the window.
-    auto* margins = new QHBoxLayout(XiPanel2);
-    margins->setContentsMargins(16, 8, 738 - 16 - 673, kBottomBarHeight - 8 - 73);
+    tilarivi = new QLabel(XiPanel2);
+    tilarivi->setObjectName("tilarivi");
+    tilarivi->setFixedHeight(16);
+    setStatusLine(tilarivi);
+    // The footer keeps its designed margins and widens with the window; the status line is
+    // under it.
+    auto* margins = new QVBoxLayout(XiPanel2);
+    margins->setContentsMargins(16, 8, 738 - 16 - 673, kBottomBarHeight - 8 - 73 - 2 - 16);
+    margins->setSpacing(2);
     margins->addWidget(footer);
+    margins->addWidget(tilarivi);
 }
 
 void TForm5::buildCreatePanel() {

@@ -10,6 +10,7 @@
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPainter;
 
@@ -44,6 +45,7 @@ class TForm5 : public QWidget {
     GridView* sg5 = nullptr;
     XiPanel* XiPanel2 = nullptr;
     FooterMemo* footer = nullptr;
+    QLabel* tilarivi = nullptr; // below the footer: what was just done
     // The create panel.
     XiPanel* luouusi = nullptr;
     QLineEdit* Edit1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "dialogs/PrintDialogs.h"
+#include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveAs.h"
 #include "tournament/CrosstableViews.h"
 #include "widgets/GridColours.h"
@@ -255,6 +256,7 @@ bool saveEveningPdf(const std::string& startFolder, const EveningPrint& print) {
     request.save = true;
     request.caption = "Tallenna PDF";
     request.startFolder = startFolder;
+    request.rememberAs = kPdfFolder;
     request.proposedName =
         proposedFileName(replaceAll(eveningDocumentName(print), ".", "_") + ".pdf");
     request.filter = "PDF-tiedosto|*.pdf";

@@ -23,6 +23,12 @@ RoundSettings ResultsTableUi::roundSettings() const {
 
 void ResultsTableUi::tarkista() {
     const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, roundSettings());
+    // A blanked cell says why in the line at the bottom, with the player's name.
+    if (check.refusedRow >= 0) {
+        const std::string name(state_.sg2Data.cell(state_.cols.colPlayer, check.refusedRow));
+        calls_.showStatus((name.empty() ? std::string() : name + ": ") +
+                          pointsRefusal(check.refusedText));
+    }
     ppelot->setEnabled(false);
     showPointsSum(check);
     laske->setEnabled(check.laskeEnabled);
@@ -85,8 +91,10 @@ bool ResultsTableUi::dateIsValid() const {
 }
 
 void ResultsTableUi::paivaysExit() {
-    if (!dateIsValid())
+    if (!dateIsValid()) {
+        calls_.showStatus(dateRefusal(fromQ(paivays->text())));
         MsgShow(kDateMessage);
+    }
 }
 
 void ResultsTableUi::laskeClick() {

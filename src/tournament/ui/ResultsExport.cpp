@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "dialogs/PrintDialogs.h"
+#include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveAs.h"
 #include "tournament/ResultsCsv.h"
 #include "widgets/QtText.h"
@@ -51,6 +52,7 @@ bool saveResultsPdf(const std::string& startFolder, const StringGrid& sg2,
     request.save = true;
     request.caption = "Tallenna PDF";
     request.startFolder = startFolder;
+    request.rememberAs = kPdfFolder;
     request.proposedName = proposedFileName(replaceAll(documentName(heading), ".", "_") + ".pdf");
     request.filter = "PDF-tiedosto|*.pdf";
     request.defaultExt = "pdf";
@@ -67,6 +69,7 @@ bool exportResultsCsv(const std::string& startFolder, const StringGrid& sg2,
     request.save = true;
     request.caption = "Vie CSV";
     request.startFolder = startFolder;
+    request.rememberAs = kCsvFolder;
     request.proposedName = proposedFileName(replaceAll(documentName(heading), ".", "_") + ".csv");
     request.filter = "CSV-tiedosto|*.csv";
     request.defaultExt = "csv";

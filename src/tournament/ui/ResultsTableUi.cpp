@@ -66,6 +66,7 @@ void ResultsTableUi::connectControls() {
     });
     sg2->setSelectCell([this](int c, int r) { return sg2SelectCell(c, r); });
     connect(sg2, &GridView::exited, this, [this] { guarded([this] { sg2Exit(); }); });
+    connect(sg2, &GridView::tabbedInto, this, [this] { guarded([this] { sg2TabbedInto(); }); });
     // Enter, or Down on the last row, closes the editor without moving: the check runs then.
     connect(sg2, &GridView::editFinished, this, [this] { guarded([this] { tarkista(); }); });
     connect(sg2->editor(), &QLineEdit::textEdited, this, [this] { previewPoints(); });
@@ -126,6 +127,18 @@ void ResultsTableUi::setTableCursorColumn(int col) {
         return;
     if (sg2SelectCell(col, state_.sg2Data.row()))
         state_.sg2Data.setCurrent(col, state_.sg2Data.row());
+}
+
+// The cursor waits in the hidden column while the table is left; Tab into the table brings it
+// to a cell the user sees and can type into at once: the first player's points, or the first
+// name cell of an empty table.
+void ResultsTableUi::sg2TabbedInto() {
+    const StringGrid& g = state_.sg2Data;
+    const int row = g.fixedRows();
+    if (g.colWidth(g.col()) > 0 || row >= g.rowCount())
+        return;
+    const bool players = !g.cell(state_.cols.colPlayer, row).empty();
+    sg2->selectCell(players ? state_.cols.colPoints : state_.cols.colPlayer, row);
 }
 
 // Leaving the table parks the cursor in the hidden column, so no visible cell is lit.

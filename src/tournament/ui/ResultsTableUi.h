@@ -75,6 +75,7 @@ class ResultsTableUi : public QObject, private ResultsTableControls {
     void sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current);
     bool sg2SelectCell(int col, int row);
     void sg2Exit();
+    void sg2TabbedInto();
     void sg2KeyDown(QKeyEvent* key, bool* handled);
     void Poista1Click();
     // "Kumoa poisto" and Ctrl+Z: the most recently removed row back at its old place.

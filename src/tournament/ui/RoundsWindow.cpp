@@ -2,6 +2,7 @@
 
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/WindowPlace.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridColours.h"
@@ -116,15 +117,16 @@ RoundsWindow::RoundsWindow(MainWindowState& state, MainWindowCalls& calls, Parts
     setMinimumSize(910, 360);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    keepWindowPlace(this, "kierrokset");
     connectControls();
 }
 
-// The views go before the grids of texts they show, which are this window's members.
+// The grids of texts are this window's members and go before the views that show them.
 RoundsWindow::~RoundsWindow() {
     for (GridView* grid : {kierrokset, risti}) {
         grid->setDrawCell({});
         grid->setSelectCell({});
-        delete grid;
+        grid->releaseGrid();
     }
 }
 

@@ -26,6 +26,9 @@ class TempDataDir {
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
+    // Where the file dialogs of the director's files start: "Tasokirjuri" under the test's own
+    // documents folder, ending in "/".
+    std::string userFiles() const;
     // The settings file, for a test to fill before the window starts.
     QString settingsFile() const;
     void writeSettings(const QByteArray& ini) const;
@@ -35,12 +38,12 @@ class TempDataDir {
     QTemporaryDir config_;
 };
 
-// Where a file dialog for the user's own files starts while nothing is remembered: the
-// user's Documents on Windows (ending in "/"), `elsewhere` on other systems.
-std::string firstUserFolder(const std::string& elsewhere);
-
 // The main window on a data folder, shown and exposed, as the program starts it.
 std::unique_ptr<TForm1> openMainWindow(const TempDataDir& data, bool show = true);
+
+// The same for a folder whose register `name` stands there but is no regular file: the start
+// refuses it with its one error message, which this checks and answers.
+std::unique_ptr<TForm1> openRefusingRegister(const TempDataDir& data, const std::string& name);
 
 // The progress dialog of a big read while it shows; nullptr otherwise.
 QProgressDialog* shownProgressDialog();

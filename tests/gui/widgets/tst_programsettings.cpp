@@ -14,23 +14,31 @@ class TestProgramSettings : public QObject {
     Q_OBJECT
   private slots:
     void init();
-    void cleanup() { setSettingsFilePath({}); }
+    void cleanup() {
+        setSettingsFilePath({});
+        setDocumentsFolder({});
+    }
 
     void fileLiesUnderTheConfigFolderWhateverTheProgramIsCalled();
     void contactAddress_data();
     void contactAddress();
     void dialogsStartWhereTheLastOneOfTheirKindEnded();
     void aVanishedFolderIsNotAStartFolder();
+    void userFilesFolderIsMadeInDocuments();
     void recentPagesRoundTrip();
 
   private:
     void writeSettings(const QByteArray& ini);
+    // Where the dialogs of every kind start before one is remembered.
+    std::string userFiles() const { return dir_.path().toStdString() + "/Dokumentit/Tasokirjuri/"; }
     QTemporaryDir dir_;
 };
 
 void TestProgramSettings::init() {
     QFile::remove(dir_.filePath("t.conf"));
     setSettingsFilePath(dir_.filePath("t.conf"));
+    QDir(dir_.filePath("Dokumentit")).removeRecursively();
+    setDocumentsFolder(dir_.filePath("Dokumentit"));
 }
 
 void TestProgramSettings::writeSettings(const QByteArray& ini) {
@@ -89,10 +97,10 @@ void TestProgramSettings::dialogsStartWhereTheLastOneOfTheirKindEnded() {
     QCOMPARE(runFileDialog(plain), std::optional<std::string>(syksy + "2.html"));
 
     const auto& seen = files.requests();
-    QCOMPARE(seen[0].startFolder, std::string("/default/"));
+    QCOMPARE(seen[0].startFolder, userFiles());
     QCOMPARE(seen[1].startFolder, syksy);
-    QCOMPARE(seen[2].startFolder, std::string("/default/")); // the page's folder is not the series'
-    QCOMPARE(seen[3].startFolder, std::string("/default/"));
+    QCOMPARE(seen[2].startFolder, userFiles());              // the page's folder is not the series'
+    QCOMPARE(seen[3].startFolder, std::string("/default/")); // remembers nothing
     QCOMPARE(rememberedFolder(kPageFolder), syksy);
     QCOMPARE(rememberedFolder(kSeriesFolder), std::string("/elsewhere/"));
     QCOMPARE(rememberedFolder(kLegFolder), std::string());
@@ -106,7 +114,35 @@ void TestProgramSettings::aVanishedFolderIsNotAStartFolder() {
     leg.rememberAs = kLegFolder;
     leg.startFolder = "/default/";
     QVERIFY(!runFileDialog(leg));
-    QCOMPARE(files.requests().front().startFolder, std::string("/default/"));
+    QCOMPARE(files.requests().front().startFolder, userFiles());
+}
+
+// Every kind of the director's files starts in Tasokirjuri under the documents folder, made
+// when missing, never in the data folder the caller names; each kind then keeps its own.
+void TestProgramSettings::userFilesFolderIsMadeInDocuments() {
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(userFiles())));
+    const char* kinds[] = {kPageFolder, kSeriesFolder,  kLegFolder,   kCsvFolder,
+                           kPdfFolder,  kPictureFolder, kImportFolder};
+    QTemporaryDir elsewhere;
+    ScriptedFileDialogs files;
+    for (const char* kind : kinds) {
+        FileDialogRequest request;
+        request.rememberAs = kind;
+        request.startFolder = "/data/folder/";
+        files.choose(elsewhere.path().toStdString() + "/" + kind + ".x");
+        QVERIFY(runFileDialog(request));
+        QCOMPARE(files.requests().back().startFolder, userFiles());
+    }
+    QVERIFY(QFileInfo(QString::fromStdString(userFiles())).isDir());
+    QCOMPARE(rememberedFolder(kCsvFolder), elsewhere.path().toStdString() + "/");
+
+    // A documents folder where no folder can be made: the documents folder is not there
+    // either, so the home folder.
+    QFile blocker(dir_.filePath("tiedosto"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setDocumentsFolder(dir_.filePath("tiedosto"));
+    QCOMPARE(userFilesFolder(), QDir::homePath().toStdString() + "/");
 }
 
 void TestProgramSettings::recentPagesRoundTrip() {
