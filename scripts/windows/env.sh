@@ -15,12 +15,13 @@ tk_win_jobs() {
 }
 
 # Wine, for the tests: a prefix of its own under the cache, quiet, with no question about Mono
-# or Gecko, and the MinGW runtime DLLs and Qt's on its path. `$1`: the Qt folder.
+# or Gecko, and the MinGW runtime DLLs, Qt's and the other libraries' on its path. `$1`: the Qt
+# folder, `$2`: that of libssh and QtKeychain.
 tk_wine_env() {
     export WINEPREFIX="${TK_WINEPREFIX:-$TK_WIN_CACHE/wine}"
     export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     runtime=$(dirname "$($TK_WIN_CXX -print-file-name=libstdc++-6.dll)")
-    export WINEPATH="$1/bin;$runtime;/usr/x86_64-w64-mingw32/lib"
+    export WINEPATH="$1/bin;$2/bin;$runtime;/usr/x86_64-w64-mingw32/lib"
 }
 
 # Starts Xvfb on a free display for Wine and sets DISPLAY; tk_stop_xvfb ends it.

@@ -9,6 +9,7 @@ ROOT="$(cd "$HERE/../.." && pwd)"
 "$HERE/setup.sh"
 "$HERE/build.sh"
 QT="$("$HERE/build-qt.sh")"
+DEPS="$("$HERE/build-deps.sh" "$QT")"
 cd "$ROOT"
 VERSION=$(sed -n 's/.*kProgramVersion = "\([^"]*\)".*/\1/p' src/common/ProgramInfo.h)
 QT_VERSION=$(cat "$QT/licenses/QT_VERSION")
@@ -31,7 +32,8 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translation
     >"$STAGE/qt.conf"
 cp dist/windows/tasokirjuri.ico "$STAGE/"
 
-# The DLLs the program and the plugins load, followed to the end: Qt's and the MinGW runtime's;
+# The DLLs the program and the plugins load, followed to the end: Qt's, libssh's, QtKeychain's
+# and the MinGW runtime's;
 # those of Windows itself are not found in either folder and stay out.
 RUNTIME=$(dirname "$($TK_WIN_CXX -print-file-name=libstdc++-6.dll)")
 dlls_of() {
@@ -43,7 +45,7 @@ while [ -n "$pending" ]; do
     for file in $pending; do
         for dll in $(dlls_of "$file"); do
             [ -e "$STAGE/$dll" ] && continue
-            for dir in "$QT/bin" "$RUNTIME" /usr/x86_64-w64-mingw32/lib; do
+            for dir in "$QT/bin" "$DEPS/bin" "$RUNTIME" /usr/x86_64-w64-mingw32/lib; do
                 if [ -f "$dir/$dll" ]; then
                     cp "$dir/$dll" "$STAGE/"
                     next="$next $STAGE/$dll"
@@ -58,12 +60,15 @@ done
 # The licences: the program's, Qt's with its version, and the MinGW runtime's.
 sed 's/$/\r/' LICENSE >"$STAGE/licenses/COPYING.txt"
 cp -r "$QT/licenses/." "$STAGE/licenses/qt"
+cp -r "$DEPS/licenses/." "$STAGE/licenses/"
 {
     printf 'Tasokirjuri %s for Windows uses Qt %s, built from the Debian sources of the\r\n' \
         "$VERSION" "$QT_VERSION"
     printf 'Qt modules in qt/ (qtbase, qtcharts), under the licences given there: the GNU LGPL\r\n'
     printf 'version 3 or the GNU GPL version 2 or 3. The MinGW-w64 runtime DLLs come from\r\n'
     printf "Debian's MinGW-w64 packages (GCC's runtime library exception, zlib-style licences).\r\n"
+    printf 'libssh (GNU LGPL 2.1), mbed TLS (Apache 2.0 or GNU GPL 2) and QtKeychain (BSD) come from\r\n'
+    printf 'their Debian sources too, under the licences in libssh/, mbedtls/ and qtkeychain/.\r\n'
 } >"$STAGE/licenses/README.txt"
 
 # One File line per staged file, and one Delete line per file for the uninstaller.

@@ -27,7 +27,8 @@ printf 'A:Aino Esimerkki,QSK,1525\r\n' >"$DATA/pikapeli.dat"
 # once when it fails for Wine's reasons.
 "$HERE/wine-run.sh" "$INSTALLER" /S
 for f in tasokirjuri.exe Qt6Core.dll Qt6Widgets.dll Qt6Charts.dll plugins/platforms/qwindows.dll \
-    libstdc++-6.dll qt.conf translations/qtbase_fi.qm licenses/COPYING.txt \
+    libstdc++-6.dll libssh.dll libqt6keychain.dll qt.conf translations/qtbase_fi.qm \
+    licenses/COPYING.txt licenses/libssh/copyright \
     licenses/qt/QT_VERSION uninstall.exe; do
     [ -f "$DIR/$f" ] || fail "the installer left out $f"
 done

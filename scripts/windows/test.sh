@@ -13,7 +13,7 @@ step() { echo "== windows: $1 ($(date +%T))"; }
 step "build and installer"
 INSTALLER=$("$HERE/package.sh" | tail -n 1)
 QT="$("$HERE/build-qt.sh")"
-tk_wine_env "$QT"
+tk_wine_env "$QT" "$("$HERE/build-deps.sh" "$QT")"
 trap 'tk_stop_xvfb; wineserver -k 2>/dev/null || true' EXIT
 tk_start_xvfb
 # One wineserver for the whole run instead of one per test program.

@@ -1,15 +1,11 @@
 #include "common/DataFolderLock.h"
 
 #include "common/Errors.h"
+#include "common/System.h"
 #include "common/Text.h"
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tk {
 
@@ -20,46 +16,18 @@ std::string twoDigits(int n) {
 }
 
 std::string momentNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = sys::localTime(std::time(nullptr));
     return twoDigits(local.tm_mday) + "." + twoDigits(local.tm_mon + 1) + "." +
            std::to_string(local.tm_year + 1900) + " " + twoDigits(local.tm_hour) + ":" +
            twoDigits(local.tm_min) + ":" + twoDigits(local.tm_sec);
 }
 
-std::string readAll(int fd) {
-    std::string text;
-    char buffer[512];
-    ::lseek(fd, 0, SEEK_SET);
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < 4096;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    return text;
-}
-
-bool writeWhole(int fd, const std::string& text) {
-    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
-        return false;
-    return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-           ::fsync(fd) == 0;
-}
-
-// The open file is still the one the name stands for (the holder that ended may have removed
-// the name between our open and our lock).
-bool stillNamed(int fd, const std::string& path) {
-    struct stat open {
-    }, named{};
-    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
-           open.st_ino == named.st_ino && open.st_dev == named.st_dev;
-}
+constexpr std::size_t kLongestLockFile = 4096;
 
 } // namespace
 
 std::string thisHost() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0)
-        return "?";
-    return name;
+    return sys::hostName();
 }
 
 std::string lockFileText(const LockHolder& h) {
@@ -84,32 +52,32 @@ LockHolder parseLockFile(const std::string& text) {
 }
 
 DataFolderLock::DataFolderLock(const std::string& folder) : path_(folder + kLockFileName) {
-    const LockHolder me{thisHost(), static_cast<long>(::getpid()), momentNow()};
+    const LockHolder me{thisHost(), sys::processId(), momentNow()};
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int fd = sys::openLockFile(path_);
         if (fd < 0)
             throw FileError(path_, std::strerror(errno));
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (!sys::tryLockFile(fd)) {
             // A live program of this computer (or of one whose locks reach here) holds it.
-            holder_ = parseLockFile(readAll(fd));
-            ::close(fd);
+            holder_ = parseLockFile(sys::readFromStart(fd, kLongestLockFile));
+            sys::closeLockFile(fd);
             return;
         }
-        if (!stillNamed(fd, path_)) {
-            ::close(fd);
+        if (!sys::isFileAt(fd, path_)) {
+            sys::closeLockFile(fd);
             continue;
         }
-        const LockHolder found = parseLockFile(readAll(fd));
+        const LockHolder found = parseLockFile(sys::readFromStart(fd, kLongestLockFile));
         if (!found.host.empty() && found.host != me.host) {
             // Another computer's lock: its file lock may not reach this one, so it stands.
             holder_ = found;
-            ::close(fd);
+            sys::closeLockFile(fd);
             return;
         }
         // No holder, or one of this computer whose process has ended: the lock is ours.
-        if (!writeWhole(fd, lockFileText(me))) {
+        if (!sys::rewriteFile(fd, lockFileText(me))) {
             const int err = errno;
-            ::close(fd);
+            sys::closeLockFile(fd);
             throw FileError(path_, std::strerror(err));
         }
         fd_ = fd;
@@ -124,8 +92,8 @@ DataFolderLock::~DataFolderLock() {
         return;
     // The name goes while the lock is still held, so nobody takes a lock on a file that is
     // about to vanish.
-    ::unlink(path_.c_str());
-    ::close(fd_);
+    sys::removeFile(path_);
+    sys::closeLockFile(fd_);
 }
 
 std::string lockHeldQuestion(const LockHolder& h, const std::string& folder) {

@@ -647,14 +647,14 @@ RefusedFolder& refused() {
 
 void refuseIfReadOnly(const std::string& path) {
     const RefusedFolder& r = refused();
-    if (!r.folder.empty() && absolute(path).starts_with(r.folder))
+    if (!r.folder.empty() && sys::comparablePath(absolute(path)).starts_with(r.folder))
         throw FileError(path, r.reason);
 }
 
 } // namespace
 
 void refuseWritesUnder(const std::string& folder, const std::string& reason) {
-    refused() = {folder.empty() ? std::string() : absolute(folder), reason};
+    refused() = {folder.empty() ? std::string() : sys::comparablePath(absolute(folder)), reason};
     if (!refused().folder.empty() && !refused().folder.ends_with('/'))
         refused().folder += '/';
 }

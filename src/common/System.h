@@ -1,8 +1,9 @@
 // The few calls of the operating system that differ between Linux and Windows: files, folders,
-// the local time and the reading of a long double. SystemPosix.cpp holds the Linux forms,
-// SystemWindows.cpp the Windows ones (wide-character calls, files as bytes). Paths are the
-// program's own: bytes as the system gives them on Linux, UTF-8 on Windows. Every call that
-// fails sets errno, so that its reason reads the same on both.
+// the local time, the lock of the data folder and the reading of a long double. SystemPosix.cpp
+// holds the Linux forms, SystemWindows.cpp the Windows ones (wide-character calls, files as bytes).
+// Paths are the program's own: bytes as the system gives them on Linux, UTF-8 on Windows (where a
+// path that is no UTF-8 is read as Latin-1, the program's own texts). Every call that fails sets
+// errno, so that its reason reads the same on both.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +47,10 @@ bool isSeparator(char c);
 // Whether the path names its place without the working folder: "/..." on Linux; "C:\...",
 // "\\server\share\..." and a rooted "\..." on Windows.
 bool isAbsolutePath(const std::string& path);
+// The path in a form that compares as the system compares names: as it stands on Linux; on
+// Windows with "/" for every "\" and in lower case, as Windows takes "C:\Kerho" and "c:/kerho"
+// for the same folder.
+std::string comparablePath(const std::string& path);
 // The working folder, or "" when it cannot be had.
 std::string currentFolder();
 
@@ -93,6 +98,27 @@ bool renameOver(const std::string& from, const std::string& to);
 bool makeFolder(const std::string& path);
 // The names of the entries of a folder, "." and ".." left out; empty when it cannot be read.
 std::vector<std::string> namesIn(const std::string& folder);
+
+// The lock file of a data folder. Opened for reading and writing (made when missing), with
+// its name removable while it is open, on Windows too; -1 with errno.
+int openLockFile(const std::string& path);
+// Takes the file's lock without waiting; false when another open of the file holds it (another
+// program, or this one through another open). The lock covers no byte of the text, so that
+// the others can read who holds it (Windows refuses reads of a locked range).
+bool tryLockFile(int fd);
+// Gives up the lock and closes the file.
+void closeLockFile(int fd);
+// True when the open file is still the one `path` names (the holder that ended may have removed
+// the name in between).
+bool isFileAt(int fd, const std::string& path);
+// The file's text from its start, at most `limit` bytes.
+std::string readFromStart(int fd, std::size_t limit);
+// Replaces the whole text of the file and syncs it; false with errno.
+bool rewriteFile(int fd, const std::string& text);
+// This computer's name, or "?" when it cannot be had.
+std::string hostName();
+// This program's process number.
+long processId();
 
 // The local time of a moment.
 std::tm localTime(std::time_t t);

@@ -76,6 +76,10 @@ bool isAbsolutePath(const std::string& path) {
     return path.starts_with('/');
 }
 
+std::string comparablePath(const std::string& path) {
+    return path;
+}
+
 std::string currentFolder() {
     std::vector<char> cwd(PATH_MAX + 1);
     if (::getcwd(cwd.data(), cwd.size()) == nullptr)
@@ -187,6 +191,53 @@ int openHeld(const std::string& path) {
 
 bool renameOver(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+int openLockFile(const std::string& path) {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
+bool tryLockFile(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+void closeLockFile(int fd) {
+    ::close(fd);
+}
+
+bool isFileAt(int fd, const std::string& path) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open.st_ino == named.st_ino && open.st_dev == named.st_dev;
+}
+
+std::string readFromStart(int fd, std::size_t limit) {
+    std::string text;
+    char buffer[512];
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return text;
+    for (ssize_t n; text.size() < limit && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    return text;
+}
+
+bool rewriteFile(int fd, const std::string& text) {
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return false;
+    return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+           ::fsync(fd) == 0;
+}
+
+std::string hostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return "?";
+    return name;
+}
+
+long processId() {
+    return static_cast<long>(::getpid());
 }
 
 bool makeFolder(const std::string& path) {

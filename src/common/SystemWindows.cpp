@@ -19,13 +19,24 @@ namespace tk::sys {
 
 namespace {
 
-std::wstring wide(const std::string& utf8) {
-    if (utf8.empty())
+// A path for the wide-character calls. Paths from Qt come as UTF-8; those the program makes of
+// its own texts (a site's page named after a player, "M\xE4ki") are Latin-1, which is no
+// UTF-8 whenever it holds a letter past ASCII: such a path is read as Latin-1, so that the
+// file gets the name with "ä" in it rather than none.
+std::wstring wide(const std::string& path) {
+    if (path.empty())
         return {};
+    const int size = static_cast<int>(path.size());
     const int n =
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
+    if (n == 0) {
+        std::wstring latin1(path.size(), L'\0');
+        for (std::size_t i = 0; i < path.size(); ++i)
+            latin1[i] = static_cast<wchar_t>(static_cast<unsigned char>(path[i]));
+        return latin1;
+    }
     std::wstring out(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    ::MultiByteToWideChar(CP_UTF8, 0, path.data(), size, out.data(), n);
     return out;
 }
 
@@ -121,6 +132,16 @@ bool isAbsolutePath(const std::string& path) {
         isSeparator(path[2]))
         return true;
     return !path.empty() && isSeparator(path[0]); // UNC ("\\server\share") or rooted
+}
+
+std::string comparablePath(const std::string& path) {
+    std::wstring w = wide(path);
+    for (wchar_t& c : w)
+        if (c == L'\\')
+            c = L'/';
+    if (!w.empty())
+        ::CharLowerBuffW(w.data(), static_cast<DWORD>(w.size()));
+    return utf8(w);
 }
 
 std::string currentFolder() {
@@ -243,6 +264,106 @@ bool renameOver(const std::string& from, const std::string& to) {
         return true;
     errno = errnoOf(::GetLastError());
     return false;
+}
+
+namespace {
+
+// The one byte the lock of the data folder covers: far past any text, since Windows refuses
+// other handles' reads and writes of a locked range.
+OVERLAPPED lockedByte() {
+    OVERLAPPED at{};
+    at.OffsetHigh = 0x40000000;
+    return at;
+}
+
+HANDLE handleOf(int fd) {
+    return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+bool sameFile(HANDLE a, HANDLE b) {
+    BY_HANDLE_FILE_INFORMATION x, y;
+    return ::GetFileInformationByHandle(a, &x) && ::GetFileInformationByHandle(b, &y) &&
+           x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+           x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+}
+
+} // namespace
+
+int openLockFile(const std::string& path) {
+    const std::wstring name = wide(path);
+    // The holder that ends removes the name before it closes the file; until it has closed,
+    // Windows refuses every open of the name, so a refusal is tried again for a moment.
+    for (int attempt = 0;; ++attempt) {
+        const HANDLE h = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), 0);
+            if (fd < 0)
+                ::CloseHandle(h);
+            return fd;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_ACCESS_DENIED || attempt == 20) {
+            errno = errnoOf(error);
+            return -1;
+        }
+        ::Sleep(10);
+    }
+}
+
+bool tryLockFile(int fd) {
+    OVERLAPPED at = lockedByte();
+    return ::LockFileEx(handleOf(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                        &at) != 0;
+}
+
+void closeLockFile(int fd) {
+    // Windows frees the lock of a closed file only when it gets round to it; this is at once.
+    OVERLAPPED at = lockedByte();
+    ::UnlockFileEx(handleOf(fd), 0, 1, 0, &at);
+    ::_close(fd);
+}
+
+bool isFileAt(int fd, const std::string& path) {
+    const HANDLE named =
+        ::CreateFileW(wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    const bool same = sameFile(handleOf(fd), named);
+    ::CloseHandle(named);
+    return same;
+}
+
+std::string readFromStart(int fd, std::size_t limit) {
+    std::string text;
+    char buffer[512];
+    if (::_lseeki64(fd, 0, SEEK_SET) != 0)
+        return text;
+    for (int n; text.size() < limit && (n = ::_read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    return text;
+}
+
+bool rewriteFile(int fd, const std::string& text) {
+    if (::_chsize_s(fd, 0) != 0 || ::_lseeki64(fd, 0, SEEK_SET) != 0)
+        return false;
+    return ::_write(fd, text.data(), static_cast<unsigned>(text.size())) ==
+               static_cast<int>(text.size()) &&
+           ::_commit(fd) == 0;
+}
+
+std::string hostName() {
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (!::GetComputerNameW(name, &size))
+        return "?";
+    return utf8(std::wstring(name, size));
+}
+
+long processId() {
+    return static_cast<long>(::GetCurrentProcessId());
 }
 
 bool makeFolder(const std::string& path) {

@@ -1,17 +1,23 @@
 // The lock of the data folder, the identity of a file as the program last saw it, and the
 // writes refused in a folder opened read-only.
+#include "TestSystem.h"
 #include "common/DataFolderLock.h"
 #include "common/Errors.h"
 #include "common/FileIO.h"
 #include "common/FileIdentity.h"
+#include "common/System.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace tk;
 namespace fs = std::filesystem;
@@ -19,20 +25,22 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Folder {
-    fs::path path;
-    Folder() {
-        std::string t = (fs::temp_directory_path() / "tklockXXXXXX").string();
-        path = mkdtemp(t.data());
+    fs::path top = test::makeTempFolder("tklock");
+    fs::path path = top;
+    // `name`: a folder of that name (UTF-8) inside the temporary one.
+    explicit Folder(const std::string& name = "") {
+        if (!name.empty())
+            fs::create_directory(path = top / test::pathOf(name));
     }
-    ~Folder() { fs::remove_all(path); }
-    std::string slash() const { return path.string() + "/"; }
-    std::string file(const char* name) const { return (path / name).string(); }
+    ~Folder() { test::removeTempFolder(top); }
+    std::string slash() const { return test::pathText(path) + "/"; }
+    std::string file(const char* name) const { return test::pathText(path / name); }
     std::string read(const char* name) const {
-        std::ifstream in(file(name), std::ios::binary);
+        std::ifstream in(path / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     void write(const char* name, const std::string& bytes) const {
-        std::ofstream(file(name), std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(path / name, std::ios::binary | std::ios::trunc) << bytes;
     }
 };
 
@@ -45,15 +53,17 @@ TEST(DataFolderLock, TheFirstProgramHoldsItAndTheFileNamesIt) {
         ASSERT_TRUE(lock.held());
         const LockHolder h = parseLockFile(f.read(kLockFileName));
         EXPECT_EQ(h.host, thisHost());
-        EXPECT_EQ(h.pid, static_cast<long>(getpid()));
+        EXPECT_EQ(h.pid, sys::processId());
         EXPECT_EQ(h, lock.holder());
         EXPECT_EQ(h.since.size(), std::string("02.01.2027 19:05:12").size()) << h.since;
     }
     // Ended cleanly: no lock is left behind.
-    EXPECT_FALSE(fs::exists(f.file(kLockFileName)));
+    EXPECT_FALSE(fs::exists(f.path / kLockFileName));
 }
 
 TEST(DataFolderLock, ASecondProgramIsToldWhoHoldsIt) {
+    TK_SKIP_ON_WINDOWS("no fork (SecondLockInThisProgram... holds there)");
+#ifndef _WIN32
     Folder f;
     DataFolderLock first(f.slash());
     ASSERT_TRUE(first.held());
@@ -68,9 +78,49 @@ TEST(DataFolderLock, ASecondProgramIsToldWhoHoldsIt) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // The second one's failed try leaves the first one's lock as it was.
     EXPECT_EQ(parseLockFile(f.read(kLockFileName)), first.holder());
+#endif
+}
+
+// A second open of the lock file is refused its lock in this program too, so the second
+// program's side can be seen where there is no fork. It reads who holds the lock from the
+// file while the lock is held (Windows refuses reads of a locked range).
+TEST(DataFolderLock, SecondLockInThisProgramIsToldWhoHoldsIt) {
+    for (const char* name : {"", "ly\xC3\xB6nti\xC3\xA4"}) {
+        Folder f(name);
+        DataFolderLock first(f.slash());
+        ASSERT_TRUE(first.held()) << name;
+        {
+            DataFolderLock second(f.slash());
+            EXPECT_FALSE(second.held()) << name;
+            EXPECT_EQ(second.holder(), first.holder()) << name;
+        }
+        // The second one's failed try leaves the first one's lock as it was.
+        EXPECT_EQ(parseLockFile(f.read(kLockFileName)), first.holder()) << name;
+        DataFolderLock third(f.slash());
+        EXPECT_FALSE(third.held()) << name;
+    }
+}
+
+// What a holder that was killed leaves: its file, naming this computer, with no lock on it.
+TEST(DataFolderLock, AnUnlockedLockOfThisComputerIsTakenOver) {
+    Folder f;
+    f.write(kLockFileName, lockFileText({thisHost(), 99999, "02.01.2027 18:00:00"}));
+    {
+        DataFolderLock lock(f.slash());
+        EXPECT_TRUE(lock.held());
+        EXPECT_EQ(parseLockFile(f.read(kLockFileName)).pid, sys::processId());
+        // A longer text before leaves nothing of itself behind.
+        EXPECT_EQ(f.read(kLockFileName), lockFileText(lock.holder()));
+    }
+    EXPECT_FALSE(fs::exists(f.path / kLockFileName));
+    // Once the first has ended, the next one takes the folder.
+    DataFolderLock next(f.slash());
+    EXPECT_TRUE(next.held());
 }
 
 TEST(DataFolderLock, ALockWhoseProgramDiedIsTakenOver) {
+    TK_SKIP_ON_WINDOWS("no fork (AnUnlockedLockOfThisComputerIsTakenOver holds there)");
+#ifndef _WIN32
     Folder f;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -85,6 +135,7 @@ TEST(DataFolderLock, ALockWhoseProgramDiedIsTakenOver) {
     DataFolderLock lock(f.slash());
     EXPECT_TRUE(lock.held());
     EXPECT_EQ(parseLockFile(f.read(kLockFileName)).pid, static_cast<long>(getpid()));
+#endif
 }
 
 TEST(DataFolderLock, AnotherComputersLockStandsEvenWithNoProcessHere) {
@@ -191,6 +242,18 @@ TEST(RefuseWritesUnder, EveryWriteIntoTheFolderIsRefusedWithTheReason) {
               std::string::npos);
     // A page saved elsewhere is no write into the folder.
     EXPECT_EQ(reasonOf([&] { writeFileAtomic(elsewhere.file("sivu.html"), "page"); }), "(written)");
+    if (test::kWindows) {
+        // Windows names one folder in many ways: "\" or "/", any case.
+        std::string other = f.slash();
+        for (char& c : other)
+            c = c == '\\' ? '/' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        refuseWritesUnder(other, "vain luettavaksi");
+        EXPECT_NE(reasonOf([&] {
+                      writeFileAtomic(f.file("pikapeli.dat"), "new");
+                  }).find("vain luettavaksi"),
+                  std::string::npos)
+            << other;
+    }
     refuseWritesUnder("", "");
     EXPECT_EQ(f.read("pikapeli.dat"), "old");
     writeFileAtomic(f.file("pikapeli.dat"), "new");

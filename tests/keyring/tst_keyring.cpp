@@ -13,11 +13,19 @@ class TestKeyring : public QObject {
     Q_OBJECT
   private slots:
     void passwordIsKeptInTheKeyringOnly();
+
+  private:
+    void expectNoFileHolds(const QString& home, const std::string& secret);
 };
 
 void TestKeyring::passwordIsKeptInTheKeyringOnly() {
+#ifdef _WIN32
+    // Windows keeps credentials in its own store, in no file of a home of the test's own.
+    const QString home;
+#else
     const QString home = qEnvironmentVariable("TK_KEYRING_HOME");
     QVERIFY2(!home.isEmpty(), "run through run-in-keyring.sh");
+#endif
     KeyringSecrets keyring;
     const std::string key = secretKeyFor("kerho", "kerho.example", 22);
     const std::string secret = "Sal4-sana-4281-xq";
@@ -31,7 +39,14 @@ void TestKeyring::passwordIsKeptInTheKeyringOnly() {
     QVERIFY(keyring.write(key, secret + "-uusi", error));
     QCOMPARE(keyring.read(key, error).value_or(""), secret + "-uusi");
 
-    // No file under the test's home holds the password's bytes.
+    if (!home.isEmpty())
+        expectNoFileHolds(home, secret);
+    keyring.remove(key);
+    QVERIFY(!keyring.read(key, error).has_value());
+}
+
+// No file under the test's home holds the password's bytes.
+void TestKeyring::expectNoFileHolds(const QString& home, const std::string& secret) {
     int files = 0;
     QDirIterator it(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -45,8 +60,6 @@ void TestKeyring::passwordIsKeptInTheKeyringOnly() {
                  qPrintable(f.fileName()));
     }
     QVERIFY(files > 0); // the keyring's own file is there, encrypted
-    keyring.remove(key);
-    QVERIFY(!keyring.read(key, error).has_value());
 }
 
 QTEST_GUILESS_MAIN(TestKeyring)

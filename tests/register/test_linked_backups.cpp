@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <map>
-#include <sys/stat.h>
 
 using namespace tk;
 using namespace tktest;
@@ -24,9 +24,8 @@ namespace {
 
 constexpr BackupTime kEvening{2026, 12, 16, 18, 35, 0};
 
-ino_t inodeOf(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+std::uint64_t inodeOf(const std::string& path) {
+    return test::fileNumber(test::pathOf(path));
 }
 
 // Each copy's bytes by its file's name, newest first within a name.
@@ -45,6 +44,9 @@ const std::string kLog = "*Aino Esimerkki:[1263513600000, 1500]\r\n,[12635136000
 class LinkedBackups : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
+        if (links() && test::kWindows)
+            GTEST_SKIP() << "not on Windows: its saves make no second links (the NoLinks cases "
+                            "hold there)";
         replaceBytes(dat, kRegister);
         replaceBytes(log, kLog);
         if (!links())
@@ -57,7 +59,7 @@ class LinkedBackups : public ::testing::TestWithParam<bool> {
     bool links() const { return GetParam(); }
 
     // The copy is the replaced file itself (same inode) exactly when links are made.
-    void expectKeptAs(const std::string& copy, ino_t replaced) {
+    void expectKeptAs(const std::string& copy, std::uint64_t replaced) {
         if (links())
             EXPECT_EQ(inodeOf(copy), replaced) << copy;
         else
@@ -79,7 +81,7 @@ StringGrid tournament() {
 } // namespace
 
 TEST_P(LinkedBackups, RegisterSaveKeepsTheOldBytes) {
-    const ino_t before = inodeOf(dat);
+    const std::uint64_t before = inodeOf(dat);
     const std::string copy = backupBeforeWrite(dat, kEvening);
     replaceBytes(dat, "A:Uusi Pelaaja,QSK,1700\r\n");
     EXPECT_EQ(readBytes(copy), kRegister);
@@ -97,7 +99,7 @@ TEST_P(LinkedBackups, RegisterSaveKeepsTheOldBytes) {
 }
 
 TEST_P(LinkedBackups, RatingUpdateKeepsBothFilesOldBytes) {
-    const ino_t datBefore = inodeOf(dat), logBefore = inodeOf(log);
+    const std::uint64_t datBefore = inodeOf(dat), logBefore = inodeOf(log);
     StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}}), sg3 = listOf({});
     bool saved = false;
     paivitaPelot("15.02.2010", dat, sg1, sg3, tournament(), kCols, saved);
@@ -157,7 +159,7 @@ TEST_P(LinkedBackups, RestoreLeavesTheCopyItRestores) {
 // When the second file of a pair cannot be replaced, the first gets its old bytes back from
 // the second name it was kept under.
 TEST_P(LinkedBackups, FailedPairPutsTheFirstBack) {
-    const ino_t logBefore = inodeOf(log);
+    const std::uint64_t logBefore = inodeOf(log);
     filefaults::setHook([this](filefaults::Step step, const std::string& target) {
         if (step == filefaults::Step::Link && !links())
             return EPERM;

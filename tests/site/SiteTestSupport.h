@@ -2,6 +2,7 @@
 // and the way a static web host finds the file that a link names.
 #pragma once
 
+#include "TestSystem.h"
 #include "common/FileIO.h"
 #include "series/SeriesPage.h"
 #include "series/SeriesState.h"
@@ -9,7 +10,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -101,11 +101,8 @@ inline std::optional<std::string> servedFile(const std::string& fromPath, const 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
   public:
-    TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tk-site-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder() : path_(pathText(makeTempFolder("tk-site-"))) {}
+    ~TempFolder() { removeTempFolder(pathOf(path_)); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     std::string path() const { return path_; }

@@ -81,7 +81,8 @@ TEST(SiteFolder, PagesTheSiteNoLongerHasAreRemovedButNothingElse) {
 }
 
 TEST(SiteFolder, AFolderThatCannotBeWrittenIsAnErrorNamingIt) {
-    if (::geteuid() == 0)
+    TK_SKIP_ON_WINDOWS("a folder's read-only attribute does not stop writes into it");
+    if (test::writesAnywhere())
         GTEST_SKIP() << "root writes into a read-only folder";
     TempFolder dir;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -125,6 +127,25 @@ class HeldOpen {
 #endif
     bool held_ = false;
 };
+
+// The number of the file at a path within its file system (the inode on Linux, the file index on
+// Windows): two names of one file give the same number. 0 when there is no file.
+inline std::uint64_t fileNumber(const std::filesystem::path& path) {
+#ifdef _WIN32
+    const HANDLE h = ::CreateFileW(path.wstring().c_str(), 0,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(h, &info);
+    ::CloseHandle(h);
+    return known ? (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow : 0;
+#else
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+#endif
+}
 
 // Takes away the write permission of a file: the owner's write bit on Linux, the read-only
 // attribute on Windows (std::filesystem sets the one or the other).

@@ -71,6 +71,10 @@ PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& file
     apply_ = new XiButton(toQ("Tuo"), this, Scheme::Desert);
     apply_->setObjectName("importApply");
     apply_->setDefault(true);
+    // The two choices only set the table; Enter after either still imports, also where a click
+    // gives the button the focus (Windows), which would make a focused button take Enter.
+    updateAll_->setAutoDefault(false);
+    keepAll_->setAutoDefault(false);
     cancel_ = new XiButton(toQ("Peruuta"), this, Scheme::Desert);
     cancel_->setObjectName("importCancel");
     cancel_->setCancel(true);

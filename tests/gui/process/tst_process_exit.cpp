@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +28,7 @@ void ProcessExit::endsWithTheMainWindow() {
     // its own folder, and a saved register means that closing asks nothing.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString program = dir.filePath("tasokirjuri");
+    const QString program = dir.filePath(QFileInfo(TK_PROGRAM).fileName()); // ".exe" on Windows
     QVERIFY(QFile::copy(TK_PROGRAM, program));
     QFile reg(dir.filePath("pikapeli.dat"));
     QVERIFY(reg.open(QIODevice::WriteOnly));
@@ -37,7 +38,8 @@ void ProcessExit::endsWithTheMainWindow() {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_PLUGIN_PATH", TK_DRIVER_PLUGINS);
+    // With its drive on Windows: the program runs in a folder of another drive.
+    env.insert("QT_PLUGIN_PATH", QDir(TK_DRIVER_PLUGINS).absolutePath());
     env.insert("QT_QPA_GENERIC_PLUGINS", "tkclosedriver:" + how);
     env.insert("HOME", dir.path());
     env.insert("XDG_DATA_HOME", dir.filePath("share"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,7 +18,8 @@ const QByteArray kRegister = "A:Aino Esimerkki,QSK,1525\r\nA:Bertta Esimerkki,QS
 // A copy of the program beside a register of its own: a portable copy keeps its data there.
 struct Folder {
     QTemporaryDir dir;
-    QString program = dir.filePath("tasokirjuri");
+    // Under the program file's own name (on Windows with ".exe", which starting it needs).
+    QString program = dir.filePath(QFileInfo(TK_PROGRAM).fileName());
 
     Folder() {
         QFile::copy(TK_PROGRAM, program);
@@ -38,7 +40,8 @@ struct Program {
     Program(const Folder& folder, const QString& script) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_PLUGIN_PATH", TK_DRIVER_PLUGINS);
+        // With its drive on Windows: the program runs in a folder of another drive.
+        env.insert("QT_PLUGIN_PATH", QDir(TK_DRIVER_PLUGINS).absolutePath());
         env.insert("QT_QPA_GENERIC_PLUGINS", "tkscriptdriver:" + script);
         env.insert("HOME", folder.dir.path());
         env.insert("XDG_DATA_HOME", folder.dir.filePath("share"));
