@@ -93,7 +93,9 @@ TForm5::TForm5(MainWindowCalls& mainWindow, QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
     keepWindowPlace(this, "kokonaiskilpailu");
     connectSeriesUi();
-    output_ = new SeriesOutputUi(this, sg5, series, [this] { return dataFolder(); });
+    output_ = new SeriesOutputUi(
+        this, sg5, series, [this] { return dataFolder(); },
+        [this] { runHandler([this] { fillPlaces(); }); });
     showSeries();
 }
 
