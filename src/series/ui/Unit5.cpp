@@ -6,6 +6,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/SaveNotice.h"
 #include "dialogs/WindowPlace.h"
+#include "series/SeriesCellLook.h"
 #include "series/ui/FooterMemo.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyboardShortcuts.h"
@@ -138,6 +139,8 @@ void TForm5::buildTable() {
         sg5DrawCell(p, col, row, rect, current);
     });
     sg5->setSelectCell([this](int col, int row) { return sg5SelectCell(col, row); });
+    sg5->setShownText(
+        [this](int col, int row) { return seriesCellLook(series.sg5, col, row).text; });
 }
 
 void TForm5::buildBottomBar() {
