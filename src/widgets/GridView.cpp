@@ -256,6 +256,7 @@ void GridView::paintEvent(QPaintEvent*) {
         paintRow(r);
     for (int r = topRow_; r <= lastRow; ++r)
         paintRow(r);
+    paintEmptyHint(p);
     if (!gridLines_)
         return;
     // Grid lines, as the old grids drew them: a grey line after each cell.
@@ -277,6 +278,25 @@ void GridView::paintEvent(QPaintEvent*) {
     const int right = std::min(view.width(), at.total() - xOffset_);
     for (int k = 1; k <= rowsDrawn; ++k)
         p.drawLine(0, k * pitch - 1, right - 1, k * pitch - 1);
+}
+
+bool GridView::holdsNoData() const {
+    for (int r = grid_.fixedRows(); r < grid_.rowCount(); ++r)
+        for (int c = 0; c < grid_.colCount(); ++c)
+            if (!grid_.cell(c, r).empty())
+                return false;
+    return true;
+}
+
+// Below the rows, so that the blank row an empty table keeps still shows where typing goes.
+void GridView::paintEmptyHint(QPainter& p) const {
+    if (emptyHint_.isEmpty() || !holdsNoData())
+        return;
+    constexpr int kMargin = 8;
+    const int top = std::min(grid_.rowCount(), grid_.fixedRows() + 1) * rowPitch() + kMargin;
+    const QRect room = viewport()->rect().adjusted(kMargin, top, -kMargin, -kMargin);
+    p.setPen(QColor(96, 96, 96));
+    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, emptyHint_);
 }
 
 void GridView::drawCellText(QPainter& p, const QRect& rect, const QColor& background,

@@ -60,6 +60,14 @@ class GridView : public QAbstractScrollArea {
     // Whether the cell's text is wider than the cell shows.
     bool isTextCut(int col, int row) const;
 
+    // A word for a newcomer, shown under the header while no data row holds any text.
+    void setEmptyHint(const QString& hint) {
+        emptyHint_ = hint;
+        viewport()->update();
+    }
+    const QString& emptyHint() const { return emptyHint_; }
+    bool holdsNoData() const;
+
     // In-place editing, switched by the window's select routine.
     void setEditingEnabled(bool on);
     bool editingEnabled() const { return editingEnabled_; }
@@ -127,6 +135,7 @@ class GridView : public QAbstractScrollArea {
     // Left edge of a column in the viewport, scrolling applied to the columns that scroll.
     int viewX(int col) const;
     int visibleDataRows() const;
+    void paintEmptyHint(QPainter& p) const;
     void updateScrollBars();
     void ensureVisible(int row);
     void ensureColVisible(int col);
@@ -143,6 +152,7 @@ class GridView : public QAbstractScrollArea {
     DrawCell draw_;
     SelectCell select_;
     ShownText shownText_;
+    QString emptyHint_;
     int rowHeight_ = 16;
     int topRow_ = 1;
     int xOffset_ = 0;
