@@ -3,6 +3,7 @@
 // applying it adds and changes nothing. Cells of any bytes written as a file read back as
 // the same cells.
 #include "common/Csv.h"
+#include "common/TextLimits.h"
 #include "register/PlayerList.h"
 #include "register/PlayerListCsv.h"
 
@@ -34,7 +35,12 @@ bool accepted(const tk::ImportRow& row) {
 void importTwice(std::string_view bytes) {
     tk::StringGrid sg1 = listOf({{"Aino Esimerkki", "QSK", "1525"}, {"Bertta", "", "1600"}});
     const tk::StringGrid sg3 = listOf({{"Passiivi Pekka", "ABC", "1400"}});
-    const tk::PlayerImport first = tk::readPlayerImport(bytes, sg1, sg3);
+    tk::PlayerImport first;
+    try {
+        first = tk::readPlayerImport(bytes, sg1, sg3);
+    } catch (const tk::TooLongError&) {
+        return; // a record or field past its bound: the file is refused whole
+    }
     if (!first.error.empty() && !first.rows.empty())
         std::abort();
     for (const tk::ImportRow& row : first.rows)

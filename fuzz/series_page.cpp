@@ -1,6 +1,7 @@
 // The series page: any bytes are read without harm, into a fresh window and into one that
 // shows a series; a page the window takes is saved, read and saved again to the same bytes.
 #include "common/Errors.h"
+#include "common/TextLimits.h"
 #include "series/SeriesPage.h"
 
 #include <cstdint>
@@ -50,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 continue; // refused with a message, nothing changed
         } catch (const tk::ConvertError&) {
             continue; // the standard conversion report
+        } catch (const tk::NoPlayersError&) {
+            continue; // no standings table: refused, nothing changed
+        } catch (const tk::TooLongError&) {
+            continue; // a line or field past its bound: refused whole
         }
         if (s.laidOut())
             roundTrip(s, checked);

@@ -1,5 +1,6 @@
 // The tournament page: any bytes are read without harm; a page read into the results
 // table and saved reads back to the same table (the second save equals the first).
+#include "common/TextLimits.h"
 #include "page/TournamentPage.h"
 #include "tournament/ColumnMap.h"
 
@@ -34,7 +35,12 @@ std::string saveAfterReading(std::string_view bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string saved = saveAfterReading({reinterpret_cast<const char*>(data), size});
+    std::string saved;
+    try {
+        saved = saveAfterReading({reinterpret_cast<const char*>(data), size});
+    } catch (const tk::TooLongError&) {
+        return 0; // a line or field past its bound: refused whole
+    }
     if (saveAfterReading(saved) != saved)
         std::abort();
     return 0;

@@ -33,6 +33,7 @@ while read -r target arguments; do
         continue
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$target.log")
-    echo "$target: seeds replayed, ${seconds} s fuzzed, $runs runs, no fault"
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$scratch/$target.log")
+    echo "$target: seeds replayed, ${seconds} s fuzzed, $runs executions, $rate per second, no fault"
 done <build-fuzz/fuzz-targets.txt
 exit $failed

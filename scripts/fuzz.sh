@@ -17,8 +17,13 @@ while read -r target arguments; do
     echo "== $target: ${seconds} s"
     # shellcheck disable=SC2086
     "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/$target-" "build-fuzz/corpus/$target" $arguments 2>&1 |
-        grep -E '^(stat::number_of_executed_units|#[0-9]+ *DONE|==[0-9]+==|SUMMARY)' || true
+        -artifact_prefix="build-fuzz/$target-" "build-fuzz/corpus/$target" $arguments \
+        >"build-fuzz/$target.log" 2>&1 || true
+    grep -E '^(==[0-9]+==|SUMMARY)' "build-fuzz/$target.log" || true
+    # The executions and their rate, from the fuzzer's final statistics.
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$target.log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "build-fuzz/$target.log")
+    echo "$target: ${runs:-?} executions, ${rate:-?} per second"
     if ls "build-fuzz/$target-"crash-* "build-fuzz/$target-"leak-* "build-fuzz/$target-"timeout-* \
         >/dev/null 2>&1; then
         echo "$target found a fault: build-fuzz/$target-*" >&2

@@ -22,7 +22,11 @@ int main(int argc, char** argv) {
     const tk::FolderLockStart lock = tk::lockDataFolder(start.dataFolder, start.smokeTest);
     if (lock.end)
         return start.smokeTest ? 1 : 0;
+    if (lock.readOnlyReason.empty())
+        tk::removeLeftoversOfKilledSaves(start.dataFolder);
     tk::TForm1 form1(start.dataFolder);
+    if (form1.startCancelled())
+        return 0;
     if (!lock.readOnlyReason.empty())
         form1.openReadOnly(lock.readOnlyReason);
     form1.show();

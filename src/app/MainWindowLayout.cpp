@@ -2,6 +2,7 @@
 // the lists and the table take the room, the bottom bar stays at the bottom.
 #include "app/Unit1.h"
 #include "dialogs/SaveNotice.h"
+#include "series/ui/LinkPrefixEdit.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/SlimComboStyle.h"
@@ -254,6 +255,7 @@ void TForm1::buildSettingsPanel() {
     pelopolku->setObjectName("pelopolku");
     pelopolku->setGeometry(96, 39, 136, 21);
     guardCp1252(pelopolku);
+    guardLinkPrefix(pelopolku);
     cbryhma = box("cbryhma", "Ryhm\xE4", true, 16, 76);
     cbvanhapelo = box("cbvanhapelo", "Vanhapelo", true, 16, 100);
     cbmuutos = box("cbmuutos", "Muutos", true, 16, 124);

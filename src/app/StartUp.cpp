@@ -7,6 +7,7 @@
 #include "common/ProgramInfo.h"
 #include "common/Text.h"
 #include "dialogs/MessDlgs.h"
+#include "register/Backups.h"
 #include "widgets/PathText.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace tk {
@@ -116,6 +118,19 @@ FolderLockStart lockDataFolder(const std::string& dataFolder, bool smokeTest) {
     start.readOnlyReason = readOnlyReason(holder);
     refuseWritesUnder(dataFolder, start.readOnlyReason);
     return start;
+}
+
+namespace {
+
+// A save's temporary file this old is no save still running, even in another copy of the
+// program on a folder where locks do not reach.
+constexpr std::chrono::seconds kLeftoverAge{60};
+
+} // namespace
+
+void removeLeftoversOfKilledSaves(const std::string& dataFolder) {
+    removeLeftoverSaves(dataFolder, kLeftoverAge);
+    removeLeftoverSaves(dataFolder + kBackupFolderName + "/", kLeftoverAge);
 }
 
 bool installQtFinnish(QCoreApplication& app) {

@@ -40,6 +40,11 @@ struct FolderLockStart {
 // smoke run, which nobody watches, is told on stderr and ends.
 FolderLockStart lockDataFolder(const std::string& dataFolder, bool smokeTest);
 
+// Removes the temporary files that killed saves left in the data folder and its backup
+// folder: only the program's own (by name pattern), only those no save holds, and only those
+// older than a minute. Called once the folder is the program's own (its lock held).
+void removeLeftoversOfKilledSaves(const std::string& dataFolder);
+
 // Loads Qt's Finnish translation (file dialogs, edit menus, standard buttons) and makes Finnish
 // Qt's default locale. False when the translation is not installed; Qt's texts then stay
 // English.

@@ -2,6 +2,7 @@
 // what the window does itself: start, show, close, its menus and the way to the series window.
 #include "app/Unit1.h"
 
+#include "common/Errors.h"
 #include "common/ProgramInfo.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
@@ -11,6 +12,7 @@
 #include "register/SaveQuestions.h"
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/RegisterUi.h"
+#include "series/LinkPrefix.h"
 #include "series/ui/Unit5.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/ResultsTableUi.h"
@@ -52,7 +54,13 @@ class TForm1::Calls final : public MainWindowCalls {
     }
     void showStatus(const std::string& text) override { w_.tilarivi->setText(toQ(text)); }
     const std::string& dataDir() const override { return w_.state_.dataDir; }
-    std::string linkPrefix() const override { return fromQ(w_.pelopolku->text()); }
+    // A prefix the edit would refuse (set some other way) is refused where it is used too.
+    std::string linkPrefix() const override {
+        const std::string prefix = fromQ(w_.pelopolku->text());
+        if (const auto why = linkPrefixRefusal(prefix))
+            throw Error(*why);
+        return prefix;
+    }
 
   private:
     TForm1& w_;
@@ -128,7 +136,9 @@ void TForm1::FormCreate() {
     resultsTable_->setTableCursorColumn(cols.colParking);
     otsikko->setText("Pikapeli");
     state_.playerListPath = state_.dataDir + "pikapeli.dat";
-    guarded([this] { register_->lataa_pelaajalista(state_.playerListPath); });
+    guarded([this] {
+        startCancelled_ = !register_->lataa_pelaajalista(state_.playerListPath, Cancel::Offered);
+    });
     resultsTable_->table().markSaved();
 }
 

@@ -50,6 +50,9 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     RegisterUi& registerUi() { return *register_; }
     GameTypeUi& gameType() { return *gameType_; }
     PageUi& page() { return *page_; }
+    // The user cancelled the read of the register at start: the program ends at once, with
+    // nothing written, before the window is shown.
+    bool startCancelled() const { return startCancelled_; }
     // The window "Kierrokset", made when it is first asked for; nullptr before that.
     RoundsWindow* roundsWindow() { return rounds_.get(); }
     // "Kierrokset" (XiButton12, Kierrokset1): shows the window of the round-robin evening.
@@ -100,6 +103,7 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     ResultsOutputUi* resultsOutput_ = nullptr; // a child of the window
     TForm5* form5_ = nullptr;
     bool shownOnce_ = false;
+    bool startCancelled_ = false;
     std::unique_ptr<TForm5> ownSeries_;    // last: it goes before the calls it uses
     std::unique_ptr<RoundsWindow> rounds_; // as the series window
 };

@@ -1,6 +1,7 @@
 #include "common/Csv.h"
 
 #include "common/Text.h"
+#include "common/TextLimits.h"
 
 namespace tk {
 
@@ -32,8 +33,9 @@ bool isNumber(std::string_view s) {
     return i == s.size();
 }
 
+// A spreadsheet also takes a formula after a leading tab or line break, which it drops.
 bool isFormulaStart(char c) {
-    return c == '=' || c == '+' || c == '-' || c == '@';
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // Apostrophes, then a formula character: the text a guard was put in front of.
@@ -92,95 +94,6 @@ bool isValidUtf8(std::string_view s) {
             return false;
     return true;
 }
-
-// Reads records one field at a time; `pos` always stands at the next unread byte.
-class RecordReader {
-  public:
-    RecordReader(std::string_view text, char separator) : s_(text), sep_(separator) {}
-
-    std::vector<CsvRecord> readAll() {
-        std::vector<CsvRecord> records;
-        while (pos_ < s_.size())
-            records.push_back(readRecord());
-        return records;
-    }
-
-  private:
-    CsvRecord readRecord() {
-        CsvRecord record;
-        record.line = line_;
-        for (;;) {
-            record.fields.push_back(readField(record.unclosedQuote));
-            if (pos_ < s_.size() && s_[pos_] == sep_) {
-                ++pos_;
-                continue;
-            }
-            endLine();
-            return record;
-        }
-    }
-
-    // A separator that is itself a blank (the tab) is never skipped as one.
-    bool skippable(char c) const { return isBlank(c) && c != sep_; }
-    bool atLineEnd() const { return pos_ >= s_.size() || s_[pos_] == '\r' || s_[pos_] == '\n'; }
-
-    void endLine() {
-        if (pos_ >= s_.size())
-            return;
-        if (s_[pos_] == '\r' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n')
-            ++pos_;
-        ++pos_;
-        ++line_;
-    }
-
-    std::string readField(bool& unclosed) {
-        while (pos_ < s_.size() && skippable(s_[pos_]))
-            ++pos_;
-        std::string field;
-        if (pos_ < s_.size() && s_[pos_] == '"') {
-            readQuoted(field, unclosed);
-            while (pos_ < s_.size() && skippable(s_[pos_]))
-                ++pos_;
-        }
-        // Plain text, or whatever stands between a closing quote and the next separator.
-        const std::size_t start = pos_;
-        while (!atLineEnd() && s_[pos_] != sep_)
-            ++pos_;
-        std::string_view rest = s_.substr(start, pos_ - start);
-        while (!rest.empty() && skippable(rest.back()))
-            rest.remove_suffix(1);
-        field += rest;
-        if (field.starts_with('\'') && startsLikeGuardedFormula(field))
-            field.erase(0, 1);
-        return field;
-    }
-
-    void readQuoted(std::string& field, bool& unclosed) {
-        ++pos_;
-        while (pos_ < s_.size()) {
-            const char c = s_[pos_];
-            if (c == '"') {
-                if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '"') {
-                    field += '"';
-                    pos_ += 2;
-                    continue;
-                }
-                ++pos_;
-                return;
-            }
-            if (c == '\n' || (c == '\r' && (pos_ + 1 >= s_.size() || s_[pos_ + 1] != '\n')))
-                ++line_;
-            field += c;
-            ++pos_;
-        }
-        unclosed = true;
-    }
-
-    std::string_view s_;
-    char sep_;
-    std::size_t pos_ = 0;
-    std::size_t line_ = 1;
-};
 
 } // namespace
 
@@ -242,8 +155,102 @@ char detectCsvSeparator(std::string_view text) {
     return tab ? '\t' : ',';
 }
 
+CsvRecordReader::CsvRecordReader(std::string_view text, char separator)
+    : s_(text), sep_(separator) {}
+
+CsvRecord CsvRecordReader::next() {
+    CsvRecord record;
+    record.line = line_;
+    recordStart_ = pos_;
+    recordLine_ = line_;
+    for (;;) {
+        record.fields.push_back(readField(record.unclosedQuote));
+        if (pos_ < s_.size() && s_[pos_] == sep_) {
+            ++pos_;
+            continue;
+        }
+        endLine();
+        return record;
+    }
+}
+
+// A separator that is itself a blank (the tab) is never skipped as one.
+bool CsvRecordReader::skippable(char c) const {
+    return isBlank(c) && c != sep_;
+}
+
+bool CsvRecordReader::atLineEnd() const {
+    return pos_ >= s_.size() || s_[pos_] == '\r' || s_[pos_] == '\n';
+}
+
+void CsvRecordReader::endLine() {
+    if (pos_ >= s_.size())
+        return;
+    if (s_[pos_] == '\r' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n')
+        ++pos_;
+    ++pos_;
+    ++line_;
+}
+
+std::string CsvRecordReader::readField(bool& unclosed) {
+    while (pos_ < s_.size() && skippable(s_[pos_]))
+        ++pos_;
+    std::string field;
+    if (pos_ < s_.size() && s_[pos_] == '"') {
+        readQuoted(field, unclosed);
+        while (pos_ < s_.size() && skippable(s_[pos_]))
+            ++pos_;
+    }
+    // Plain text, or whatever stands between a closing quote and the next separator.
+    const std::size_t start = pos_;
+    while (!atLineEnd() && s_[pos_] != sep_) {
+        ++pos_;
+        checkRecordLength();
+    }
+    std::string_view rest = s_.substr(start, pos_ - start);
+    while (!rest.empty() && skippable(rest.back()))
+        rest.remove_suffix(1);
+    field += rest;
+    if (field.starts_with('\'') && startsLikeGuardedFormula(field))
+        field.erase(0, 1);
+    return field;
+}
+
+void CsvRecordReader::readQuoted(std::string& field, bool& unclosed) {
+    ++pos_;
+    while (pos_ < s_.size()) {
+        const char c = s_[pos_];
+        if (c == '"') {
+            if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '"') {
+                field += '"';
+                pos_ += 2;
+                continue;
+            }
+            ++pos_;
+            return;
+        }
+        if (c == '\n' || (c == '\r' && (pos_ + 1 >= s_.size() || s_[pos_ + 1] != '\n')))
+            ++line_;
+        field += c;
+        ++pos_;
+        checkRecordLength();
+    }
+    unclosed = true;
+}
+
+// A record is one line unless quotes hold line breaks; either way it is refused past the
+// longest line, before a huge field is gathered.
+void CsvRecordReader::checkRecordLength() const {
+    if (pos_ - recordStart_ > kLongestLine)
+        throw TooLongError(TextKind::Line, recordLine_);
+}
+
 std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator) {
-    return RecordReader(text, separator).readAll();
+    std::vector<CsvRecord> records;
+    CsvRecordReader reader(text, separator);
+    while (!reader.atEnd())
+        records.push_back(reader.next());
+    return records;
 }
 
 CsvText csvFieldToCp1252(std::string_view field, CsvEncoding encoding) {

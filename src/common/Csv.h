@@ -15,8 +15,8 @@ namespace tk {
 
 // A windows-1252 cell as a field, UTF-8: quoted ("" for a quote) when it holds ";", a quote,
 // a line break or blanks at either end. A text that a spreadsheet would take for a formula
-// (it begins with "=", "+", "-" or "@" and is not a number) gets a "'" in front, which the
-// reader takes away again.
+// (it begins with "=", "+", "-", "@", a tab, CR or LF and is not a number) gets a "'" in front,
+// which the reader takes away again.
 std::string csvField(std::string_view cell);
 // "2.5" -> "2,5" for a whole decimal number (sign, digits, ".", digits); any other text as
 // it is. A spreadsheet with Finnish settings would read "2.5" as a date.
@@ -49,7 +49,33 @@ struct CsvRecord {
 // Splits the text into records. Lines end with CR LF, LF or CR; a quoted field may hold
 // line breaks and "" for a quote. Blanks around a field are dropped, inside quotes kept.
 // Fields are returned in the file's own bytes, with the formula guard of csvField taken away.
+// A record longer than kLongestLine throws TooLongError with the line where it begins.
 std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator);
+
+// The same one record at a time, so that a long sheet is never held as records all at once.
+class CsvRecordReader {
+  public:
+    CsvRecordReader(std::string_view text, char separator);
+    bool atEnd() const { return pos_ >= s_.size(); }
+    CsvRecord next();
+    // Bytes of the text read so far.
+    std::size_t position() const { return pos_; }
+
+  private:
+    bool skippable(char c) const;
+    bool atLineEnd() const;
+    void endLine();
+    std::string readField(bool& unclosed);
+    void readQuoted(std::string& field, bool& unclosed);
+    void checkRecordLength() const;
+
+    std::string_view s_;
+    char sep_;
+    std::size_t pos_ = 0; // the next unread byte
+    std::size_t line_ = 1;
+    std::size_t recordStart_ = 0;
+    std::size_t recordLine_ = 1;
+};
 
 // A field's bytes in windows-1252. On failure `badChar` is the first character that
 // windows-1252 cannot hold, or 0 when the UTF-8 itself is broken.

@@ -4,11 +4,14 @@
 #include "common/FileFaults.h"
 #include "common/HugePages.h"
 #include "common/System.h"
+#include "common/TextLimits.h"
 #include "common/TextViews.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -315,9 +318,32 @@ std::vector<std::string> namesStartingWith(const std::string& folder, const char
 }
 
 // A temporary file of a save that was killed: nobody holds its lock any more.
-void removeStaleTemps(const std::string& folder) {
+// The names a save's temporary files get: the prefix and the six characters mkstemp puts in,
+// and "-old" after them for the kept old bytes of a pair.
+bool isTempName(const std::string& path) {
+    std::string name = path.substr(folderOf(path).size());
+    if (name.ends_with("-old"))
+        name.resize(name.size() - 4);
+    const std::size_t prefix = std::strlen(kTempPrefix);
+    if (name.size() != prefix + 6 || !name.starts_with(kTempPrefix))
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Whether the file was last written at least `age` ago; false when that cannot be told.
+bool olderThan(const std::string& path, std::chrono::seconds age) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    return !ec && std::filesystem::file_time_type::clock::now() - written >= age;
+}
+
+void removeStaleTemps(const std::string& folder,
+                      std::chrono::seconds age = std::chrono::seconds(0)) {
     for (const std::string& path : namesStartingWith(folder, kTempPrefix))
-        sys::removeIfLeftOver(path);
+        if (isTempName(path) && (age.count() == 0 || olderThan(path, age)))
+            sys::removeIfLeftOver(path);
 }
 
 // Writes `bytes` over the already resolved and checked target.
@@ -472,6 +498,84 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
     return bytes;
 }
 
+namespace {
+
+// Follows the lines of a text as it arrives a chunk at a time: where the unfinished line
+// began and how many lines ended before it.
+class LineBound {
+  public:
+    // Looks at the bytes of `text` from `from` on; throws TooLongError past the longest line.
+    void take(std::string_view text, std::size_t from) {
+        for (std::size_t i = from; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\n' && i > 0 && text[i - 1] == '\r' && lineStart_ == i) {
+                lineStart_ = i + 1; // the LF of a CR LF: the line ended at the CR
+            } else if (c == '\r' || c == '\n') {
+                if (i - lineStart_ > kLongestLine)
+                    throw TooLongError(TextKind::Line, lines_ + 1);
+                ++lines_;
+                lineStart_ = i + 1;
+            }
+        }
+        if (text.size() - lineStart_ > kLongestLine)
+            throw TooLongError(TextKind::Line, lines_ + 1);
+    }
+
+  private:
+    std::size_t lineStart_ = 0;
+    std::size_t lines_ = 0;
+};
+
+} // namespace
+
+std::string readTextFileWhole(const std::string& path, const ReadProgress& progress) {
+    sys::Status st;
+    const int fd = openRegular(path, st);
+    const auto total = static_cast<std::size_t>(st.size);
+    std::string bytes;
+    // Room for the whole file, touched only as its chunks arrive: a file refused at its first
+    // chunk has cost that chunk.
+    bytes.reserve(total);
+    LineBound bound;
+    try {
+        for (;;) {
+            const std::size_t done = bytes.size();
+            bytes.resize(done + kReadChunk);
+            const std::size_t n = readSome(fd, path, bytes.data() + done, kReadChunk);
+            bytes.resize(done + n);
+            if (n == 0)
+                break;
+            bound.take(bytes, done);
+            if (progress && !progress(bytes.size(), std::max(total, bytes.size())))
+                throw ReadCancelled();
+        }
+    } catch (const FileError&) {
+        throw; // the failed read has closed the file
+    } catch (const TooLongError& e) {
+        sys::closeFile(fd);
+        throw tooLongInFile(path, e);
+    } catch (...) {
+        sys::closeFile(fd);
+        throw;
+    }
+    sys::closeFile(fd);
+    return bytes;
+}
+
+void probeTextFile(const std::string& path) {
+    sys::Status st;
+    const int fd = openRegular(path, st);
+    std::string chunk(kReadChunk, '\0');
+    const std::size_t n = readSome(fd, path, chunk.data(), chunk.size());
+    sys::closeFile(fd);
+    chunk.resize(n);
+    try {
+        LineBound().take(chunk, 0);
+    } catch (const TooLongError& e) {
+        throw tooLongInFile(path, e);
+    }
+}
+
 void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
                        const std::function<void(std::string_view)>& f) {
     sys::Status st;
@@ -480,6 +584,15 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
     std::string buffer(kReadChunk, '\0');
     std::size_t held = 0; // bytes of an unfinished line at the buffer's start
     std::size_t done = 0;
+    std::size_t lines = 0;
+    // A line past the longest any reader takes ends the read there: a file of one endless
+    // line (a sparse file, say) is never gathered whole.
+    const auto counted = [&](std::string_view line) {
+        ++lines;
+        if (line.size() > kLongestLine)
+            throw TooLongError(TextKind::Line, lines);
+        f(line);
+    };
     try {
         for (;;) {
             if (buffer.size() - held < kReadChunk / 2)
@@ -495,8 +608,10 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
             if (cut != std::string_view::npos && cut + 1 == bytes.size() && bytes[cut] == '\r')
                 cut = cut == 0 ? std::string_view::npos : bytes.find_last_of("\r\n", cut - 1);
             const std::size_t taken = cut == std::string_view::npos ? 0 : cut + 1;
-            forEachLine(bytes.substr(0, taken), f);
+            forEachLine(bytes.substr(0, taken), counted);
             held = bytes.size() - taken;
+            if (held > kLongestLine)
+                throw TooLongError(TextKind::Line, lines + 1);
             std::memmove(buffer.data(), buffer.data() + taken, held);
             if (progress && !progress(done, std::max(total, done)))
                 throw ReadCancelled();
@@ -508,7 +623,7 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
         throw;
     }
     sys::closeFile(fd);
-    forEachLine(std::string_view(buffer.data(), held), f);
+    forEachLine(std::string_view(buffer.data(), held), counted);
 }
 
 std::string folderOf(const std::string& path) {
@@ -649,6 +764,10 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     if (folder2 != folder1)
         syncFolder(folder1, first);
     dropNote();
+}
+
+void removeLeftoverSaves(const std::string& folder, std::chrono::seconds age) {
+    removeStaleTemps(folder, age);
 }
 
 void finishInterruptedPair(const std::string& first) {

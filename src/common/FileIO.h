@@ -4,6 +4,7 @@
 // keeps that file's permission bits and never replaces a file its owner made read-only.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -41,13 +42,23 @@ std::string readFileWhole(const std::string& path, std::size_t spareCapacity = 0
 std::string readFileWhole(const std::string& path, const ReadProgress& progress,
                           std::size_t spareCapacity = 0);
 
+// readFileWhole for a text file that every reader bounds: a line longer than kLongestLine
+// stops the read there, at its first chunk past the bound, with a FileError that names the
+// file and the line (tooLongInFile), so a file of one endless line (a sparse file of zeros, a
+// sheet of one huge field) is never read whole.
+std::string readTextFileWhole(const std::string& path, const ReadProgress& progress = {});
+// The same check on the file's first chunk alone, reading nothing more: a quick refusal of
+// such a file before something else (a backup) would read it whole.
+void probeTextFile(const std::string& path);
+
 // A file's bytes as pieces, written one after the other: a caller that adds lines to a long
 // text passes its unchanged stretches as they stand rather than a copy of the whole.
 using BytePieces = std::vector<std::string_view>;
 
 // Calls f(line) for every line of the file, as forEachLine does over its whole bytes, reading
 // a chunk at a time so that a long file is never held whole. Throws as readFileWhole does,
-// ReadCancelled when the progress asks to stop.
+// ReadCancelled when the progress asks to stop, TooLongError for a line longer than
+// kLongestLine.
 void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
                        const std::function<void(std::string_view)>& f);
 
@@ -87,5 +98,11 @@ std::string folderOf(const std::string& path);
 // The name pattern of the temporary files of a save: a file whose name starts with this and
 // that no running save holds is a leftover of a killed one and is removed before a save.
 inline constexpr const char* kTempPrefix = ".tk-save-";
+
+// Removes from the folder the temporary files that killed saves left: only names of the
+// pattern above (the prefix and six letters or digits, "-old" after them for a pair's kept
+// old bytes), only files last written at least
+// `age` ago, and only those no running save holds.
+void removeLeftoverSaves(const std::string& folder, std::chrono::seconds age);
 
 } // namespace tk

@@ -45,14 +45,15 @@ std::optional<T> workOnFileInBackground(const std::string& path,
     return result;
 }
 
-// Reads a file whole and does `parse` on its bytes, as above. Throws FileError as
-// readFileWhole does.
+// Reads a text file whole and does `parse` on its bytes, as above. Throws FileError as
+// readTextFileWhole does: a line past the longest any reader takes refuses the file at once.
 template <class T>
 std::optional<T> readInBackground(const std::string& path,
                                   const std::function<T(std::string&&)>& parse,
                                   Cancel cancel = Cancel::Offered) {
     return workOnFileInBackground<T>(
-        path, [&](const ReadProgress& progress) { return parse(readFileWhole(path, progress)); },
+        path,
+        [&](const ReadProgress& progress) { return parse(readTextFileWhole(path, progress)); },
         cancel);
 }
 

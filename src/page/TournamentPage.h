@@ -43,9 +43,14 @@ struct TournamentPageData {
     StringGrid scratch{2, 2, 0, 0};
 };
 
-// Reads page bytes. Any file is read without complaint: lines without markers change
-// nothing, so a file that is no page gives an empty scratch table and game type 0.
+// Reads page bytes. Lines without markers change nothing, so a file that is no page gives an
+// empty scratch table and game type 0 (hasPlayerRows tells). A line, title, date or cell past
+// its bound throws TooLongError.
 TournamentPageData readTournamentPage(std::string_view bytes);
+
+// True when a row below the headers holds a text outside the "Nr" column, whose running
+// numbers stand on every row, a blank one too.
+bool hasPlayerRows(const StringGrid& scratch);
 
 // Empties `sg2` below its title row, gives it the scratch table's row count (at least 2) and
 // places each scratch column in every `sg2` column of the same title at or right of its own

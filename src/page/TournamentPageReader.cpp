@@ -1,5 +1,7 @@
+#include "common/Errors.h"
 #include "common/LineMarkers.h"
 #include "common/Text.h"
+#include "common/TextLimits.h"
 #include "page/PageEscapes.h"
 #include "page/RoundItems.h"
 #include "page/TournamentPage.h"
@@ -38,6 +40,7 @@ struct PageReading {
     TournamentPageData data;
     int row = 0;
     int col = 0;
+    std::size_t line = 0; // the page's line being read, from 1
 };
 
 // The round count is the text between "<!--KIERROKSIA" and the next "-->"; without that
@@ -88,14 +91,18 @@ std::optional<std::string> textAfterMarker(std::string_view line, std::size_t po
 }
 
 void readTitleAndDate(std::string_view line, const LineMarkers::Found& marks,
-                      TournamentPageData& data) {
-    if (auto date = textAfterMarker(line, marks[kDateMark], kDateMarker))
+                      PageReading& reading) {
+    TournamentPageData& data = reading.data;
+    if (auto date = textAfterMarker(line, marks[kDateMark], kDateMarker)) {
         data.date = unescapePageText(*date);
+        checkLength(TextKind::Date, *data.date, reading.line);
+    }
     if (auto title = textAfterMarker(line, marks[kTitleMark], kTitleMarker)) {
         // The writer puts one blank between the title and the date marker.
         if (!title->empty() && title->back() == ' ')
             title->pop_back();
         data.title = unescapePageText(*title);
+        checkLength(TextKind::Title, *data.title, reading.line);
     }
 }
 
@@ -143,7 +150,9 @@ void readCellAndRowEnd(std::string_view line, const LineMarkers::Found& marks,
         const std::size_t end = findNoCase(rest, "</P>");
         std::string content = end == npos ? std::string() : rest.substr(0, end);
         content = removeFirstNoCase(std::move(content), "<BR>");
-        storeCell(reading, unescapePageText(content));
+        content = unescapePageText(content);
+        checkLength(TextKind::Cell, content, reading.line);
+        storeCell(reading, std::move(content));
         if (containsNoCase(rest, "</TR>"))
             endRow(reading);
     } else if (marks.has(kRowEndMark)) {
@@ -157,16 +166,32 @@ void readLine(std::string_view line, PageReading& reading) {
         return;
     const auto marks = pageMarkers().find(line);
     readRoundMarkers(line, marks, reading.data);
-    readTitleAndDate(line, marks, reading.data);
+    readTitleAndDate(line, marks, reading);
     readCellAndRowEnd(line, marks, reading);
 }
 
 } // namespace
 
 TournamentPageData readTournamentPage(std::string_view bytes) {
+    checkLineLengths(bytes);
     PageReading reading;
-    forEachLine(bytes, [&](std::string_view line) { readLine(line, reading); });
+    forEachLine(bytes, [&](std::string_view line) {
+        ++reading.line;
+        readLine(line, reading);
+    });
     return std::move(reading.data);
+}
+
+bool hasPlayerRows(const StringGrid& scratch) {
+    // The running numbers of the "Nr" column stand on every row, a blank one too.
+    for (int c = 0; c < scratch.colCount(); ++c) {
+        if (scratch.cell(c, 0) == "Nr")
+            continue;
+        for (int r = 1; r < scratch.rowCount(); ++r)
+            if (!scratch.cell(c, r).empty())
+                return true;
+    }
+    return false;
 }
 
 } // namespace tk

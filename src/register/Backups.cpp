@@ -113,7 +113,8 @@ std::string backupBeforeWrite(const std::string& path, const BackupTime& now) {
     try {
         keepUnderSecondName(path, copy);
     } catch (const FileError& e) {
-        failCopy(path, e.what(), e.path());
+        // The reason alone: the copy's path follows it once.
+        failCopy(path, e.reason(), e.path());
     }
     pruneCopies(path);
     return copy;

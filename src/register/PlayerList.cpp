@@ -1,9 +1,11 @@
 #include "register/PlayerList.h"
 
+#include "common/Errors.h"
 #include "common/FileIO.h"
 #include "common/HugePages.h"
 #include "common/NameOrder.h"
 #include "common/Text.h"
+#include "common/TextLimits.h"
 #include "common/TextViews.h"
 #include "register/Backups.h"
 #include "register/History.h"
@@ -270,6 +272,9 @@ std::optional<PlayerLine> parsePlayerLine(std::string_view line) {
 bool prepareRegisterRead(const std::string& path) {
     // A rating update that a killed process left half done is made whole first.
     finishInterruptedPair(historyLogPath(path));
+    // A pipe or a folder under the register's name is refused, never taken for no register.
+    if (pathExists(path) && !fileExists(path))
+        throw FileError(path, kNotRegularFile);
     return fileExists(path);
 }
 
@@ -302,9 +307,15 @@ class ListParse {
     }
 
     void add(std::string_view line) {
+        ++line_;
         const auto entry = playerLineFields(line);
-        if (!entry)
+        if (!entry) {
+            others_ += !line.empty();
             return;
+        }
+        ++entries_;
+        checkLength(TextKind::Name, entry->name, line_);
+        checkLength(TextKind::Club, entry->club, line_);
         auto& cells = entry->active ? rows_.active : rows_.passive;
         static_assert(kListName == 0 && kListClub == 1 && kListRating == 2);
         cells.emplace_back(entry->name);
@@ -313,6 +324,9 @@ class ListParse {
     }
 
     PlayerListRows finish() {
+        // Lines but no entry among them: no register (an empty file is an empty one).
+        if (entries_ == 0 && others_ > 0)
+            throw NoPlayersError("tiedostossa ei ole yht\xE4\xE4n pelaajan rivi\xE4 (A: tai P:)");
         keepRowsAfterAdding(rows_.active);
         sortRows(rows_.active);
         keepRowsAfterAdding(rows_.passive);
@@ -322,12 +336,15 @@ class ListParse {
 
   private:
     std::size_t activeLines_ = 0, passiveLines_ = 0;
+    std::size_t line_ = 0;                 // the file's line that add() was given last
+    std::size_t entries_ = 0, others_ = 0; // lines with and without a marker (blank ones not)
     PlayerListRows rows_;
 };
 
 } // namespace
 
 PlayerListRows parsePlayerList(std::string_view bytes) {
+    checkLineLengths(bytes);
     ListParse parse;
     forEachLine(bytes, [&parse](std::string_view line) { parse.count(line); });
     parse.reserve();
@@ -336,11 +353,13 @@ PlayerListRows parsePlayerList(std::string_view bytes) {
 }
 
 PlayerListRows parsePlayerListFile(const std::string& path, const ReadProgress& progress) {
-    ListParse parse;
-    forEachLineOfFile(path, {}, [&parse](std::string_view line) { parse.count(line); });
-    parse.reserve();
-    forEachLineOfFile(path, progress, [&parse](std::string_view line) { parse.add(line); });
-    return parse.finish();
+    return readNamingFile(path, [&] {
+        ListParse parse;
+        forEachLineOfFile(path, {}, [&parse](std::string_view line) { parse.count(line); });
+        parse.reserve();
+        forEachLineOfFile(path, progress, [&parse](std::string_view line) { parse.add(line); });
+        return parse.finish();
+    });
 }
 
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/TextLimits.h"
 #include "register/FederationList.h"
 #include "register/PlayerList.h"
 #include "register/PlayerPanel.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tk {
 
@@ -94,17 +96,41 @@ bool takeField(const std::string& field, CsvEncoding encoding, std::string& out,
     return false;
 }
 
-int activeRowOf(const StringGrid& sg1, const std::string& loweredName) {
-    for (int r = 1; r < sg1.rowCount(); ++r)
-        if (lowerCase(sg1.cell(kListName, r)) == loweredName)
-            return r;
-    return -1;
+// The lists' names lower-cased, looked up once per row of the file: a sheet of a federation
+// against a register of one would otherwise compare every row with every player.
+class ListNames {
+  public:
+    ListNames(const StringGrid& sg1, const StringGrid& sg3) {
+        for (int r = sg1.rowCount() - 1; r >= 1; --r)
+            if (!sg1.cell(kListName, r).empty())
+                activeRow_[lowerCase(sg1.cell(kListName, r))] = r;
+        for (int r = 1; r < sg3.rowCount(); ++r)
+            passive_.insert(lowerCase(sg3.cell(kListName, r)));
+    }
+    // The first active row of the name, or -1.
+    int activeRow(const std::string& lowered) const {
+        const auto it = activeRow_.find(lowered);
+        return it == activeRow_.end() ? -1 : it->second;
+    }
+    bool passive(const std::string& lowered) const { return passive_.contains(lowered); }
+
+  private:
+    std::unordered_map<std::string, int> activeRow_;
+    std::unordered_set<std::string> passive_;
+};
+
+// The fields the import takes, bounded as every reader bounds them: a file past the bounds is
+// refused whole, before any row is judged.
+void checkFieldLengths(const ImportRow& row, const std::string& rating) {
+    checkLength(TextKind::Name, row.name, row.line);
+    checkLength(TextKind::Club, row.club, row.line);
+    checkLength(TextKind::Rating, rating, row.line);
 }
 
 class RowJudge {
   public:
     RowJudge(CsvEncoding encoding, Columns columns, const StringGrid& sg1, const StringGrid& sg3)
-        : encoding_(encoding), columns_(columns), sg1_(sg1), sg3_(sg3) {}
+        : encoding_(encoding), columns_(columns), sg1_(sg1), names_(sg1, sg3) {}
 
     ImportRow judge(const CsvRecord& record) {
         ImportRow row;
@@ -120,6 +146,7 @@ class RowJudge {
             !takeField(fieldAt(record, columns_.rating), encoding_, rating, row))
             return row;
         row.rating = rating;
+        checkFieldLengths(row, rating);
         if (hasControl(row.name) || hasControl(row.club) || hasControl(rating)) {
             row.reason = "Rivinvaihto tai ohjausmerkki kent\xE4ss\xE4";
             return row;
@@ -152,8 +179,9 @@ class RowJudge {
     }
 
     void judgeByPanelRules(ImportRow& row, const std::string& rating) {
+        // The panel's own checks of name and rating; the lists are searched through the index.
         const PanelCheck check =
-            checkPlayerPanel(kPanelNewPlayer, row.name, rating, row.club, sg1_, sg3_);
+            checkPlayerPanel(kPanelEditPlayer, row.name, rating, row.club, sg1_, sg1_);
         row.name = check.name;
         row.club = check.club;
         if (check.verdict == PanelVerdict::BadName || check.verdict == PanelVerdict::BadRating) {
@@ -174,16 +202,17 @@ class RowJudge {
             row.reason = "Nimi on jo rivill\xE4 " + std::to_string(earlier->second);
             return;
         }
-        if (check.verdict == PanelVerdict::InPassiveList) {
-            row.reason = panelMessage(check.verdict);
+        const int activeRow = names_.activeRow(lowered);
+        if (activeRow < 0 && names_.passive(lowered)) {
+            row.reason = panelMessage(PanelVerdict::InPassiveList);
             return;
         }
         seen_.emplace(lowered, row.line);
-        if (check.verdict == PanelVerdict::Ok) {
+        if (activeRow < 0) {
             row.kind = ImportKind::Add;
             return;
         }
-        row.registerRating = sg1_.cell(kListRating, activeRowOf(sg1_, lowered));
+        row.registerRating = sg1_.cell(kListRating, activeRow);
         row.kind = kokonaisluvuksi(row.registerRating) == kokonaisluvuksi(row.rating)
                        ? ImportKind::Unchanged
                        : ImportKind::Update;
@@ -192,7 +221,7 @@ class RowJudge {
     CsvEncoding encoding_;
     Columns columns_;
     const StringGrid& sg1_;
-    const StringGrid& sg3_;
+    ListNames names_;
     std::unordered_map<std::string, std::size_t> seen_; // lower-cased name -> its line
 };
 
@@ -250,42 +279,63 @@ bool takeHeader(PlayerImport& import, const CsvRecord& first, int ratingColumn, 
 } // namespace
 
 PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
-                              int ratingColumn) {
+                              int ratingColumn, const ReadProgress& progress) {
     PlayerImport import;
     import.encoding = detectCsvEncoding(bytes);
     const std::string_view text = withoutByteOrderMark(bytes);
     import.separator = detectCsvSeparator(text);
-    std::vector<CsvRecord> records = readCsvRecords(text, import.separator);
-    std::erase_if(records, isEmptyRecord);
+    CsvRecordReader records(text, import.separator);
+    // The first record with a field is the header, if it names columns.
+    std::optional<CsvRecord> first;
+    while (!records.atEnd() && !first)
+        if (CsvRecord record = records.next(); !isEmptyRecord(record))
+            first = std::move(record);
 
     Columns columns;
-    if (!records.empty() && !takeHeader(import, records.front(), ratingColumn, columns))
+    if (first && !takeHeader(import, *first, ratingColumn, columns))
         return import;
     if (import.header)
-        records.erase(records.begin());
-    if (records.empty()) {
-        import.error = "Tiedostossa ei ole pelaajia.";
-        return import;
-    }
+        first.reset();
     RowJudge judge(import.encoding, columns, sg1, sg3);
-    for (const auto& record : records)
-        import.rows.push_back(judge.judge(record));
+    if (first)
+        import.rows.push_back(judge.judge(*first));
+    for (std::size_t count = 1; !records.atEnd(); ++count) {
+        const CsvRecord record = records.next();
+        if (!isEmptyRecord(record))
+            import.rows.push_back(judge.judge(record));
+        if (progress && count % 1024 == 0 && !progress(records.position(), text.size()))
+            throw ReadCancelled();
+    }
+    if (import.rows.empty())
+        import.error = "Tiedostossa ei ole pelaajia.";
     return import;
 }
 
 ImportResult applyPlayerImport(const PlayerImport& import, StringGrid& sg1) {
     ImportResult result;
+    // Every active row of each updated name, found in one pass over the list.
+    std::unordered_map<std::string, const ImportRow*> updates;
+    for (const auto& row : import.rows)
+        if (row.kind == ImportKind::Update && row.update)
+            updates.emplace(lowerCase(row.name), &row);
+    for (int r = 1; r < sg1.rowCount() && !updates.empty(); ++r)
+        if (const auto it = updates.find(lowerCase(sg1.cell(kListName, r))); it != updates.end())
+            sg1.setCell(kListRating, r, it->second->rating);
+    result.updated = static_cast<int>(updates.size());
+    // As addPlayerRow places each: in the first free row, else a new last one. The search
+    // goes on from the row the last one took, rather than from the top for every row.
+    int free = 1;
     for (const auto& row : import.rows) {
-        if (row.kind == ImportKind::Add) {
-            addPlayerRow(sg1, row.name, row.club, row.rating);
-            ++result.added;
-        } else if (row.kind == ImportKind::Update && row.update) {
-            const std::string lowered = lowerCase(row.name);
-            for (int r = 1; r < sg1.rowCount(); ++r)
-                if (lowerCase(sg1.cell(kListName, r)) == lowered)
-                    sg1.setCell(kListRating, r, row.rating);
-            ++result.updated;
-        }
+        if (row.kind != ImportKind::Add)
+            continue;
+        while (free < sg1.rowCount() && !sg1.cell(kListName, free).empty())
+            ++free;
+        if (free == sg1.rowCount())
+            sg1.setRowCount(free + 1);
+        sg1.setCell(kListName, free, row.name);
+        sg1.setCell(kListClub, free, row.club);
+        sg1.setCell(kListRating, free, row.rating);
+        ++result.added;
     }
     if (result.changed())
         SortGrid(sg1);

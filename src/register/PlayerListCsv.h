@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Csv.h"
+#include "common/FileIO.h"
 #include "common/StringGrid.h"
 
 #include <cstddef>
@@ -66,9 +67,11 @@ struct PlayerImport {
 // character, a name shorter than 5 or longer than 50 characters, a club longer than 20, a
 // rating that is no whole number from 1000 to 3500, a name an earlier row of the file already
 // gives, or a name of the passive list; a name of the active list (compared lower-cased) is
-// an update or unchanged.
+// an update or unchanged. A record longer than kLongestLine, or a name, club or rating past
+// its bound, refuses the whole file with TooLongError. The progress is told how far the
+// records have been read; ReadCancelled when it asks to stop.
 PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
-                              int ratingColumn = -1);
+                              int ratingColumn = -1, const ReadProgress& progress = {});
 
 struct ImportResult {
     int added = 0;

@@ -59,14 +59,16 @@ void requireUntouchedSince(const UpdateJournal& journal, const std::string& play
 }
 
 // The bytes a copy of the journal holds; "" for a file that did not exist before.
-std::string copyBytes(const std::string& playerListPath, const std::string& copy) {
-    return copy.empty() ? std::string() : readFileWhole(backupFolderFor(playerListPath) + copy);
+std::string copyBytes(const std::string& playerListPath, const std::string& copy,
+                      const ReadProgress& progress = {}) {
+    return copy.empty() ? std::string()
+                        : readFileWhole(backupFolderFor(playerListPath) + copy, progress);
 }
 
 // The update proper over `lists` (sg1 as it is to be updated) and the log `log` as it is to
 // grow: both files replaced together, then the journal. `journal` carries the copies.
-FileIdentity writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r, StringGrid lists,
-                         std::string_view log, UpdateJournal journal) {
+UpdateDone writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r, StringGrid lists,
+                       std::string_view log, UpdateJournal journal) {
     lists.setObserver(nullptr); // a copy: the view learns of the lists only when they are taken
     const std::string stamp = historyStampOfDate(t.paivays);
     const std::string logPath = historyLogPath(r.playerListPath);
@@ -87,19 +89,22 @@ FileIdentity writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r, S
         // The update stands; without its journal it just cannot be taken back. A stale
         // journal is no danger: the files no longer match it, so it refuses.
     }
-    r.sg1.adoptContents(std::move(lists));
-    r.playerListSaved = true;
-    return journal.registerAfter;
+    return {journal.registerAfter, std::move(lists)};
 }
 
 } // namespace
 
-FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r) {
+UpdateDone updateFiles(const UpdatedTournament& t, const UpdatedRegister& r,
+                       const ReadProgress& progress) {
     historyStampOfDate(t.paivays); // a date not in the calendar fails before anything is copied
     const std::string logPath = historyLogPath(r.playerListPath);
     // An update that a killed process left half done is made whole before anything is copied
     // or read.
     finishInterruptedPair(logPath);
+    // A log that no reader takes (one endless line, a sparse file of zeros) is refused before
+    // its backup would copy it whole.
+    if (fileExists(logPath))
+        probeTextFile(logPath);
     // Both files are backed up before either is written: a failed copy changes nothing. The
     // copies are made before the log is read, so a long log is never held twice at once.
     const BackupTime now = backupTimeNow();
@@ -109,8 +114,18 @@ FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r) 
 
     std::string log;
     if (fileExists(logPath))
-        log = readFileWhole(logPath);
+        log = readTextFileWhole(logPath, progress);
     return writeUpdate(t, r, r.sg1, log, std::move(journal));
+}
+
+FileIdentity takeUpdate(const UpdatedRegister& r, UpdateDone done) {
+    r.sg1.adoptContents(std::move(done.lists));
+    r.playerListSaved = true;
+    return done.registerAfter;
+}
+
+FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r) {
+    return takeUpdate(r, updateFiles(t, r, {}));
 }
 
 void paivitaPelot(const std::string& paivays, const std::string& playerListPath, StringGrid& sg1,
@@ -125,7 +140,8 @@ bool updatedBefore(const UpdatedTournament& t, const std::string& playerListPath
     return journal && sameTournament(*journal, t.paivays, journalPlayersOf(t.sg2, t.cols));
 }
 
-FileIdentity replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister& r) {
+UpdateDone replaceFiles(const UpdatedTournament& t, const UpdatedRegister& r,
+                        const ReadProgress& progress) {
     historyStampOfDate(t.paivays);
     const std::string logPath = historyLogPath(r.playerListPath);
     finishInterruptedPair(logPath);
@@ -135,7 +151,7 @@ FileIdentity replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister
     requireUntouchedSince(*earlier, r.playerListPath, "Aiempaa p\xE4ivityst\xE4 ei voi korvata: ");
     // The log as it was before the earlier update grows by this one; the copies taken before
     // the earlier update stay the journal's, so an undo goes back to before both.
-    const std::string log = copyBytes(r.playerListPath, earlier->logCopy);
+    const std::string log = copyBytes(r.playerListPath, earlier->logCopy, progress);
     const BackupTime now = backupTimeNow();
     backupBeforeWrite(logPath, now);
     backupBeforeWrite(r.playerListPath, now);
@@ -146,6 +162,10 @@ FileIdentity replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister
     journal.registerCopy = earlier->registerCopy;
     journal.logCopy = earlier->logCopy;
     return writeUpdate(t, r, std::move(lists), log, std::move(journal));
+}
+
+FileIdentity replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister& r) {
+    return takeUpdate(r, replaceFiles(t, r, {}));
 }
 
 FileIdentity undoLastUpdate(const std::string& playerListPath) {

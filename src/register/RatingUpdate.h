@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/Errors.h"
+#include "common/FileIO.h"
 #include "common/StringGrid.h"
 #include "register/UpdateJournal.h"
 #include "tournament/ColumnMap.h"
@@ -43,6 +44,19 @@ struct UpdatedRegister {
 // so pressing again adds the tournament to the log once. On success sg1 holds the new ratings
 // and `playerListSaved` is true. Returns what the register file holds then.
 FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r);
+
+// The file work of an update, for a window that runs it beside itself: everything of
+// paivitaPelot (or replaceLastUpdate) but the lists and the flag, which takeUpdate then sets
+// on the window's own thread. The log's read reports to `progress`.
+struct UpdateDone {
+    FileIdentity registerAfter;
+    StringGrid lists; // the active list with the new ratings
+};
+UpdateDone updateFiles(const UpdatedTournament& t, const UpdatedRegister& r,
+                       const ReadProgress& progress);
+UpdateDone replaceFiles(const UpdatedTournament& t, const UpdatedRegister& r,
+                        const ReadProgress& progress);
+FileIdentity takeUpdate(const UpdatedRegister& r, UpdateDone done);
 // The same for a tournament without a title.
 void paivitaPelot(const std::string& paivays, const std::string& playerListPath, StringGrid& sg1,
                   const StringGrid& sg3, const StringGrid& sg2, const ColumnMap& cols,

@@ -3,8 +3,10 @@
 #include "common/Errors.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/TextLimits.h"
 #include "page/CrosstablePage.h"
 #include "page/PageEscapes.h"
+#include "series/LegCleaning.h"
 #include "series/SeriesPage.h"
 #include "series/Standings.h"
 
@@ -186,15 +188,10 @@ void enterPlayers(SeriesState& s, const LegColumns& legs, int rows, int n) {
     }
 }
 
-void setKind(SeriesState& s, int kind) {
-    s.kind = kind;
-    applyKindWidths(s);
-}
-
 } // namespace
 
 std::string keptLegBody(std::string_view pageBytes) {
-    return keptBody(withCrLf(pageBytes));
+    return cleanLegBody(keptBody(withCrLf(pageBytes))).text;
 }
 
 int legWithSameBody(const SeriesState& s, std::string_view pageBytes, int n) {
@@ -230,38 +227,44 @@ static std::string legBlockLineRefusal(std::string_view line) {
            "\". Onko se kokonaiskilpailun sivu? Valitse osakilpailun turnaussivu.";
 }
 
-void importLeg(SeriesState& s, std::string_view pageBytes, int n) {
+std::vector<std::string> importLeg(SeriesState& s, std::string_view pageBytes, int n) {
     if (n < 1 || n > s.legCount)
         throw std::out_of_range("leg number outside the series");
+    checkLineLengths(pageBytes);
     // The crosstable page lies beside the tournament page and is easily picked instead; it
     // has no table of places, so the leg would come out empty.
     if (isCrosstablePage(pageBytes))
         throw Error(kCrosstableNoLeg);
     // The body goes into the series page verbatim: a line of it that the series page reader
     // takes for a block line would end the leg there and lose what follows.
-    std::string body = keptLegBody(pageBytes);
-    if (const auto line = firstSeriesBlockLine(body))
+    CleanedLegBody body = cleanLegBody(keptBody(withCrLf(pageBytes)));
+    if (const auto line = firstSeriesBlockLine(body.text))
         throw Error(legBlockLineRefusal(*line));
 
-    applyKindWidths(s);
-    // Re-entering a leg drops the kept pages of the later legs; their points stay in the table.
-    s.legPages.resize(n + 1);
-    s.legPages[n] = std::move(body);
-
+    // The page is read whole before anything changes: a page of no players is refused.
     enum LegMark : std::size_t { kPartialMark, kFullMark, kCellMark, kRowEndMark };
     static const LineMarkers markers{"<!--vajaak-->", "<!--taysik-->", kCellMarker, kRowEndMarker};
+    int kind = s.kind;
     PageScratch scratch;
     forEachLine(pageBytes, [&](std::string_view line) {
         const auto marks = markers.find(line);
         if (marks.has(kPartialMark))
-            setKind(s, kKindKetju);
+            kind = kKindKetju;
         if (marks.has(kFullMark))
-            setKind(s, kKindLiiga);
+            kind = kKindLiiga;
         scratch.readLine(line, marks[kCellMark], marks.has(kRowEndMark));
     });
-
     const StringGrid& table = scratch.table();
-    const LegColumns legs = readLegColumns(table, s.kind);
+    const LegColumns legs = readLegColumns(table, kind);
+    if (std::none_of(legs.names.begin(), legs.names.end(),
+                     [](const std::string& name) { return !isFreeName(name); }))
+        throw NoPlayersError();
+
+    s.kind = kind;
+    applyKindWidths(s);
+    // Re-entering a leg drops the kept pages of the later legs; their points stay in the table.
+    s.legPages.resize(n + 1);
+    s.legPages[n] = std::move(body.text);
     if (s.sg5.rowCount() < table.rowCount()) {
         const int old = s.sg5.rowCount();
         s.sg5.setRowCount(table.rowCount());
@@ -270,6 +273,7 @@ void importLeg(SeriesState& s, std::string_view pageBytes, int n) {
     }
     enterPlayers(s, legs, table.rowCount(), n);
     recomputeStandings(s);
+    return std::move(body.removed);
 }
 
 } // namespace tk

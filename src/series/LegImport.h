@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tk {
 
@@ -27,13 +28,16 @@ enum class LegNumberCheck { Cancel, Refused, Ok };
 // ConvertError; a number outside 1..N is refused with kOpenOrCreateFirst.
 LegNumberCheck checkLegNumber(const SeriesState& s, std::string_view answer, int& leg);
 
-// Takes the tournament page (file bytes) in as leg n (1..N) of the series. A page whose body
-// holds a block line of the series page (a series page picked by mistake, say) is refused
-// with Error, its text naming the line, before anything changes; so is a crosstable page.
-void importLeg(SeriesState& s, std::string_view pageBytes, int n);
+// Takes the tournament page (file bytes) in as leg n (1..N) of the series. Refused before
+// anything changes: a page whose body holds a block line of the series page (a series page
+// picked by mistake, say) with Error naming the line; a crosstable page with Error; a page
+// of no players with NoPlayersError; a line or cell past its bound with TooLongError. The
+// kept body is cleaned of what the published page must not run (cleanLegBody); returns what
+// was taken out.
+std::vector<std::string> importLeg(SeriesState& s, std::string_view pageBytes, int n);
 
 // The body of a page as the import keeps it for the series page: what stands between the
-// body tags, every line ending in CR LF.
+// body tags, every line ending in CR LF, cleaned by cleanLegBody.
 std::string keptLegBody(std::string_view pageBytes);
 
 // The first leg other than n whose kept body equals the body of this page, or 0: the same

@@ -1,6 +1,8 @@
 #include "series/PageCells.h"
 
 #include "common/Text.h"
+#include "common/TextLimits.h"
+#include "page/TournamentPage.h"
 
 namespace tk {
 
@@ -46,18 +48,25 @@ std::string pageCellTextAt(std::string_view line, std::size_t cellAt) {
 }
 
 void PageScratch::readLine(std::string_view line, std::size_t cellAt, bool rowEnds) {
+    ++lines_;
     if (cellAt != std::string_view::npos) {
+        std::string text = pageCellTextAt(line, cellAt);
+        checkLength(TextKind::Cell, text, lines_);
         if (table_.colCount() <= col_)
             table_.setColCount(col_ + 1);
         if (table_.rowCount() <= row_)
             table_.setRowCount(row_ + 1);
-        table_.setCell(col_, row_, pageCellTextAt(line, cellAt));
+        table_.setCell(col_, row_, std::move(text));
         ++col_;
     }
     if (rowEnds) {
         col_ = 0;
         ++row_;
     }
+}
+
+bool PageScratch::hasPlayerRows() const {
+    return tk::hasPlayerRows(table_);
 }
 
 const LineMarkers& seriesBlockMarkers() {

@@ -28,11 +28,18 @@ class PageScratch {
   public:
     // Stores the line's cell, if any, and moves on to the next row at "</TR>". `cellAt` is
     // where the line's first cell marker stands (npos: none).
+    // A cell past kLongestCell throws TooLongError with the page's line: every line of the
+    // page up to here has come through readLine.
     void readLine(std::string_view line, std::size_t cellAt, bool rowEnds);
     const StringGrid& table() const { return table_; }
+    // The lines read so far.
+    std::size_t lines() const { return lines_; }
+    // hasPlayerRows of the table.
+    bool hasPlayerRows() const;
 
   private:
     StringGrid table_{2, 2, 0, 0};
+    std::size_t lines_ = 0;
     int col_ = 0;
     int row_ = 0;
 };

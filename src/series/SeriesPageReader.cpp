@@ -1,8 +1,11 @@
 #include "series/SeriesPage.h"
 
+#include "common/Errors.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/TextLimits.h"
 #include "page/PageEscapes.h"
+#include "series/LegCleaning.h"
 #include "series/PageCells.h"
 #include "series/Standings.h"
 
@@ -55,6 +58,7 @@ void readTableLine(SeriesPageData& page, std::string_view line, const LineMarker
         page.title = end == std::string_view::npos
                          ? std::string()
                          : unescapePageText(line.substr(start, end - start));
+        checkLength(TextKind::Title, *page.title, page.scratch.lines() + 1);
     }
     page.scratch.readLine(line, marks[kCellMark], marks.has(kRowEndMark));
     if (marks.has(kLegHeaderMark))
@@ -117,6 +121,7 @@ void readFooter(SeriesPageData& page, LineCursor& lines) {
 }
 
 SeriesPageData parseSeriesPage(std::string_view bytes) {
+    checkLineLengths(bytes);
     SeriesPageData page;
     LineCursor lines(bytes);
     while (!lines.atEnd()) {
@@ -166,9 +171,12 @@ std::optional<std::string> refusal(int n, const std::string& kText, int& k) {
                " osakilpailun saraketta; osakilpailuja voi olla " + std::to_string(kLeastLegs) +
                "-" + std::to_string(kMostLegs) + ".";
     const auto parsed = parseInteger(kText);
-    if (!parsed || *parsed < 0)
+    if (!parsed)
         return "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (" + kText +
                ") ei ole kelvollinen luku.";
+    if (*parsed < 1)
+        return "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (" + kText +
+               ") on pienempi kuin 1.";
     if (*parsed > n)
         return "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (" + kText +
                ") on suurempi kuin osakilpailujen m\xE4\xE4r\xE4 (" + std::to_string(n) + ").";
@@ -176,23 +184,32 @@ std::optional<std::string> refusal(int n, const std::string& kText, int& k) {
     return std::nullopt;
 }
 
-void takeLegs(SeriesState& s, const SeriesPageData& page) {
+// The kept pages are published again with the series: a page from elsewhere gives them only
+// cleaned, as the leg import does.
+void takeLegs(SeriesState& s, const SeriesPageData& page, std::vector<std::string>* removed) {
     if (!page.hasLegBlocks)
         return;
     int size = std::max(static_cast<int>(s.legPages.size()), kLegSlots);
     if (!page.legs.empty())
         size = std::max(size, page.legs.rbegin()->first + 1);
     s.legPages.resize(size);
-    for (const auto& [leg, body] : page.legs)
-        s.legPages[leg] = body;
+    for (const auto& [leg, body] : page.legs) {
+        CleanedLegBody cleaned = cleanLegBody(body);
+        s.legPages[leg] = std::move(cleaned.text);
+        if (removed)
+            for (std::string& what : cleaned.removed)
+                if (std::find(removed->begin(), removed->end(), what) == removed->end())
+                    removed->push_back(std::move(what));
+    }
 }
 
-void takeTitleKindLegsFooter(SeriesState& s, const SeriesPageData& page) {
+void takeTitleKindLegsFooter(SeriesState& s, const SeriesPageData& page,
+                             std::vector<std::string>* removed) {
     if (page.title)
         s.title = *page.title;
     if (page.kind)
         s.kind = *page.kind;
-    takeLegs(s, page);
+    takeLegs(s, page, removed);
     if (page.footer)
         s.footer = *page.footer;
     applyKindWidths(s);
@@ -247,9 +264,9 @@ void placeColumns(SeriesState& s, const StringGrid& scratch) {
                 if (before == title)
                     copyColumn(g, j, scratch, sc, 0);
         }
-        // Every such header stood on a line of its own that counted towards N, so the legs
-        // never run past the last leg column.
-        if (header.find("<!--K-->") != std::string::npos)
+        // N counts the lines that hold the marker, but a cell's marker may also form only
+        // when its "<BR>" is taken out: the legs never run past the last leg column.
+        if (header.find("<!--K-->") != std::string::npos && nextLeg <= kLegCol0 + s.legCount)
             copyMarked(g, nextLeg++, scratch, sc, "<!--K-->");
         if (header.find("<!--VP-->") != std::string::npos)
             copyMarked(g, s.seriesColOldPelo, scratch, sc, "<!--VP-->");
@@ -262,22 +279,22 @@ void placeColumns(SeriesState& s, const StringGrid& scratch) {
 
 } // namespace
 
-std::optional<std::string> readSeriesPage(SeriesState& s, std::string_view bytes) {
+std::optional<std::string> readSeriesPage(SeriesState& s, std::string_view bytes,
+                                          std::vector<std::string>* removed) {
     const SeriesPageData page = parseSeriesPage(bytes);
     const StringGrid& scratch = page.scratch.table();
     const std::string kText = countedText(scratch);
-    if (kText.empty()) {
-        // No standings table on the page: the series table, N and K stay as they are.
-        takeTitleKindLegsFooter(s, page);
-        return std::nullopt;
-    }
+    // No standings table on the page (a tournament page, markup the reader cannot follow):
+    // nothing of it is taken.
+    if (kText.empty())
+        throw NoPlayersError();
     const int n = page.legHeaders;
     int k = 0;
     if (auto why = refusal(n, kText, k))
         return why;
     // The legs of the series shown until now are no part of the one opened.
     s.legPages.clear();
-    takeTitleKindLegsFooter(s, page);
+    takeTitleKindLegsFooter(s, page, removed);
     s.edit1Text = std::to_string(n);
     s.edit2Text = kText;
     resetSeriesTable(s, n, k);
@@ -285,8 +302,9 @@ std::optional<std::string> readSeriesPage(SeriesState& s, std::string_view bytes
     return std::nullopt;
 }
 
-std::optional<std::string> openSeriesPage(SeriesState& s, std::string_view bytes) {
-    auto why = readSeriesPage(s, bytes);
+std::optional<std::string> openSeriesPage(SeriesState& s, std::string_view bytes,
+                                          std::vector<std::string>* removed) {
+    auto why = readSeriesPage(s, bytes, removed);
     if (!why)
         recomputeStandings(s);
     return why;

@@ -2,6 +2,7 @@
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/FileIO.h"
+#include "common/TextLimits.h"
 #include "common/TextViews.h"
 
 #include <gtest/gtest.h>
@@ -320,7 +321,7 @@ TEST(FileIO, LinesOfAFileReadInChunksAreTheLinesOfItsBytes) {
         bytes.replace(at - 1, 3, "x\ry"); // a lone CR there
         files.push_back(bytes);
     }
-    files.push_back(randomText(chunk / 3) + std::string(chunk * 5 / 2, 'z') + "\r\nlast");
+    files.push_back(randomText(chunk / 3) + std::string(kLongestLine, 'z') + "\r\nlast");
     files.push_back("");
     files.push_back("one line, no end");
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -335,6 +336,39 @@ TEST(FileIO, LinesOfAFileReadInChunksAreTheLinesOfItsBytes) {
                      path, [](std::size_t, std::size_t) { return false; }, [](auto) {}),
                  ReadCancelled);
     EXPECT_THROW(forEachLineOfFile(d.path.string(), {}, [](auto) {}), FileError);
+}
+
+// A line past the longest any reader takes stops the read there, naming the line, whether it
+// ends within a chunk, runs past one or never ends (a sparse file of zeros).
+TEST(FileIO, ALineTooLongStopsTheChunkedReadAtThatLine) {
+    TempDir d;
+    const std::string path = d.file("long.dat");
+    const std::string tooLong(kLongestLine + 1, 'x');
+    const struct {
+        std::string bytes;
+        std::size_t line;
+    } cases[] = {
+        {"a\r\nb\r\n" + tooLong + "\r\nc\r\n", 3},
+        {"a\n" + std::string(3 << 20, 'y'), 2},
+        {std::string(5 << 20, '\0'), 1},
+        {"a\r" + tooLong, 2},
+    };
+    for (const auto& c : cases) {
+        writeFileAtomic(path, c.bytes);
+        std::size_t seen = 0;
+        try {
+            forEachLineOfFile(path, {}, [&seen](std::string_view) { ++seen; });
+            ADD_FAILURE() << "read whole, line " << c.line;
+        } catch (const TooLongError& e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.kind(), TextKind::Line);
+            EXPECT_EQ(seen, c.line - 1);
+        }
+    }
+    writeFileAtomic(path, std::string(kLongestLine, 'x') + "\r\n");
+    std::size_t lines = 0;
+    forEachLineOfFile(path, {}, [&lines](std::string_view) { ++lines; });
+    EXPECT_EQ(lines, 1u);
 }
 
 // ---- Two files replaced together ----
@@ -558,4 +592,42 @@ TEST(FileIO, FolderOfAPath) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(folderOf(c.path), c.folder) << c.path;
+}
+
+// A text file read whole stops at a line past the longest any reader takes, at once, with a
+// message that names the file and the line; lines just within the bound, line ends split
+// over chunks and every kind of line end read whole.
+TEST(FileIO, ATextFileReadWholeIsRefusedAtItsFirstLineTooLong) {
+    TempDir d;
+    const std::string path = d.file("sivu.html");
+    const std::size_t chunk = std::size_t{1} << 20;
+    std::string fine;
+    while (fine.size() < 3 * chunk)
+        fine += std::string(kLongestLine, 'a') + (fine.size() % 3 ? "\r\n" : "\n");
+    fine.replace(chunk - 1, 2, "\r\n"); // a CR LF over a chunk's end
+    for (const std::string& bytes : {fine, std::string("a\rb\nc\r\n"), std::string()}) {
+        writeFileAtomic(path, bytes);
+        EXPECT_EQ(readTextFileWhole(path), bytes);
+    }
+    const struct {
+        std::string bytes;
+        std::string line;
+    } refused[] = {
+        {"a\r\nb\r\n" + std::string(kLongestLine + 1, 'x') + "\r\n", "Rivi 3 "},
+        {std::string(3 * chunk, '\0'), "Rivi 1 "},
+        {"a\rb\n\r\n" + std::string(2 * chunk, 'y'), "Rivi 4 "},
+    };
+    for (const auto& c : refused) {
+        writeFileAtomic(path, c.bytes);
+        try {
+            readTextFileWhole(path);
+            ADD_FAILURE() << c.line;
+        } catch (const FileError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind(c.line, 0), 0u) << text;
+            EXPECT_NE(text.find("65536"), std::string::npos) << text;
+            EXPECT_NE(text.find(path), std::string::npos) << text;
+        }
+        EXPECT_THROW(probeTextFile(path), FileError);
+    }
 }

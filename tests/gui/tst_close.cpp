@@ -179,7 +179,7 @@ void CloseTest::yesToAListThatCannotBeWrittenKeepsTheWindowOpen() {
     TempDataDir data;
     // A folder where the register should be: the list can be neither read nor replaced.
     QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("pikapeli.dat"));
-    auto w = openMainWindow(data);
+    auto w = openRefusingRegister(data, "pikapeli.dat");
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     dialogs.answer(mrYes).answer(mrOk);
     QVERIFY(!w->close());

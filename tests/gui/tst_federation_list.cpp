@@ -25,7 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -54,10 +54,11 @@ QStringList offered(QCompleter* completer) {
     return out;
 }
 
-QString column(QTableWidget* table, int col) {
+QString column(QTableView* table, int col) {
+    const QAbstractItemModel* model = table->model();
     QStringList cells;
-    for (int r = 0; r < table->rowCount(); ++r)
-        cells << table->item(r, col)->text();
+    for (int r = 0; r < model->rowCount(); ++r)
+        cells << model->index(r, col).data().toString();
     return cells.join("|");
 }
 
@@ -84,7 +85,7 @@ void TestFederationList::importTakesTheRatingColumnChosenInThePreview() {
         QPointer<PlayerImportDialog> dialog =
             qobject_cast<PlayerImportDialog*>(QApplication::activeModalWidget());
         QVERIFY2(dialog, "the preview is not shown");
-        auto* table = dialog->findChild<QTableWidget*>("importTable");
+        auto* table = dialog->findChild<QTableView*>("importTable");
         auto* combo = dialog->findChild<QComboBox*>("importRatingColumn");
         QVERIFY(table && combo);
         QCOMPARE(column(table, 1), QString::fromUtf8("Virtanen Matti|Virtanen Matti|von Bahr "

@@ -471,7 +471,7 @@ void GameTypeTest::failedRegisterSaveKeepsTheType() {
     data.write("muukilpailu.dat", registerFile({"Muu Pelaaja,QSK,1500"}));
     // A folder where the register should be: it can be neither read nor replaced.
     QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("pikapeli.dat"));
-    auto w = openMainWindow(data);
+    auto w = openRefusingRegister(data, "pikapeli.dat");
     addPlayerRow(w->state().sg1Data, "Aapo Esimerkki", "ABC", "1700");
     const Layout before = layoutOf(*w);
     ScriptedDialogs dialogs;

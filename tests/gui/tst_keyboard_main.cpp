@@ -232,6 +232,8 @@ void KeyboardMainTest::recentPagesOfTiedosto() {
         files.choose(page).cancel();
         w->paivays->setText("01.09.2026");
         w->otsikko->setText("Syyskilpailu");
+        // A page of no players is refused when opened: this one has one.
+        w->state().sg2Data.setCell(w->state().cols.colPlayer, 1, "Aino Esimerkki");
         QTest::mouseClick(w->XiButton8, Qt::LeftButton);
         QVERIFY(data.exists("syksy.html"));
         QVERIFY(recentAction(*w, 1)->isVisible());

@@ -372,7 +372,7 @@ void PageOpenTest::registerThatCannotBeWrittenOpensNothing() {
     data.write("muukilpailu.dat", registerFile({"Ketjun Kalle,OSY,1500"}));
     // A folder where the register should be: the list can be neither read nor replaced.
     QVERIFY(QDir(QString::fromStdString(data.path())).mkdir("pikapeli.dat"));
-    auto w = openMainWindow(data);
+    auto w = openRefusingRegister(data, "pikapeli.dat");
     addPlayerRow(w->state().sg1Data, "Aapo Esimerkki", "ABC", "1700");
     const Cells tableBefore = tableCells(*w);
     ScriptedDialogs dialogs;

@@ -18,7 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -66,19 +66,24 @@ void onPreview(std::function<void(PlayerImportDialog*)> act) {
     });
 }
 
-QStringList tableRows(QTableWidget* table) {
+QStringList tableRows(QTableView* table) {
+    const QAbstractItemModel* model = table->model();
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < model->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << table->item(r, c)->text();
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
         out << cells.join(" | ");
     }
     return out;
 }
 
-void clickCell(QTableWidget* table, int row, int col) {
-    const QRect rect = table->visualItemRect(table->item(row, col));
+Qt::CheckState checkStateAt(QTableView* table, int row, int col) {
+    return table->model()->index(row, col).data(Qt::CheckStateRole).value<Qt::CheckState>();
+}
+
+void clickCell(QTableView* table, int row, int col) {
+    const QRect rect = table->visualRect(table->model()->index(row, col));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
@@ -108,7 +113,7 @@ void TestPlayerCsv::previewShowsEachKindOfRowAndAppliesTheChoice() {
     files.choose(fixture("import.csv"));
     bool looked = false;
     onPreview([&](PlayerImportDialog* dialog) {
-        auto* table = dialog->findChild<QTableWidget*>("importTable");
+        auto* table = dialog->findChild<QTableView*>("importTable");
         QVERIFY(table);
         QCOMPARE(
             tableRows(table),
@@ -130,10 +135,10 @@ void TestPlayerCsv::previewShowsEachKindOfRowAndAppliesTheChoice() {
         QVERIFY(summary->text().contains(QString::fromUtf8("Lisättäviä 2, päivitettäviä 2")));
         saveShot(dialog, "player_import_preview");
         // Bertta keeps her rating: her box is turned off from the keyboard.
-        QCOMPARE(table->item(2, 5)->checkState(), Qt::Checked);
+        QCOMPARE(checkStateAt(table, 2, 5), Qt::Checked);
         clickCell(table, 2, 5);
         QTest::keyClick(table, Qt::Key_Space);
-        QCOMPARE(table->item(2, 5)->checkState(), Qt::Unchecked);
+        QCOMPARE(checkStateAt(table, 2, 5), Qt::Unchecked);
         QVERIFY(summary->text().contains(QString::fromUtf8("päivitettäviä 1, pelo pidetään 1")));
         looked = true;
         QTest::mouseClick(dialog->findChild<XiButton*>("importApply"), Qt::LeftButton);
@@ -268,7 +273,7 @@ void TestPlayerCsv::questionMarksAreAskedAbout() {
     if (previewShown)
         onPreview([&](PlayerImportDialog* dialog) {
             shown = true;
-            const QStringList rows = tableRows(dialog->findChild<QTableWidget*>("importTable"));
+            const QStringList rows = tableRows(dialog->findChild<QTableView*>("importTable"));
             const QString refused =
                 QString::fromUtf8("Hylätty: \"?\"-merkki: kirjain ehkä kadonnut tallennettaessa");
             QCOMPARE(rows.at(0).endsWith(refused), answer == mrNo);

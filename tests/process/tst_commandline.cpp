@@ -1,5 +1,6 @@
 // The program file run as a user runs it: --version and --help without a display, a bad
 // command line, and the smoke run that shows where the data folder ended up.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -76,6 +77,7 @@ class CommandLineTest : public QObject {
     void dataFolderRule_data();
     void dataFolderRule();
     void uncreatableDataFolderIsReported();
+    void startRemovesOnlyOldLeftoversOfKilledSaves();
 };
 
 void CommandLineTest::versionNeedsNoDisplay() {
@@ -183,6 +185,42 @@ void CommandLineTest::uncreatableDataFolderIsReported() {
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains("Cannot create the data folder: "), qPrintable(r.err));
     QVERIFY(r.err.contains(tmp.path() + "/file/sub/"));
+}
+
+// A save killed before its rename leaves ".tk-save-XXXXXX" beside the file. The next start
+// removes such leftovers when they are over a minute old, in the data folder and its backups;
+// a fresh one (a save that may still be running elsewhere) and every other name stay.
+void CommandLineTest::startRemovesOnlyOldLeftoversOfKilledSaves() {
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + "/data";
+    QVERIFY(QDir().mkpath(folder + "/varmuuskopiot"));
+    const auto make = [](const QString& path, bool old) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write("A:Aino Esimerkki,QSK,15");
+        f.close();
+        if (!old)
+            return true;
+        if (!f.open(QIODevice::ReadWrite))
+            return false;
+        return f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                             QFileDevice::FileModificationTime);
+    };
+    const QStringList gone = {".tk-save-a1B2c3", "varmuuskopiot/.tk-save-Zz9yY8"};
+    const QStringList kept = {".tk-save-fresh1", ".tk-save-toolong1", ".tk-save-",
+                              "oma.tk-save-abcdef", "pikapeli.dat"};
+    for (const QString& name : gone)
+        QVERIFY(make(folder + "/" + name, true));
+    QVERIFY(make(folder + "/.tk-save-fresh1", false));
+    for (const QString& name : kept.mid(1))
+        QVERIFY(make(folder + "/" + name, true));
+    const Run r = run(TK_PROGRAM, {"--data-dir", folder, "--smoke-test"}, kOffscreen);
+    QCOMPARE(r.status, 0);
+    for (const QString& name : gone)
+        QVERIFY2(!QFileInfo::exists(folder + "/" + name), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFileInfo::exists(folder + "/" + name), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

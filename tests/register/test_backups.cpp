@@ -1,5 +1,5 @@
 #include "RegisterTestSupport.h"
-
+#include "common/FileFaults.h"
 #include "common/FileIO.h"
 #include "register/Backups.h"
 #include "register/PlayerList.h"
@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -205,6 +207,33 @@ TEST(Backups, BackupFolderThatIsAFileStopsTheSave) {
         EXPECT_NE(text.find("pikapeli.dat j\xE4i ennalleen"), std::string::npos) << text;
         EXPECT_NE(text.find("Not a directory"), std::string::npos) << text;
     }
+    EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1525\r\n");
+}
+
+// A full disk while the copy is made: the message says what stayed as it was, then, after a
+// blank line, the system's reason and the copy's path, once.
+TEST(Backups, AFullDiskSaysItsReasonApartFromTheSentenceBefore) {
+    TempFolder tmp;
+    const std::string dat = tmp.file("pikapeli.dat");
+    replaceBytes(dat, "A:Aino Esimerkki,QSK,1525\r\n");
+    filefaults::setHook([](filefaults::Step step, const std::string&) {
+        return step == filefaults::Step::Link || step == filefaults::Step::WriteTemp ? ENOSPC : 0;
+    });
+    std::string text;
+    try {
+        savePlayerList(dat, listOf({{"Aino Esimerkki", "QSK", "1600"}}), listOf({}));
+    } catch (const BackupError& e) {
+        text = e.what();
+    }
+    filefaults::setHook({});
+    const std::string sentence = "joten tiedosto pikapeli.dat j\xE4i ennalleen.";
+    const std::string reason = std::strerror(ENOSPC);
+    const auto at = text.find(sentence);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.substr(at + sentence.size(), 2 + reason.size()), "\r\r" + reason) << text;
+    const auto copyAt = text.find("varmuuskopiot");
+    ASSERT_NE(copyAt, std::string::npos) << text;
+    EXPECT_EQ(text.find("varmuuskopiot", copyAt + 1), std::string::npos) << "path twice: " << text;
     EXPECT_EQ(readBytes(dat), "A:Aino Esimerkki,QSK,1525\r\n");
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace tk;
@@ -173,6 +174,17 @@ TEST(LoadPlayerList, SameAsAddingEveryEntryInTurn) {
         writeBytes(tmp.file("r.dat"), bytes);
 
         StringGrid sg1 = listOf({{"Vanha", "", "1"}}), sg3 = makePlayerList();
+        // Lines without one entry among them are no register: refused, the lists as they were.
+        const bool anyEntry = std::any_of(file.begin(), file.end(),
+                                          [](const std::string& l) { return parsePlayerLine(l); });
+        const bool anyOther = std::any_of(file.begin(), file.end(), [](const std::string& l) {
+            return !l.empty() && !parsePlayerLine(l);
+        });
+        if (!anyEntry && anyOther) {
+            EXPECT_THROW(lataa_pelaajalista(tmp.file("r.dat"), sg1, sg3), Error);
+            EXPECT_EQ(sg1.cell(0, 1), "Vanha");
+            continue;
+        }
         ASSERT_TRUE(lataa_pelaajalista(tmp.file("r.dat"), sg1, sg3));
 
         StringGrid want1 = makePlayerList(), want3 = makePlayerList();

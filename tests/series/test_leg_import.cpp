@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace tk;
@@ -248,16 +249,34 @@ TEST(ImportLeg, LineFeedEndsReadLikeCrLf) {
 
 TEST(ImportLeg, APageWithoutBodyTagsIsKeptWhole) {
     SeriesState s = newSeries(8, 4);
-    importLeg(s, "<TR>\r\n<TD><P ALIGN=LEFT>Pelaaja</P></TD>\r\n</TR>\r\n", 1);
-    EXPECT_EQ(s.legPages[1], "<TR>\r\n<TD><P ALIGN=LEFT>Pelaaja</P></TD>\r\n</TR>\r\n");
+    const std::string page = "<TR>\r\n<TD><P ALIGN=LEFT>Pelaaja</P></TD>\r\n</TR>\r\n"
+                             "<TR>\r\n<TD><P ALIGN=LEFT>Aino</P></TD>\r\n</TR>\r\n";
+    importLeg(s, page, 1);
+    EXPECT_EQ(s.legPages[1], page);
 }
 
-TEST(ImportLeg, AWidthOfTheKindIsReappliedEvenForAnEmptyPage) {
-    SeriesState s = newSeries(8, 4);
-    s.sg5.setColWidth(s.seriesColOldPelo, -1);
-    importLeg(s, "", 1);
-    EXPECT_EQ(s.sg5.colWidth(s.seriesColOldPelo), 60);
-    EXPECT_EQ(s.legPages[1], "\r\n");
+// A page that names no player (an empty file, a file that is no page, markup whose cells the
+// reader cannot find) is refused: nothing of the series changes, not even the widths.
+TEST(ImportLeg, APageOfNoPlayersIsRefusedAndChangesNothing) {
+    const std::string noPlayers[] = {
+        "",
+        "Pelaaja;Seura\r\nAino;QSK\r\n",
+        "<TR>\r\n<TD><P ALIGN=LEFT>Pelaaja</P></TD>\r\n</TR>\r\n<TR>\r\n<TD><P "
+        "ALIGN=LEFT><BR></P></TD>\r\n</TR>\r\n",
+        "<TR>\r\n<TD><P ALIGN=LEFT>Pelaaja</P></TD>\r\n</TR>\r\n<TR>\r\n<TD><P " +
+            std::string(1, '\0') + "ALIGN=LEFT>Aino</P></TD>\r\n</TR>\r\n",
+    };
+    for (const std::string& page : noPlayers) {
+        SeriesState s = newSeries(8, 4);
+        importLeg(s, fixturePage("leg_abc.html"), 1);
+        s.sg5.setColWidth(s.seriesColOldPelo, -1);
+        const std::string before = snapshot(s);
+        const auto pages = s.legPages;
+        EXPECT_THROW(importLeg(s, page, 1), NoPlayersError) << page;
+        EXPECT_EQ(snapshot(s), before);
+        EXPECT_EQ(s.legPages, pages);
+        EXPECT_EQ(s.sg5.colWidth(s.seriesColOldPelo), -1);
+    }
 }
 
 TEST(ImportLeg, ALegOutsideTheSeriesIsNotImported) {
@@ -391,8 +410,11 @@ TEST(ImportLeg, SameAsScanningTheTableForEveryRow) {
         const int n = 1 + static_cast<int>(rng() % legs);
         SeriesState want = s;
         const std::string page = chainPage(rows);
-        if (rows.empty()) // the page's table still has its one blank player row
-            rows.push_back({});
+        if (std::all_of(rows.begin(), rows.end(),
+                        [](const PageRow& row) { return row.name.empty() || row.name == " "; })) {
+            EXPECT_THROW(importLeg(s, page, n), NoPlayersError) << "round " << round;
+            continue;
+        }
         enterByScanning(want, rows, n);
         importLeg(s, page, n);
         ASSERT_EQ(s.sg5.rowCount(), want.sg5.rowCount()) << "round " << round;

@@ -242,12 +242,11 @@ TEST(WriteSeriesPage, BeforeAnySeriesColumnZeroCarriesNoMarker) {
     EXPECT_EQ(page.find("<!--VP-->"), std::string::npos);
     EXPECT_EQ(page.find("<a href"), std::string::npos);
     EXPECT_NE(page.find("<TR>\r\n<TD><P ALIGN=LEFT><BR></P></TD>\r\n"), std::string::npos);
-    // Such a page is read as one without a table: the series open stays as it was.
+    // Such a page has no standings table: it is refused, and the series open stays as it was.
     SeriesState open = liigaSeries();
-    const Texts names = column(open, 1);
-    EXPECT_FALSE(openSeriesPage(open, page).has_value());
-    EXPECT_EQ(column(open, 1), names);
-    EXPECT_EQ(open.title, "Uusi");
+    const std::string before = snapshot(open);
+    EXPECT_THROW(openSeriesPage(open, page), NoPlayersError);
+    EXPECT_EQ(snapshot(open), before);
 }
 
 TEST(SeriesPageRoundTrip, LeagueComesBackWhole) {
@@ -401,8 +400,11 @@ TEST(ReadSeriesPage, UnusableCountsChangeNothingAndSayWhy) {
          "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (x) ei ole "
          "kelvollinen luku."},
         {replaceFirst(page, "<!--Best-->4 Parasta", "<!--Best-->-1 Parasta"),
-         "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (-1) ei ole "
-         "kelvollinen luku."},
+         "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (-1) on "
+         "pienempi kuin 1."},
+        {replaceFirst(page, "<!--Best-->4 Parasta", "<!--Best-->0 Parasta"),
+         "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (0) on "
+         "pienempi kuin 1."},
         {replaceFirst(page, "<!--Best-->4 Parasta", "<!--Best-->9 Parasta"),
          "Kokonaiskilpailun sivulla laskettavien osakilpailujen m\xE4\xE4r\xE4 (9) on suurempi "
          "kuin osakilpailujen m\xE4\xE4r\xE4 (8)."},
@@ -421,41 +423,30 @@ TEST(ReadSeriesPage, UnusableCountsChangeNothingAndSayWhy) {
     }
 }
 
-TEST(ReadSeriesPage, ATournamentPageTouchesOnlyTheTitle) {
-    SeriesState s = liigaSeries();
-    s.sg5.setCell(s.seriesColBest, 1, "999"); // recomputed by the opening
-    s.legPages.resize(8);
-    const std::vector<std::string> legs = s.legPages;
-    const std::string footer = s.footer;
-    SeriesState expected = liigaSeries();
-    ASSERT_FALSE(openSeriesPage(s, fixturePage("leg_abc.html")).has_value());
-    EXPECT_EQ(s.title, "");
-    EXPECT_EQ(s.kind, kKindLiiga);
-    EXPECT_EQ(s.legPages, legs);
-    EXPECT_EQ(s.footer, footer);
-    expected.title = "";
-    expected.legPages.resize(8);
-    EXPECT_EQ(snapshot(s), snapshot(expected));
-}
-
-TEST(ReadSeriesPage, APageWithoutBestHeaderGivesItsKindLegsAndFooter) {
-    SeriesState s = liigaSeries();
-    const Texts names = column(s, 1);
-    const std::string leg1 = s.legPages[1];
-    const std::string page =
+// A page without a standings table (a tournament page, or a series page whose markup the
+// reader cannot follow) is refused, and nothing of the series open changes: not the title,
+// the kind, the kept legs nor the footer.
+TEST(ReadSeriesPage, APageWithoutStandingsIsRefusedAndChangesNothing) {
+    const std::string withoutBest =
         head() +
         crlf({"</HEAD>", "<BODY><!--VAJAAKIERROS-->", "<P><!--title-->Muu<!--/title--></P>",
               "<!--Osakilpailu02-->", "<P>toinen</P>", "<!--Loppu-->", "<!--Footer-->",
               "<p>uusi</p>", "<!--Loppu-->", "</BODY></HTML>"});
-    ASSERT_FALSE(openSeriesPage(s, page).has_value());
-    EXPECT_EQ(s.title, "Muu");
-    EXPECT_EQ(s.kind, kKindKetju);
-    EXPECT_EQ(s.sg5.colWidth(s.seriesColClub), 50);
-    EXPECT_EQ(s.legPages[1], leg1);
-    EXPECT_EQ(s.legPages[2], "<P>toinen</P>\r\n");
-    EXPECT_EQ(s.footer, "<p>uusi</p>\r\n");
-    EXPECT_EQ(column(s, 1), names);
-    EXPECT_EQ(s.legCount, 8);
+    std::string withNul = writeSeriesPage(liigaSeries(), kPrefix);
+    for (std::size_t at = withNul.find("<P ALIGN=LEFT>"); at != std::string::npos;
+         at = withNul.find("<P ALIGN=LEFT>", at + 1))
+        withNul[at + 2] = '\0';
+    for (const std::string& page : {fixturePage("leg_abc.html"), withoutBest, withNul}) {
+        SeriesState s = liigaSeries();
+        s.legPages.resize(8);
+        const std::string before = snapshot(s);
+        const auto legs = s.legPages;
+        const std::string footer = s.footer;
+        EXPECT_THROW(openSeriesPage(s, page), NoPlayersError);
+        EXPECT_EQ(snapshot(s), before);
+        EXPECT_EQ(s.legPages, legs);
+        EXPECT_EQ(s.footer, footer);
+    }
 }
 
 TEST(ReadSeriesPage, ALegMarkerWithoutANumberThrowsWithNothingChanged) {
@@ -537,8 +528,7 @@ TEST(ReadSeriesPage, ABestMarkerInsideItsCellIsNoBestHeader) {
     ASSERT_NE(moved, page);
     SeriesState s = ketjuSeries();
     const Texts table = column(s, 1);
-    const auto why = openSeriesPage(s, moved);
-    EXPECT_FALSE(why.has_value());
+    EXPECT_THROW(openSeriesPage(s, moved), NoPlayersError);
     EXPECT_EQ(column(s, 1), table); // no standings table on the page: the table stays
     const std::string saved = writeSeriesPage(s, kPrefix);
     SeriesState back = reopened(saved);
@@ -736,7 +726,12 @@ std::string randomLegPage(RandomTexts& r) {
     const unsigned players = 1 + r.below(8);
     for (unsigned p = 0; p < players; ++p) {
         page += "<TR>\r\n" + cellLine(std::to_string(p + 1) + ".");
-        page += cellLine(r.below(4) ? "P" + std::to_string(r.below(10)) : r.text(4));
+        // Every player has a name: a nameless page row would put its points into a free
+        // row of the table, whose total a reopened page does not count.
+        std::string name = r.below(4) ? "P" + std::to_string(r.below(10)) : r.text(4);
+        if (name.empty() || name == " ")
+            name = "P" + std::to_string(p);
+        page += cellLine(name);
         page += cellLine(r.text(3));
         page += cellLine(std::to_string(r.below(9)) + (r.below(2) ? ".5" : ""));
         page += cellLine(std::to_string(1000 + r.below(1000)));
@@ -767,6 +762,60 @@ SeriesState randomSeries(RandomTexts& r) {
 }
 
 } // namespace
+
+// Marker texts ("<!--K-->", "<BR>", "</P>", "<!--Best-->" and the others) typed into every
+// cell the page shows, headers included, are written so that they come back as texts: the
+// page read back writes the same bytes, and each cell reads back as it was saved.
+TEST(SeriesPageRoundTrip, MarkerTextsInEveryCellComeBackAsTexts) {
+    static const char* const markers[] = {"<!--K-->",
+                                          "<!--Best-->",
+                                          "<!--VP-->",
+                                          "<!--UP-->",
+                                          "<BR>",
+                                          "</P>",
+                                          "</TR>",
+                                          "<P ALIGN=LEFT>",
+                                          "<!--Osakilpailu03-->",
+                                          "<!--Loppu-->",
+                                          "<!--Footer-->",
+                                          "<!--title-->",
+                                          "<!--TAYSIKIERROS-->",
+                                          "<a href=x>",
+                                          "*"};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        RandomTexts r(seed);
+        SeriesState s = randomSeries(r);
+        const auto marked = [&](int cap) {
+            return r.text(2) + markers[r.below(std::size(markers))] + r.text(cap);
+        };
+        for (int c = 1; c + 1 < s.sg5.colCount(); ++c) {
+            const bool legColumn = c > 8 && c <= 8 + s.legCount;
+            // The best-legs header carries K, and the totals are counted again on opening.
+            if (c == s.seriesColBest)
+                continue;
+            // A header the page finds by its marker may be any text; the others are found by
+            // their titles.
+            if (legColumn || c == s.seriesColOldPelo || c == s.seriesColNewPelo)
+                s.sg5.setCell(c, 0, marked(2));
+            for (int row = 1; row < s.sg5.rowCount(); ++row)
+                if (!legColumn)
+                    s.sg5.setCell(c, row, marked(3));
+        }
+        if (footerRefusal(s.footer))
+            continue;
+        const std::string prefix = r.below(2) ? kPrefix : "";
+        const std::string page = writeSeriesPage(s, prefix);
+        SeriesState back;
+        const auto why = openSeriesPage(back, page);
+        ASSERT_FALSE(why.has_value()) << "seed " << seed << ": " << *why;
+        ASSERT_EQ(writeSeriesPage(back, prefix), page) << "seed " << seed;
+        for (int c = 1; c + 1 < s.sg5.colCount(); ++c) {
+            if (s.sg5.colWidth(c) <= 0)
+                continue;
+            ASSERT_EQ(back.sg5.cell(c, 0), s.sg5.cell(c, 0)) << "seed " << seed << " col " << c;
+        }
+    }
+}
 
 TEST(SeriesPageRoundTrip, EverySeriesIsWrittenReadAndWrittenAgainToTheSameBytes) {
     for (unsigned seed = 1; seed <= 300; ++seed) {

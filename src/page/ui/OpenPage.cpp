@@ -1,6 +1,7 @@
 // "Avaa html": a saved page back into the results table, the top bar and the game type.
 #include "common/Errors.h"
 #include "common/FileIO.h"
+#include "common/TextLimits.h"
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
@@ -87,7 +88,14 @@ bool PageUi::readTournamentPage(const std::string& path) {
             if (isCrosstablePage(bytes))
                 throw FileError(path, "Sivu on ristitaulukkosivu. Avaa kilpailun oma sivu, "
                                       "niin ristitaulukko tulee sen mukana.");
-            return tk::readTournamentPage(bytes);
+            return readNamingFile(path, [&] {
+                TournamentPageData page = tk::readTournamentPage(bytes);
+                // A file that is no page, or markup the reader cannot follow, gives no rows:
+                // said so, rather than an empty table.
+                if (!hasPlayerRows(page.scratch))
+                    throw NoPlayersError();
+                return page;
+            });
         });
     if (!read)
         return false;

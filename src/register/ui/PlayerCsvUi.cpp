@@ -1,6 +1,8 @@
 #include "register/ui/PlayerCsvUi.h"
 
 #include "common/FileIO.h"
+#include "common/TextLimits.h"
+#include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
@@ -16,8 +18,70 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QStringList>
+#include <functional>
 
 namespace tk {
+
+namespace {
+
+// A sheet is judged row by row against the lists, which takes longer than a read: beside the
+// window from a smaller size than other files.
+constexpr std::size_t kBigSheetBytes = 64u << 10;
+
+// Runs `work` beside the window with the progress dialog when the sheet is big; false when
+// the user cancelled. The work is told its progress over `total` bytes.
+bool besideWindowIfBig(const std::string& path, std::size_t total,
+                       const std::function<void(const ReadProgress&)>& work) {
+    if (fileSizeOf(path) < kBigSheetBytes) {
+        work({});
+        return true;
+    }
+    return runWithProgress("Luetaan " + path, total, work);
+}
+
+// A progress over a part of the work: `offset` bytes of `total` are done before it.
+ReadProgress partOf(const ReadProgress& progress, std::size_t offset, std::size_t total) {
+    if (!progress)
+        return {};
+    return [=](std::size_t done, std::size_t) { return progress(offset + done, total); };
+}
+
+struct ReadSheet {
+    std::string bytes;
+    PlayerImport import;
+};
+
+// The file read and judged; nullopt when the user cancelled. A line or field too long
+// refuses the file, naming it.
+std::optional<ReadSheet> readImport(const std::string& path, const StringGrid& sg1,
+                                    const StringGrid& sg3) {
+    const std::size_t size = fileSizeOf(path);
+    ReadSheet sheet;
+    // The dialog counts the file twice over: once read, once judged.
+    if (!besideWindowIfBig(path, 2 * size, [&](const ReadProgress& progress) {
+            readNamingFile(path, [&] {
+                sheet.bytes = readTextFileWhole(path, partOf(progress, 0, 2 * size));
+                sheet.import =
+                    readPlayerImport(sheet.bytes, sg1, sg3, -1, partOf(progress, size, 2 * size));
+            });
+        }))
+        return std::nullopt;
+    return sheet;
+}
+
+// The sheet judged again with the rating from another column; a cancel gives an import
+// with an error, which leaves the preview as it was.
+PlayerImport rereadImport(const std::string& path, const std::string& bytes, const StringGrid& sg1,
+                          const StringGrid& sg3, int ratingColumn) {
+    PlayerImport import;
+    import.error = "Peruutettu";
+    besideWindowIfBig(path, bytes.size(), [&](const ReadProgress& progress) {
+        import = readPlayerImport(bytes, sg1, sg3, ratingColumn, progress);
+    });
+    return import;
+}
+
+} // namespace
 
 bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& sg1,
                    const StringGrid& sg3) {
@@ -29,10 +93,10 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
     const auto path = runFileDialog(request);
     if (!path)
         return false;
-    std::string bytes;
-    if (!guarded([&] { bytes = readFileWhole(*path); }))
+    std::optional<ReadSheet> read;
+    if (!guarded([&] { read = readImport(*path, sg1, sg3); }) || !read)
         return false;
-    PlayerImport import = readPlayerImport(bytes, sg1, sg3);
+    PlayerImport& import = read->import;
     if (!import.error.empty()) {
         MsgDialog(import.error, mtError, mbOKOnly, 0);
         return false;
@@ -49,7 +113,7 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
     }
     const QString fileName = QFileInfo(pathText(*path)).fileName();
     PlayerImportDialog preview(import, fileName, parent, [&](int ratingColumn) {
-        PlayerImport again = readPlayerImport(bytes, sg1, sg3, ratingColumn);
+        PlayerImport again = rereadImport(*path, read->bytes, sg1, sg3, ratingColumn);
         if (refuseMarked)
             refuseQuestionMarkRows(again, questionMarkRows(again));
         return again;

@@ -1,6 +1,7 @@
 #include "register/ui/PlayerImportDialog.h"
 
 #include "dialogs/WindowPlace.h"
+#include "register/ui/ImportRowsModel.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
@@ -8,18 +9,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tk {
 
 namespace {
-
-enum Column { kLine, kName, kClub, kRating, kRegister, kAction, kColumns };
-
-const QColor kAddColour(222, 244, 222);
-const QColor kUpdateColour(255, 244, 204);
-const QColor kRefusedColour(250, 222, 222);
 
 QString encodingText(CsvEncoding e) {
     switch (e) {
@@ -37,29 +32,18 @@ QString separatorText(char sep) {
     return sep == '\t' ? toQ("sarkain") : QString("\"%1\"").arg(QChar(sep));
 }
 
-QTableWidgetItem* item(const QString& text) {
-    auto* it = new QTableWidgetItem(text);
-    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return it;
-}
+// The columns fit the rows the view measures (its first 200 at most), never the text of
+// every row of a long sheet.
+constexpr int kMeasuredRows = 200;
 
 } // namespace
 
 QString PlayerImportDialog::refusalText(const ImportRow& row) {
-    QString text = toQ(row.reason);
-    if (row.badChar != 0) {
-        const char32_t c = row.badChar;
-        const QString code = QString::number(static_cast<uint>(c), 16).toUpper();
-        text += QString(" \"%1\" (U+%2)")
-                    .arg(QString::fromUcs4(&c, 1), code.rightJustified(4, QChar('0')));
-    }
-    return text;
+    return ImportRowsModel::refusalText(row);
 }
 
 QString PlayerImportDialog::rowName(const ImportRow& row) {
-    if (row.name.empty() && !row.fileName.empty())
-        return QString::fromUtf8(row.fileName.c_str());
-    return toQ(row.name);
+    return ImportRowsModel::rowName(row);
 }
 
 PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& fileName,
@@ -70,14 +54,15 @@ PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& file
     summary_ = new QLabel;
     summary_->setObjectName("importSummary");
     summary_->setWordWrap(true);
-    table_ = new QTableWidget(0, kColumns);
+    model_ = new ImportRowsModel(import_, this);
+    table_ = new QTableView;
     table_->setObjectName("importTable");
-    table_->setHorizontalHeaderLabels(
-        {"Rivi", "Nimi", "Seura", "Pelo", toQ("Rekisteriss\xE4"), "Toimenpide"});
+    table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
 
     updateAll_ = new XiButton(toQ("P\xE4ivit\xE4 kaikki"), this, Scheme::Sky);
     updateAll_->setObjectName("importUpdateAll");
@@ -119,79 +104,26 @@ PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& file
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
 
-    fillTable();
+    table_->resizeColumnsToContents();
     showSummary();
-    connect(updateAll_, &QPushButton::clicked, this, [this] { setAllUpdates(true); });
-    connect(keepAll_, &QPushButton::clicked, this, [this] { setAllUpdates(false); });
-    connect(apply_, &QPushButton::clicked, this, [this] { applyClick(); });
+    connect(updateAll_, &QPushButton::clicked, this, [this] { model_->setAllUpdates(true); });
+    connect(keepAll_, &QPushButton::clicked, this, [this] { model_->setAllUpdates(false); });
+    connect(apply_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
-        if (changed->column() == kAction && changed->flags().testFlag(Qt::ItemIsUserCheckable))
-            showSummary();
-    });
+    connect(model_, &ImportRowsModel::choicesChanged, this, [this] { showSummary(); });
     resize(760, 460);
     keepWindowPlace(this, "tuonti");
 }
 
-void PlayerImportDialog::fillTable() {
-    QSignalBlocker block(table_);
-    table_->setRowCount(static_cast<int>(import_.rows.size()));
-    updateBoxes_.assign(import_.rows.size(), nullptr);
-    for (std::size_t i = 0; i < import_.rows.size(); ++i) {
-        const ImportRow& row = import_.rows[i];
-        const int r = static_cast<int>(i);
-        table_->setItem(r, kLine, item(QString::number(row.line)));
-        table_->setItem(r, kName, item(rowName(row)));
-        table_->setItem(r, kClub, item(toQ(row.club)));
-        table_->setItem(r, kRating, item(toQ(row.rating)));
-        table_->setItem(r, kRegister, item(toQ(row.registerRating)));
-        QTableWidgetItem* action = nullptr;
-        QColor colour;
-        switch (row.kind) {
-        case ImportKind::Add:
-            action = item(toQ("Lis\xE4t\xE4\xE4n"));
-            colour = kAddColour;
-            break;
-        case ImportKind::Update:
-            action = item(toQ("P\xE4ivitet\xE4\xE4n pelo"));
-            action->setFlags(action->flags() | Qt::ItemIsUserCheckable);
-            action->setCheckState(row.update ? Qt::Checked : Qt::Unchecked);
-            updateBoxes_[i] = action;
-            colour = kUpdateColour;
-            break;
-        case ImportKind::Unchanged:
-            action = item(toQ("Ennallaan"));
-            break;
-        case ImportKind::Refused:
-            action = item(toQ("Hyl\xE4tty: ") + refusalText(row));
-            colour = kRefusedColour;
-            break;
-        }
-        table_->setItem(r, kAction, action);
-        if (colour.isValid())
-            for (int c = 0; c < kColumns; ++c)
-                table_->item(r, c)->setBackground(colour);
-    }
-    table_->resizeColumnsToContents();
-}
-
-void PlayerImportDialog::setAllUpdates(bool update) {
-    QSignalBlocker block(table_);
-    for (auto* box : updateBoxes_)
-        if (box)
-            box->setCheckState(update ? Qt::Checked : Qt::Unchecked);
-    showSummary();
-}
-
 void PlayerImportDialog::showSummary() {
     int add = 0, update = 0, keep = 0, same = 0, refused = 0;
-    for (std::size_t i = 0; i < import_.rows.size(); ++i) {
-        switch (import_.rows[i].kind) {
+    for (const ImportRow& row : import_.rows) {
+        switch (row.kind) {
         case ImportKind::Add:
             ++add;
             break;
         case ImportKind::Update:
-            ++(updateBoxes_[i]->checkState() == Qt::Checked ? update : keep);
+            ++(row.update ? update : keep);
             break;
         case ImportKind::Unchanged:
             ++same;
@@ -223,16 +155,8 @@ void PlayerImportDialog::ratingColumnChosen(int item) {
     // columns stay to choose from.
     if (!again.error.empty())
         return;
-    import_ = std::move(again);
-    fillTable();
+    model_->replaceRows([&] { import_ = std::move(again); });
     showSummary();
-}
-
-void PlayerImportDialog::applyClick() {
-    for (std::size_t i = 0; i < import_.rows.size(); ++i)
-        if (updateBoxes_[i])
-            import_.rows[i].update = updateBoxes_[i]->checkState() == Qt::Checked;
-    accept();
 }
 
 } // namespace tk

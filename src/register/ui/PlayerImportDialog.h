@@ -9,11 +9,11 @@
 
 class QComboBox;
 class QLabel;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace tk {
 
+class ImportRowsModel;
 class XiButton;
 
 class PlayerImportDialog : public QDialog {
@@ -22,10 +22,9 @@ class PlayerImportDialog : public QDialog {
     // Reads the file again with the rating taken from the given column.
     using Reread = std::function<PlayerImport(int ratingColumn)>;
 
-    // The dialog sets each Update row's `update` flag as the boxes stand when "Tuo" is
-    // pressed; `fileName` is shown in the summary. With `reread` and a header that offers
-    // more than one rating column, the director chooses the column and the rows are judged
-    // again.
+    // Each Update row's `update` flag follows its box; `fileName` is shown in the summary. With
+    // `reread` and a header that offers more than one rating column, the director chooses the
+    // column and the rows are judged again.
     PlayerImportDialog(PlayerImport& import, const QString& fileName, QWidget* parent = nullptr,
                        Reread reread = {});
 
@@ -35,10 +34,7 @@ class PlayerImportDialog : public QDialog {
     static QString rowName(const ImportRow& row);
 
   private:
-    void fillTable();
-    void setAllUpdates(bool update);
     void showSummary();
-    void applyClick();
     void ratingColumnChosen(int item);
 
     PlayerImport& import_;
@@ -46,12 +42,12 @@ class PlayerImportDialog : public QDialog {
     Reread reread_;
     QComboBox* ratingColumn_ = nullptr; // "Pelo sarakkeesta"
     QLabel* summary_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    ImportRowsModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
     XiButton* updateAll_ = nullptr;
     XiButton* keepAll_ = nullptr;
     XiButton* apply_ = nullptr;
     XiButton* cancel_ = nullptr;
-    std::vector<QTableWidgetItem*> updateBoxes_; // per row, null where the row is no update
 };
 
 } // namespace tk

@@ -23,27 +23,47 @@
 namespace tk {
 
 // A missing file loads nothing and leaves the lists and the flag as they were. A big register
-// is read and sorted off the window's thread with the progress dialog; it offers no cancel, as
-// a register left unread would be saved over the file as the empty lists.
-void RegisterUi::lataa_pelaajalista(const std::string& path) {
-    if (!prepareRegisterRead(path)) {
-        players_->known = {}; // no file: one that appears later is someone else's
-        return;
+// is read and sorted off the window's thread with the progress dialog; a cancel is offered
+// only where the caller can stop without the lists (the start), as a register left unread
+// would otherwise be saved over the file as the lists of before.
+bool RegisterUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
+    std::optional<PlayerListRows> rows;
+    FileIdentity seen;
+    try {
+        if (!prepareRegisterRead(path)) {
+            players_->known = {}; // no file: one that appears later is someone else's
+            unreadRegister_.clear();
+            return true;
+        }
+        // Looked at before the read: a change made while it runs shows as a change later.
+        seen = statOfFile(path);
+        rows = workOnFileInBackground<PlayerListRows>(
+            path,
+            [&path](const ReadProgress& progress) { return parsePlayerListFile(path, progress); },
+            cancel);
+    } catch (const std::exception&) {
+        unreadRegister_ = path;
+        throw;
     }
-    // Looked at before the read: a change made while it runs shows as a change later.
-    const FileIdentity seen = statOfFile(path);
-    std::optional<PlayerListRows> rows = workOnFileInBackground<PlayerListRows>(
-        path, [&path](const ReadProgress& progress) { return parsePlayerListFile(path, progress); },
-        Cancel::NotOffered);
     if (!rows)
-        return;
+        return false;
     placePlayerList(std::move(*rows), state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
     players_->known = seen;
+    unreadRegister_.clear();
+    return true;
+}
+
+void RegisterUi::checkRegisterWasRead() const {
+    if (!unreadRegister_.empty() && unreadRegister_ == state_.playerListPath)
+        throw Error("Pelaajalistaa " + unreadRegister_ +
+                    " ei voitu lukea, joten sit\xE4 ei korvata listoilla.\r\rKorjaa tiedosto "
+                    "tai palauta varmuuskopio (Tiedosto > Palauta varmuuskopio).");
 }
 
 bool RegisterUi::savePlayerList() {
     refuseWhenReadOnly();
+    checkRegisterWasRead();
     switch (registerMayBeWritten()) {
     case RegisterWrite::Cancelled:
         return false;

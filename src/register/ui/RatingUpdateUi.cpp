@@ -1,7 +1,9 @@
 // "Päivitä pelot": the new ratings of the calculated table into the register, the history
 // log and the register file; the same tournament updated again replacing the earlier update;
 // "Kumoa päivitys" taking the last one back.
+#include "dialogs/BackgroundWork.h"
 #include "dialogs/MessDlgs.h"
+#include "register/History.h"
 #include "register/PlayerRegister.h"
 #include "register/RatingUpdate.h"
 #include "register/ui/RegisterUi.h"
@@ -27,6 +29,7 @@ void RegisterUi::ppelotClick() {
         return;
     }
     refuseWhenReadOnly();
+    checkRegisterWasRead();
     if (registerMayBeWritten() != RegisterWrite::GoOn)
         return;
     const std::string date = fromQ(paivays->text());
@@ -34,17 +37,27 @@ void RegisterUi::ppelotClick() {
     const UpdatedTournament tournament{date, title, state_.sg2Data, state_.cols};
     const UpdatedRegister lists{state_.playerListPath, state_.sg1Data, state_.sg3Data,
                                 state_.PlayerListSaved};
-    if (updatedBefore(tournament, state_.playerListPath)) {
+    const bool again = updatedBefore(tournament, state_.playerListPath);
+    if (again) {
         const auto earlier = readUpdateJournal(state_.playerListPath);
         if (MsgDialog(replaceQuestion(*earlier), mtConfirmation, mbYesNo, 0) != mrYes)
             return;
-        players_->known = replaceLastUpdate(tournament, lists);
-    } else {
-        if (MsgDialog("P\xE4ivitet\xE4\xE4n pelot ja tallennetaan?", mtConfirmation, mbYesNoCancel,
-                      0) != mrYes)
-            return;
-        players_->known = paivitaPelot(tournament, lists);
+    } else if (MsgDialog("P\xE4ivitet\xE4\xE4n pelot ja tallennetaan?", mtConfirmation,
+                         mbYesNoCancel, 0) != mrYes) {
+        return;
     }
+    // A long log is read and written beside the window, which keeps painting; the lists take
+    // the new ratings on the window's own thread. No cancel: the files may be half way.
+    std::optional<UpdateDone> done = workOnFileInBackground<UpdateDone>(
+        historyLogPath(state_.playerListPath),
+        [&](const ReadProgress& progress) {
+            return again ? replaceFiles(tournament, lists, progress)
+                         : updateFiles(tournament, lists, progress);
+        },
+        Cancel::NotOffered);
+    if (!done)
+        return;
+    players_->known = takeUpdate(lists, std::move(*done));
     sg1->refresh();
     ppelot->setEnabled(false);
     calls_.showStatus("Pelot p\xE4ivitetty: " + state_.playerListPath);

@@ -3,6 +3,8 @@
 // panel, picking a player into the results table, the type-ahead search and "Päivitä pelot".
 #pragma once
 
+#include "dialogs/BackgroundWork.h"
+
 #include "register/TypeAhead.h"
 
 #include <QObject>
@@ -65,14 +67,19 @@ class RegisterUi : public QObject, private RegisterControls {
 
     PlayerRegister& players() { return *players_; }
 
-    // The lists and the register file (register/ui/PlayerListUi.cpp).
-    void lataa_pelaajalista(const std::string& path);
+    // The lists and the register file (register/ui/PlayerListUi.cpp). A read that is refused
+    // or fails leaves the lists as they were and keeps that file from being saved over, so
+    // the lists shown never replace a register that was not read. With Cancel::Offered a big
+    // read may be cancelled: false then, and nothing has changed.
+    bool lataa_pelaajalista(const std::string& path, Cancel cancel = Cancel::NotOffered);
     // Saves the lists, asking first when something else changed the file since the lists
     // read or wrote it. True when the lists are the file now (saved, or read again at the
     // user's choice); false after "Peruuta". Throws when the file cannot be written (the flag
-    // then keeps its value and the caller's error report tells the user) or the register
-    // was opened read-only.
+    // then keeps its value and the caller's error report tells the user), the register
+    // was opened read-only, or its file could not be read (see above).
     bool savePlayerList();
+    // Throws Error when the register file at the current path could not be read.
+    void checkRegisterWasRead() const;
     // Asks about lists that the register file lacks: "Kyllä" saves them, "Ei" lets them go,
     // "Peruuta" keeps them. True when the caller may go on; false after "Peruuta" or when the
     // wanted save failed (its error was shown).
@@ -121,6 +128,7 @@ class RegisterUi : public QObject, private RegisterControls {
     QWidget* window_;
     TypeAhead typeAhead_;
     int playerPanelMode_ = 0;
+    std::string unreadRegister_; // the register file whose read failed, if any
 };
 
 } // namespace tk

@@ -2,6 +2,7 @@
 // page saved and opened, and the saved page shown in the web browser.
 #include "common/Errors.h"
 #include "common/FileIO.h"
+#include "common/TextLimits.h"
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
@@ -9,6 +10,7 @@
 #include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveNotice.h"
 #include "page/PageNames.h"
+#include "series/LegCleaning.h"
 #include "series/LegImport.h"
 #include "series/SeriesChanges.h"
 #include "series/SeriesPage.h"
@@ -41,16 +43,26 @@ std::optional<std::string> askFile(const char* kind, const char* filter, bool sa
     return runFileDialog(request);
 }
 
-std::optional<std::string> readBytesInBackground(const std::string& path) {
-    return readInBackground<std::string>(path,
-                                         [](std::string&& bytes) { return std::move(bytes); });
-}
-
-// A series page read beside the window: the series it gives, or why it was refused.
+// A series page read beside the window: the series it gives, or why it was refused, and what
+// its kept leg pages were cleaned of.
 struct OpenedSeries {
     SeriesState state;
     std::optional<std::string> refusal;
+    std::vector<std::string> removed;
 };
+
+// A leg read and taken in beside the window, into a copy of the series that no view watches.
+struct ImportedLeg {
+    SeriesState state;
+    int sameAs = 0; // another leg with the same kept page
+    std::vector<std::string> removed;
+};
+
+SeriesState unwatchedCopy(const SeriesState& series) {
+    SeriesState copy = series;
+    copy.sg5.setObserver(nullptr);
+    return copy;
+}
 
 } // namespace
 
@@ -78,16 +90,26 @@ void TForm5::XiButton4Click() {
     const std::optional<std::string> path = askFile(kLegFolder, "html osakilpailu|*.html;*.htm");
     if (!path)
         return;
-    // Read whole before anything changes: a page that cannot be read, or whose reading is
-    // cancelled, leaves the series as it was.
-    const std::optional<std::string> page = readBytesInBackground(*path);
-    if (!page)
+    // Read and taken in whole before anything changes: a page that cannot be read, is
+    // refused or whose reading is cancelled leaves the series as it was.
+    SeriesState scratch = unwatchedCopy(series);
+    std::optional<ImportedLeg> imported =
+        readInBackground<ImportedLeg>(*path, [&](std::string&& bytes) {
+            return readNamingFile(*path, [&] {
+                ImportedLeg in{std::move(scratch), legWithSameBody(series, bytes, leg), {}};
+                in.removed = importLeg(in.state, bytes, leg);
+                return in;
+            });
+        });
+    if (!imported)
         return;
     // The same page as another leg would count its points twice.
-    if (const int other = legWithSameBody(series, *page, leg);
-        other > 0 && MsgDialog(sameLegQuestion(other), mtConfirmation, mbYesNo, 0) != mrYes)
+    if (imported->sameAs > 0 &&
+        MsgDialog(sameLegQuestion(imported->sameAs), mtConfirmation, mbYesNo, 0) != mrYes)
         return;
-    importLeg(series, *page, leg);
+    takeSeries(std::move(imported->state));
+    if (!imported->removed.empty())
+        MsgShow(legCleaningNote(imported->removed));
 }
 
 void TForm5::XiButton3Click() {
@@ -140,13 +162,14 @@ void TForm5::XiButton2Click() {
         return;
     // A big page is read and taken apart beside the window, into a copy of the series that
     // no view watches; the window takes the copy only when the page was accepted.
-    SeriesState scratch = series;
-    scratch.sg5.setObserver(nullptr);
+    SeriesState scratch = unwatchedCopy(series);
     std::optional<OpenedSeries> opened =
-        readInBackground<OpenedSeries>(*path, [&scratch](std::string&& bytes) {
-            OpenedSeries o{std::move(scratch), std::nullopt};
-            o.refusal = readSeriesPage(o.state, bytes);
-            return o;
+        readInBackground<OpenedSeries>(*path, [&](std::string&& bytes) {
+            return readNamingFile(*path, [&] {
+                OpenedSeries o{std::move(scratch), std::nullopt, {}};
+                o.refusal = readSeriesPage(o.state, bytes, &o.removed);
+                return o;
+            });
         });
     if (!opened)
         return;
@@ -162,6 +185,8 @@ void TForm5::XiButton2Click() {
     markSeriesSaved(series);
     recomputeStandings(series);
     markSeriesSaved(series);
+    if (!opened->removed.empty())
+        MsgShow(legCleaningNote(opened->removed));
 }
 
 void TForm5::XiButton5Click() {

@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "common/FileIO.h"
+#include "dialogs/DialogResponder.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "widgets/WindowFont.h"
@@ -75,6 +76,18 @@ std::unique_ptr<TForm1> openMainWindow(const TempDataDir& data, bool show) {
             qWarning("main window not exposed");
         QCoreApplication::processEvents();
     }
+    return w;
+}
+
+std::unique_ptr<TForm1> openRefusingRegister(const TempDataDir& data, const std::string& name) {
+    ScriptedDialogs dialogs;
+    dialogs.answer(mrOk);
+    auto w = openMainWindow(data);
+    const std::string refusal = std::string(kNotRegularFile) + ": \"" + data.file(name) + "\"";
+    if (dialogs.requests().size() != 1 || dialogs.last().text != refusal ||
+        dialogs.last().dlgType != mtError)
+        QTest::qFail(("the start did not refuse " + name + " with its one message").c_str(),
+                     __FILE__, __LINE__);
     return w;
 }
 

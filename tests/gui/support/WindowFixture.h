@@ -41,6 +41,10 @@ class TempDataDir {
 // The main window on a data folder, shown and exposed, as the program starts it.
 std::unique_ptr<TForm1> openMainWindow(const TempDataDir& data, bool show = true);
 
+// The same for a folder whose register `name` stands there but is no regular file: the start
+// refuses it with its one error message, which this checks and answers.
+std::unique_ptr<TForm1> openRefusingRegister(const TempDataDir& data, const std::string& name);
+
 // The progress dialog of a big read while it shows; nullptr otherwise.
 QProgressDialog* shownProgressDialog();
 

@@ -95,10 +95,14 @@ void TestBackgroundWork::bigFileIsReadWholeSmallFileAtOnce() {
     QTemporaryDir dir;
     for (const std::size_t size : {std::size_t(10), kBigFileBytes + 3}) {
         const std::string path = dir.filePath("f.html").toStdString();
-        const std::string bytes(size, 'q');
+        // Lines as a page has them: one line of the whole file would be refused.
+        std::string bytes(size, 'q');
+        for (std::size_t at = 80; at < size; at += 81)
+            bytes[at] = '\n';
         std::ofstream(path, std::ios::binary) << bytes;
-        const auto read = readInBackground<std::size_t>(
-            path, [](std::string&& b) { return b == std::string(b.size(), 'q') ? b.size() : 0; });
+        const auto read = readInBackground<std::size_t>(path, [](std::string&& b) {
+            return b.find_first_not_of("q\n") == std::string::npos ? b.size() : 0;
+        });
         QVERIFY(read.has_value());
         QCOMPARE(*read, size);
     }
