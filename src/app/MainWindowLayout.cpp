@@ -191,6 +191,11 @@ void TForm1::buildMiddle() {
     for (GridView* g : {sg1, sg2, sg3})
         g->setColResizing(true);
     sg2->setPopupMenu(PopupMenu1);
+    // The first start shows empty lists; they say how to begin.
+    sg1->setEmptyHint(toQ("Ei pelaajia viel\xE4. Aloita napista \"Uusi pelaaja\" tai tuo "
+                          "pelaajat valikosta \"Tiedosto\" > \"Tuo pelaajia\x85\"."));
+    sg2->setEmptyHint(toQ("Turnauksessa ei ole pelaajia. Kaksoisnapsauta nime\xE4 listassa "
+                          "vasemmalla, niin pelaaja tulee turnaukseen."));
     // Ends the lists' type-ahead search (register/ui/PickingUi.cpp).
     taydennys = new QTimer(this);
     taydennys->setObjectName("taydennys");

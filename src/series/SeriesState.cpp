@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "page/TournamentPage.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesChanges.h"
 
@@ -156,6 +157,16 @@ std::string proposedSeriesName(const SeriesState& s) {
 
 std::string legDatePrompt(int leg) {
     return "Anna osakilpailun " + std::to_string(leg) + ". ajankohta?";
+}
+
+std::string offeredLegDate(const SeriesState& s, int leg) {
+    const std::string header(s.sg5.cell(leg + kLegCol0, 0));
+    if (leg < 1 || leg >= static_cast<int>(s.legPages.size()) || s.legPages[leg].empty())
+        return header;
+    const std::optional<std::string> date = readTournamentPage(s.legPages[leg]).date;
+    if (!date || date->find_first_not_of(' ') == std::string::npos)
+        return header;
+    return *date;
 }
 
 bool isEditableCell(const SeriesState& s, int col, int row) {

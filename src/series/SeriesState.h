@@ -80,6 +80,9 @@ void putRulesInFooter(SeriesState& s);
 // Leg date headers: a row-0 press in such a column asks for the leg's date.
 bool isLegHeaderColumn(const SeriesState& s, int col);
 std::string legDatePrompt(int leg);
+// What the leg-date question offers: the date on the leg's own kept page, when it has one
+// that is not blank, else the header as it stands (typed earlier, or read from a series page).
+std::string offeredLegDate(const SeriesState& s, int leg);
 inline constexpr const char* kLegDateCaption = "Osakilpailujen ajankohta";
 
 // The name the save dialog proposes for a series page: the title followed by the date of the

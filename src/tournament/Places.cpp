@@ -9,15 +9,11 @@
 
 namespace tk {
 
-namespace {
-
 std::string placeLabel(long long first, long long last) {
     if (first == last)
         return std::to_string(first) + ".";
     return std::to_string(first) + "-" + std::to_string(last) + ".";
 }
-
-} // namespace
 
 void assignPlaces(StringGrid& sg2, const ColumnMap& map, int fullRoundsIndex) {
     const long long players = sg2.rowCount() - 1;

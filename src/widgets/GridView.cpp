@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 
 namespace tk {
 
@@ -254,6 +256,7 @@ void GridView::paintEvent(QPaintEvent*) {
         paintRow(r);
     for (int r = topRow_; r <= lastRow; ++r)
         paintRow(r);
+    paintEmptyHint(p);
     if (!gridLines_)
         return;
     // Grid lines, as the old grids drew them: a grey line after each cell.
@@ -275,6 +278,25 @@ void GridView::paintEvent(QPaintEvent*) {
     const int right = std::min(view.width(), at.total() - xOffset_);
     for (int k = 1; k <= rowsDrawn; ++k)
         p.drawLine(0, k * pitch - 1, right - 1, k * pitch - 1);
+}
+
+bool GridView::holdsNoData() const {
+    for (int r = grid_.fixedRows(); r < grid_.rowCount(); ++r)
+        for (int c = 0; c < grid_.colCount(); ++c)
+            if (!grid_.cell(c, r).empty())
+                return false;
+    return true;
+}
+
+// Below the rows, so that the blank row an empty table keeps still shows where typing goes.
+void GridView::paintEmptyHint(QPainter& p) const {
+    if (emptyHint_.isEmpty() || !holdsNoData())
+        return;
+    constexpr int kMargin = 8;
+    const int top = std::min(grid_.rowCount(), grid_.fixedRows() + 1) * rowPitch() + kMargin;
+    const QRect room = viewport()->rect().adjusted(kMargin, top, -kMargin, -kMargin);
+    p.setPen(QColor(96, 96, 96));
+    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, emptyHint_);
 }
 
 void GridView::drawCellText(QPainter& p, const QRect& rect, const QColor& background,
@@ -426,9 +448,63 @@ void GridView::mouseReleaseEvent(QMouseEvent* e) {
     QAbstractScrollArea::mouseReleaseEvent(e);
 }
 
+std::string GridView::shownText(int col, int row) const {
+    if (shownText_)
+        return shownText_(col, row);
+    return std::string(grid_.cell(col, row));
+}
+
+namespace {
+
+// drawCellText leaves 2 pixels before the text, and the grid line takes the cell's last one.
+constexpr int kTextInset = 2;
+constexpr int kTextRoom = kTextInset + 1;
+
+} // namespace
+
+int GridView::fittingWidth(int col) const {
+    constexpr int kBreathing = 3; // so that the text does not touch the grid line
+    constexpr int kNarrowest = 8;
+    const QFontMetrics metrics(viewport()->font());
+    int widest = 0;
+    for (int row = 0; row < grid_.rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(toQ(shownText(col, row))));
+    return std::max(kNarrowest, widest + kTextRoom + kBreathing);
+}
+
+bool GridView::isTextCut(int col, int row) const {
+    const int width = grid_.colWidth(col);
+    if (width <= 0)
+        return false;
+    const QString text = toQ(shownText(col, row));
+    return !text.isEmpty() &&
+           QFontMetrics(viewport()->font()).horizontalAdvance(text) + kTextRoom > width;
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    int col = 0, row = 0;
+    if (cellAt(help->pos(), col, row) && isTextCut(col, row))
+        QToolTip::showText(help->globalPos(), toQ(shownText(col, row)), viewport(),
+                           cellRect(col, row));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (borderAt(e->pos()) >= 0)
+    if (const int border = borderAt(e->pos()); border >= 0) {
+        resizeCol_ = -1; // the press of this click started no drag worth keeping
+        const int width = fittingWidth(border);
+        if (width != grid_.colWidth(border)) {
+            grid_.setColWidth(border, width);
+            refresh();
+        }
+        emit colResized(border, width);
         return;
+    }
     int col = 0, row = 0;
     if (cellAt(e->pos(), col, row) && row >= grid_.fixedRows()) {
         if (editingEnabled_ && col >= grid_.fixedCols() && !isEditing()) {

@@ -3,7 +3,9 @@
 // switched on and off by the window per column, data rows move by dragging their fixed cell
 // and columns widen by dragging their header border. Rows scroll, and the columns right of
 // the fixed ones scroll sideways when they are wider than the view; hidden columns
-// (width <= 0) take no room. Leaving the grid runs its exit before another control acts.
+// (width <= 0) take no room. A double click on a header border fits the column to its texts,
+// and a cell whose text is cut shows it whole as a tooltip. Leaving the grid runs its exit
+// before another control acts.
 #pragma once
 
 #include "common/StringGrid.h"
@@ -25,6 +27,8 @@ class GridView : public QAbstractScrollArea {
     using DrawCell = std::function<void(QPainter&, int col, int row, const QRect&, bool current)>;
     // Runs before the cursor moves to (col, row); false keeps the cursor where it is.
     using SelectCell = std::function<bool(int col, int row)>;
+    // The text a cell shows, where the drawing rule shows something else than the grid holds.
+    using ShownText = std::function<std::string(int col, int row)>;
 
     explicit GridView(StringGrid& grid, QWidget* parent = nullptr);
     ~GridView() override;
@@ -36,6 +40,8 @@ class GridView : public QAbstractScrollArea {
     StringGrid& grid() { return grid_; }
     void setDrawCell(DrawCell draw) { draw_ = std::move(draw); }
     void setSelectCell(SelectCell select) { select_ = std::move(select); }
+    void setShownText(ShownText text) { shownText_ = std::move(text); }
+    std::string shownText(int col, int row) const;
     void setDefaultRowHeight(int h);
     int defaultRowHeight() const { return rowHeight_; }
     // Whole-row selection: the cursor column stays at the first column (player lists).
@@ -46,8 +52,21 @@ class GridView : public QAbstractScrollArea {
         positionsValid_ = false;
     }
     void setPopupMenu(QMenu* menu) { popup_ = menu; }
-    // Lets the user widen or narrow a column by dragging the right border of its header.
+    // Lets the user widen or narrow a column by dragging the right border of its header, or
+    // fit it to its texts by a double click on that border.
     void setColResizing(bool on) { colResizing_ = on; }
+    // The width that shows every text of a column whole, its header's included.
+    int fittingWidth(int col) const;
+    // Whether the cell's text is wider than the cell shows.
+    bool isTextCut(int col, int row) const;
+
+    // A word for a newcomer, shown under the header while no data row holds any text.
+    void setEmptyHint(const QString& hint) {
+        emptyHint_ = hint;
+        viewport()->update();
+    }
+    const QString& emptyHint() const { return emptyHint_; }
+    bool holdsNoData() const;
 
     // In-place editing, switched by the window's select routine.
     void setEditingEnabled(bool on);
@@ -91,7 +110,7 @@ class GridView : public QAbstractScrollArea {
     void charTyped(QChar ch);
     void rowMoved(int from, int to);
     void editFinished();                 // the cell editor closed, its text in the grid
-    void colResized(int col, int width); // the user dragged a header border
+    void colResized(int col, int width); // the user dragged or double-clicked a header border
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -106,6 +125,7 @@ class GridView : public QAbstractScrollArea {
     void contextMenuEvent(QContextMenuEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     QSize sizeHint() const override;
 
   private:
@@ -115,6 +135,7 @@ class GridView : public QAbstractScrollArea {
     // Left edge of a column in the viewport, scrolling applied to the columns that scroll.
     int viewX(int col) const;
     int visibleDataRows() const;
+    void paintEmptyHint(QPainter& p) const;
     void updateScrollBars();
     void ensureVisible(int row);
     void ensureColVisible(int col);
@@ -130,6 +151,8 @@ class GridView : public QAbstractScrollArea {
     bool gridReleased_ = false;
     DrawCell draw_;
     SelectCell select_;
+    ShownText shownText_;
+    QString emptyHint_;
     int rowHeight_ = 16;
     int topRow_ = 1;
     int xOffset_ = 0;

@@ -176,7 +176,8 @@ void TestOutputMenus::seriesPopupSavesThePdf() {
     w->series.sg5.setCell(w->series.seriesColBest, 1, "35");
     ScriptedFileDialogs files;
     files.choose(data.file("sarja.pdf"));
-    chooseFromPopup(w->sg5, 1, 2); // "Vie CSV...", "Tulosta...", "Tallenna PDF..."
+    // "Täytä sijat", "Vie CSV...", "Tulosta...", "Tallenna PDF..."
+    chooseFromPopup(w->sg5, 1, 3);
     QTRY_VERIFY(data.exists("sarja.pdf"));
     const QString text = pdfText(data.file("sarja.pdf"));
     QVERIFY2(text.contains("Aino Esimerkki") && text.contains("35"), qPrintable(text));

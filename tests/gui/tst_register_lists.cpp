@@ -32,6 +32,19 @@ std::unique_ptr<TForm1> openWith(TempDataDir& data, const std::string& registerB
     return openMainWindow(data);
 }
 
+// Dark pixels of the grid's viewport below its rows, where the hint stands.
+int darkPixelsBelowTheRows(GridView* g) {
+    g->refresh();
+    QCoreApplication::processEvents();
+    const QImage image = g->viewport()->grab().toImage();
+    const int top = g->cellRect(0, g->grid().rowCount() - 1).bottom() + 2;
+    int dark = 0;
+    for (int y = top; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 160;
+    return dark;
+}
+
 std::unique_ptr<TForm1> openWithLists(TempDataDir& data) {
     return openWith(data, readFileWhole(std::string(TK_FIXTURES) + "/register_ui/lists.dat"));
 }
@@ -71,6 +84,7 @@ class RegisterListsTest : public QObject {
     Q_OBJECT
   private slots:
     void tabsShowTheirOwnButtons();
+    void emptyListAndTableSayHowToBegin();
     void makePassiveAndActiveAgain();
     void lastActivePlayerLeavesABlankRow();
     void movesWithoutASelectedPlayerDoNothing();
@@ -84,6 +98,32 @@ class RegisterListsTest : public QObject {
     void listColours();
     void pictureWithThePanelOpen();
 };
+
+// On the first start the empty list and table say how to begin; the word goes with the first
+// player in them.
+void RegisterListsTest::emptyListAndTableSayHowToBegin() {
+    TempDataDir data;
+    auto w = openMainWindow(data);
+    GridView* sg1 = w->sg1;
+    GridView* sg2 = w->sg2;
+    QVERIFY(sg1->holdsNoData());
+    QVERIFY(sg2->holdsNoData());
+    QVERIFY(sg1->emptyHint().contains("\"Uusi pelaaja\""));
+    QVERIFY(sg1->emptyHint().contains(QString::fromUtf8("\"Tiedosto\" > \"Tuo pelaajia…\"")));
+    QVERIFY(sg2->emptyHint().contains("Kaksoisnapsauta"));
+    QVERIFY(darkPixelsBelowTheRows(sg1) > 50);
+    QVERIFY(darkPixelsBelowTheRows(sg2) > 50);
+    saveShot(w.get(), "first-start");
+
+    auto listed = openWithLists(data);
+    QVERIFY(!listed->sg1->holdsNoData());
+    QCOMPARE(darkPixelsBelowTheRows(listed->sg1), 0);
+    QVERIFY(listed->sg2->holdsNoData());
+    QTest::mouseDClick(listed->sg1->viewport(), Qt::LeftButton, {},
+                       listed->sg1->cellRect(0, 1).center());
+    QVERIFY(!listed->sg2->holdsNoData());
+    QCOMPARE(darkPixelsBelowTheRows(listed->sg2), 0);
+}
 
 void RegisterListsTest::tabsShowTheirOwnButtons() {
     ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record); // outlives the window

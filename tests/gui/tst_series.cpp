@@ -8,12 +8,14 @@
 #include "series/RulesTexts.h"
 #include "series/SeriesPage.h"
 #include "series/ui/FooterMemo.h"
+#include "series/ui/SeriesOutputUi.h"
 #include "support/SeriesWindow.h"
 #include "widgets/QtText.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +86,13 @@ void typeInCell(TForm5& w, int col, int row, const QString& text) {
     QTest::keyClick(w.sg5->editor(), Qt::Key_Return);
 }
 
+std::vector<std::string> column(const TForm5& w, int col) {
+    std::vector<std::string> out;
+    for (int r = 1; r < w.series.sg5.rowCount(); ++r)
+        out.push_back(cell(w, col, r));
+    return out;
+}
+
 std::vector<std::string> keptLegs(const TForm5& w) {
     std::vector<std::string> legs;
     for (std::size_t n = 1; n < w.series.legPages.size(); ++n)
@@ -107,6 +116,7 @@ class SeriesTest : public QObject {
     Q_OBJECT
   private slots:
     void wholeEvening();
+    void placesOnRequestAndDatesFromTheLegPages();
     void browserOpensOnlyASavedPage();
     void refusedPageChangesNothing();
     void unreadableLegChangesNothing();
@@ -217,6 +227,55 @@ void SeriesTest::wholeEvening() {
     QCOMPARE(reopened.series.seriesFile, path);
     QVERIFY2(dialogs.unexpected().empty(),
              dialogs.unexpected().empty() ? "" : dialogs.unexpected().front().c_str());
+}
+
+void SeriesTest::placesOnRequestAndDatesFromTheLegPages() {
+    TempDataDir data;
+    auto w1 = openMainWindow(data);
+    auto w5 = openSeriesWindow(*w1);
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    ScriptedFileDialogs files;
+    typeText(w5->otsikko, QString::fromUtf8("Kevään pikashakkiliiga"));
+    createInPanel(*w5, "8", "4");
+    data.write("osa1.html", tournamentPage(*w1, "Osa 1", "03.09.2026", kLeg1));
+    data.write("osa2.html", tournamentPage(*w1, "Osa 2", "10.09.2026", kLeg2));
+    data.write("osa3.html", tournamentPage(*w1, "Osa 3", "17.09.2026", kLeg3));
+    addLeg(*w5, dialogs, files, "1", data.file("osa1.html"));
+    addLeg(*w5, dialogs, files, "2", data.file("osa2.html"));
+    addLeg(*w5, dialogs, files, "3", data.file("osa3.html"));
+    const int place = w5->series.seriesColPlace;
+    // Nothing fills the places unasked.
+    QCOMPARE(column(*w5, place), std::vector<std::string>(5));
+
+    // The date question starts from the date on the leg's own page.
+    dialogs.answerInput("10.09.2026");
+    pressCell(*w5, 10, 0);
+    QCOMPARE(dialogs.requests().back().defaultValue, std::string("10.09.2026"));
+    QCOMPARE(cell(*w5, 10, 0), std::string("10.09.2026"));
+    // A leg without a page starts from its header, as before.
+    dialogs.answerInput("24.9.");
+    pressCell(*w5, 12, 0);
+    QCOMPARE(dialogs.requests().back().defaultValue, std::string());
+    QCOMPARE(cell(*w5, 12, 0), std::string("24.9."));
+
+    // "Täytä sijat" is the first command of the table's popup.
+    QAction* fill = w5->output_->TaytaSijat1;
+    QCOMPARE(w5->output_->PopupMenu1->actions().value(0), fill);
+    QCOMPARE(fill->text(), QString::fromUtf8("Täytä sijat"));
+    fill->trigger();
+    // Totals 33.5, 30.5, 20.5, 20.5, 20: the two on 20.5 share the places 3 and 4.
+    QCOMPARE(column(*w5, place), (std::vector<std::string>{"1.", "2.", "3-4.", "3-4.", "5."}));
+    QVERIFY(w5->tilarivi->text().startsWith(QString::fromUtf8("Sijat täytetty")));
+    // The places stay the director's to type, and go into the page as typed.
+    typeInCell(*w5, place, 4, "3.");
+    QCOMPARE(cell(*w5, place, 4), std::string("3."));
+    saveShot(w5.get(), "series-places");
+    const std::string path = data.file("sarja.html");
+    files.choose(path);
+    click(w5->XiButton3);
+    const std::string page = data.read("sarja.html");
+    QVERIFY(page.find("3-4.") != std::string::npos);
+    QVERIFY(dialogs.unexpected().empty());
 }
 
 void SeriesTest::browserOpensOnlyASavedPage() {

@@ -10,8 +10,10 @@
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 using namespace tk;
 using namespace tk::pageui;
@@ -38,6 +40,7 @@ class WholeTextsTest : public QObject {
     void editingAPlayerKeepsALongNameAndClubWhole();
     void typingStillStopsAtTheLimits();
     void aLongDateFromAPageIsShownAndSavedWhole();
+    void longNamesInTheListAndTableShowWhole();
 };
 
 void WholeTextsTest::editingAPlayerKeepsALongNameAndClubWhole() {
@@ -69,6 +72,44 @@ void WholeTextsTest::editingAPlayerKeepsALongNameAndClubWhole() {
     QCOMPARE(data.read("pikapeli.dat"),
              registerFile(
                  {(kLongName + "," + kLongClub + ",1540").c_str(), "Bertta Esimerkki,QSK,1600"}));
+}
+
+// The list and the results table keep their designed widths; a cut name shows whole as a
+// tooltip, and a double click on the header border widens the column to it.
+void WholeTextsTest::longNamesInTheListAndTableShowWhole() {
+    TempDataDir data;
+    const std::string line = kLongName + "," + kLongClub + ",1525";
+    data.write("pikapeli.dat", registerFile({line.c_str(), "Bertta Esimerkki,QSK,1600"}));
+    auto w = openMainWindow(data);
+    GridView* sg1 = control<GridView>(*w, "sg1");
+    GridView* sg2 = control<GridView>(*w, "sg2");
+    QCOMPARE(sg1->grid().colWidth(0), 100);
+    QVERIFY(sg1->isTextCut(0, 1));
+    // Into the tournament by a double click on the name.
+    QTest::mouseDClick(sg1->viewport(), Qt::LeftButton, {}, sg1->cellRect(0, 1).center());
+    const int player = w->state().cols.colPlayer;
+    QCOMPARE(sg2->grid().cell(player, 1), kLongName);
+    const int designed = sg2->grid().colWidth(player);
+    QVERIFY(sg2->isTextCut(player, 1));
+    // Column 0 is measured by the running number it shows.
+    QCOMPARE(sg2->shownText(0, 1), std::string("1."));
+
+    const QPoint at = sg2->cellRect(player, 1).center();
+    QHelpEvent help(QEvent::ToolTip, at, sg2->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(sg2->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(fromQ(QToolTip::text()), kLongName);
+    QToolTip::hideText();
+
+    for (GridView* g : {sg1, sg2}) {
+        const int col = g == sg1 ? 0 : player;
+        const QRect header = g->cellRect(col, 0);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {},
+                           QPoint(header.right() + 1, header.center().y()));
+        QVERIFY(!g->isTextCut(col, 1));
+    }
+    QVERIFY(sg2->grid().colWidth(player) > designed);
+    saveShot(w.get(), "long-names-fitted");
 }
 
 void WholeTextsTest::typingStillStopsAtTheLimits() {

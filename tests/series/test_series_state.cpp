@@ -186,6 +186,27 @@ TEST(SeriesLayout, LegDatePrompt) {
     EXPECT_EQ(legDatePrompt(12), "Anna osakilpailun 12. ajankohta?");
 }
 
+TEST(SeriesLayout, TheLegDateQuestionOffersTheLegPagesDate) {
+    SeriesState s = newSeries(8, 4);
+    s.sg5.setCell(9, 0, "3.9.");
+    s.sg5.setCell(10, 0, "10.9.");
+    s.sg5.setCell(11, 0, "Uusi pelo"); // left from an earlier, wider series
+    // Leg 1's page has a date, leg 2 has no kept page, leg 3's page a blank date, leg 4's
+    // page no date marker at all.
+    s.legPages = {"", fixturePage("leg_abc.html"), "",
+                  "<P><U><FONT SIZE=4><B><!--Title-->Osa <!--Date-->  </B></U></FONT></P>\r\n",
+                  "<P>Osa 4</P>\r\n"};
+    EXPECT_EQ(offeredLegDate(s, 1), "14.12.2026");
+    EXPECT_EQ(offeredLegDate(s, 2), "10.9.");
+    EXPECT_EQ(offeredLegDate(s, 3), "Uusi pelo");
+    EXPECT_EQ(offeredLegDate(s, 4), "");
+    EXPECT_EQ(offeredLegDate(s, 5), ""); // beyond the kept pages
+    // The date as the page's reader gives it back: entities undone, Windows-1252 kept.
+    s.legPages[1] =
+        "<P><U><FONT SIZE=4><B><!--Title-->Osa <!--Date-->1.&amp;2.\xE4</B></U></FONT></P>\r\n";
+    EXPECT_EQ(offeredLegDate(s, 1), "1.&2.\xE4");
+}
+
 TEST(SeriesLayout, OnlyPlaceGroupAndNewRatingAreEditableInDataRows) {
     SeriesState s = newSeries(8, 4);
     s.sg5.setRowCount(3);

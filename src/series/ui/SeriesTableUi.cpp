@@ -1,11 +1,15 @@
 // The series table in the window: how its cells are drawn, which cells take typing, the
-// leg dates asked by a press on a leg header, and the kind box that picks the columns.
+// leg dates asked by a press on a leg header, the places filled on request, and the kind box that
+// picks the columns.
 #include "dialogs/MessDlgs.h"
 #include "series/SeriesCellLook.h"
+#include "series/SeriesPlaces.h"
 #include "series/ui/Unit5.h"
 #include "widgets/GridView.h"
+#include "widgets/QtText.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 
 namespace tk {
@@ -33,8 +37,15 @@ void TForm5::sg5MouseDown(int col, int row, Qt::MouseButton) {
         return;
     std::string date;
     if (MsgInputQuery(kLegDateCaption, legDatePrompt(col - kLegCol0),
-                      std::string(series.sg5.cell(col, 0)), date))
+                      offeredLegDate(series, col - kLegCol0), date))
         series.sg5.setCell(col, 0, date);
+}
+
+void TForm5::fillPlaces() {
+    if (!series.laidOut())
+        return;
+    fillSeriesPlaces(series);
+    tilarivi->setText(toQ("Sijat t\xE4ytetty kokonaispisteist\xE4. Sijoja voi yh\xE4 muokata."));
 }
 
 void TForm5::ComboBox1Change() {

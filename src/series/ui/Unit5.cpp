@@ -6,6 +6,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/SaveNotice.h"
 #include "dialogs/WindowPlace.h"
+#include "series/SeriesCellLook.h"
 #include "series/ui/FooterMemo.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyboardShortcuts.h"
@@ -93,7 +94,9 @@ TForm5::TForm5(MainWindowCalls& mainWindow, QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
     keepWindowPlace(this, "kokonaiskilpailu");
     connectSeriesUi();
-    output_ = new SeriesOutputUi(this, sg5, series, [this] { return dataFolder(); });
+    output_ = new SeriesOutputUi(
+        this, sg5, series, [this] { return dataFolder(); },
+        [this] { runHandler([this] { fillPlaces(); }); });
     showSeries();
 }
 
@@ -136,6 +139,8 @@ void TForm5::buildTable() {
         sg5DrawCell(p, col, row, rect, current);
     });
     sg5->setSelectCell([this](int col, int row) { return sg5SelectCell(col, row); });
+    sg5->setShownText(
+        [this](int col, int row) { return seriesCellLook(series.sg5, col, row).text; });
 }
 
 void TForm5::buildBottomBar() {

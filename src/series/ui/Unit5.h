@@ -66,6 +66,8 @@ class TForm5 : public QWidget {
     void XiButton2Click();
     void XiButton5Click();
     void ComboBox1Change();
+    // "Täytä sijat" of the table's popup: the places from the totals, said in the status line.
+    void fillPlaces();
     void sg5MouseDown(int col, int row, Qt::MouseButton button);
     void sg5DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current);
     bool sg5SelectCell(int col, int row);

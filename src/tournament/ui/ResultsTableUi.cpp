@@ -65,6 +65,11 @@ void ResultsTableUi::connectControls() {
         sg2DrawCell(p, c, r, rect, current);
     });
     sg2->setSelectCell([this](int c, int r) { return sg2SelectCell(c, r); });
+    // Column 0 shows the running number the drawing puts there.
+    sg2->setShownText([this](int c, int r) {
+        const std::string text(state_.sg2Data.cell(c, r));
+        return c == 0 && r > 0 && text.empty() ? std::to_string(r) + "." : text;
+    });
     connect(sg2, &GridView::exited, this, [this] { guarded([this] { sg2Exit(); }); });
     connect(sg2, &GridView::tabbedInto, this, [this] { guarded([this] { sg2TabbedInto(); }); });
     // Enter, or Down on the last row, closes the editor without moving: the check runs then.

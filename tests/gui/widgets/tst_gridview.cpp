@@ -1,6 +1,7 @@
 // The grid view alone, driven with mouse and keys: its exit runs before another control acts,
 // however the press and release of a click follow each other; wide grids scroll sideways to
-// the cursor; a hidden column never edits; header borders widen columns; painting and
+// the cursor; a hidden column never edits; header borders widen columns and fit them to their
+// texts; a cut text shows whole as a tooltip; painting and
 // hit-testing cost only what is in view.
 #include "common/StringGrid.h"
 #include "widgets/ColumnPositions.h"
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace tk;
@@ -83,6 +85,8 @@ class TestGridView : public QObject {
     void thousandColumnsPaintOnlyWhatIsInView();
     void headerBorderDragWidensAColumn();
     void borderDragNeedsResizingSwitchedOn();
+    void headerDoubleClickFitsTheColumnToItsTexts();
+    void cutTextShowsWholeAsATooltip();
 };
 
 // Every way of acting from outside the grid: a tap on an enabled button, on a button that
@@ -369,6 +373,99 @@ void TestGridView::borderDragNeedsResizingSwitchedOn() {
     QTest::mouseMove(grid.viewport(), border + QPoint(40, 0));
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, border + QPoint(40, 0));
     QCOMPARE(data.colWidth(2), before);
+}
+
+// A double click on a header border makes the column as wide as its widest text, header and
+// the drawn texts included: long names widen it, short ones narrow it.
+void TestGridView::headerDoubleClickFitsTheColumnToItsTexts() {
+    QWidget window;
+    StringGrid data(6, 4, 1, 1);
+    data.setCell(2, 0, "Pelaaja");
+    data.setCell(2, 1, "Aho");
+    data.setCell(2, 2, "Kivinummi-Lehtovaara Hanna-Maria");
+    data.setCell(3, 0, "Sija");
+    data.setCell(3, 1, "1.");
+    data.setColWidth(2, 50);
+    data.setColWidth(3, 120);
+    GridView grid(data, &window);
+    grid.setColResizing(true);
+    // Column 0 draws running numbers the grid does not hold.
+    grid.setShownText([&data](int col, int row) {
+        return col == 0 && row > 0 ? std::string("10000.") : std::string(data.cell(col, row));
+    });
+    grid.resize(600, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy resized(&grid, &GridView::colResized);
+    const QFontMetrics metrics(grid.viewport()->font());
+    auto doubleClickBorder = [&](int col) {
+        const QRect header = grid.cellRect(col, 0);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
+                           QPoint(header.right() + 1, header.center().y()));
+    };
+
+    QVERIFY(grid.isTextCut(2, 2));
+    QVERIFY(!grid.isTextCut(2, 1));
+    doubleClickBorder(2);
+    const int longest = metrics.horizontalAdvance("Kivinummi-Lehtovaara Hanna-Maria");
+    QVERIFY2(data.colWidth(2) > longest + 2 && data.colWidth(2) < longest + 12,
+             qPrintable(QString::number(data.colWidth(2))));
+    for (int row = 0; row < data.rowCount(); ++row)
+        QVERIFY(!grid.isTextCut(2, row));
+    QCOMPARE(resized.size(), 1);
+    QCOMPARE(resized.at(0).at(0).toInt(), 2);
+    QCOMPARE(resized.at(0).at(1).toInt(), data.colWidth(2));
+    QCOMPARE(grid.cellRect(3, 1).left(), grid.cellRect(2, 1).right() + 2);
+
+    // A wide column of short texts narrows to its header.
+    doubleClickBorder(3);
+    QVERIFY(data.colWidth(3) < 40);
+    QCOMPARE(data.colWidth(3), grid.fittingWidth(3));
+    QVERIFY(!grid.isTextCut(3, 0));
+
+    // The fixed column fits what it shows, not the empty cells it holds.
+    doubleClickBorder(0);
+    QVERIFY(data.colWidth(0) > metrics.horizontalAdvance("10000."));
+    QVERIFY(!grid.isTextCut(0, 1));
+
+    // Without resizing the borders do nothing.
+    grid.setColResizing(false);
+    const int before = data.colWidth(3);
+    data.setCell(3, 2, "a much longer text than the header");
+    doubleClickBorder(3);
+    QCOMPARE(data.colWidth(3), before);
+}
+
+void TestGridView::cutTextShowsWholeAsATooltip() {
+    QWidget window;
+    StringGrid data(4, 3, 1, 1);
+    data.setCell(1, 1, "Kivinummi-Lehtovaara Hanna-Maria");
+    data.setCell(1, 2, "Aho");
+    data.setColWidth(1, 60);
+    GridView grid(data, &window);
+    grid.resize(400, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto askTip = [&](int col, int row) {
+        const QPoint at = grid.cellRect(col, row).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(grid.viewport(), &help);
+        QCoreApplication::processEvents();
+    };
+
+    askTip(1, 1);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Kivinummi-Lehtovaara Hanna-Maria"));
+    // A text that fits needs no tip, and an earlier tip goes.
+    askTip(1, 2);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    askTip(2, 1); // an empty cell
+    QVERIFY(!QToolTip::isVisible());
+    // Widened so the name fits, the cell shows no tip either.
+    data.setColWidth(1, grid.fittingWidth(1));
+    grid.refresh();
+    askTip(1, 1);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestGridView)
