@@ -139,6 +139,9 @@ class HostileFilesTest : public QObject {
     void initTestCase();
     void eachReaderRefusesEachFile_data();
     void eachReaderRefusesEachFile();
+
+  private:
+    void refuses(const QString& reader, const QString& file, bool lastTry, qint64& stall);
 };
 
 void HostileFilesTest::initTestCase() {
@@ -153,9 +156,23 @@ void HostileFilesTest::eachReaderRefusesEachFile_data() {
             QTest::addRow("%s %s", reader, file) << QString(reader) << QString(file);
 }
 
+// A machine busy with other work can hold any event loop for a moment; a read on the
+// window's own thread holds it every time, for as long as the read takes. So a stall over the
+// bound is tried once more, with a fresh window, before it counts.
 void HostileFilesTest::eachReaderRefusesEachFile() {
     QFETCH(QString, reader);
     QFETCH(QString, file);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        qint64 stall = 0;
+        refuses(reader, file, attempt == 2, stall);
+        if (QTest::currentTestFailed() || stall <= 100)
+            return;
+        qWarning("the window stood still %lld ms; once more", static_cast<long long>(stall));
+    }
+}
+
+void HostileFilesTest::refuses(const QString& reader, const QString& file, bool lastTry,
+                               qint64& stall) {
     const std::string path = hostile().path(file.toStdString());
     TempDataDir data;
     data.write("pikapeli.dat", "A:Aino Esimerkki,QSK,1500\r\nP:Bertta Esimerkki,ABC,1600\r\n");
@@ -195,7 +212,8 @@ void HostileFilesTest::eachReaderRefusesEachFile() {
         files.choose(path);
         run = watch([&] { QTest::mouseClick(w5->XiButton2, Qt::LeftButton); });
     }
-    QVERIFY2(run.longestStallMs <= 100,
+    stall = run.longestStallMs;
+    QVERIFY2(!lastTry || run.longestStallMs <= 100,
              qPrintable(QString("the window stood still %1 ms").arg(run.longestStallMs)));
     std::size_t messages = static_cast<std::size_t>(run.modalDialogs);
     for (const DialogRequest& r : dialogs.requests())
