@@ -45,6 +45,33 @@ std::string escapePageText(std::string_view text) {
     return out;
 }
 
+std::string escapeMarkup(std::string_view text, bool apostrophe) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += apostrophe ? "&#39;" : "'";
+            break;
+        default:
+            out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+        }
+    }
+    return out;
+}
+
 std::string unescapePageText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

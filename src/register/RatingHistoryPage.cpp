@@ -1,6 +1,7 @@
 #include "register/RatingHistoryPage.h"
 
 #include "common/Text.h"
+#include "page/PageEscapes.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,31 +11,6 @@ namespace tk {
 namespace {
 
 constexpr int kLeft = 56, kRight = 16, kBottom = 44, kLegendLine = 16;
-
-// Names come from a file anyone may have edited: every character that means something to a
-// browser is written as an entity, and control bytes become blanks.
-std::string escapeMarkup(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
-        }
-    }
-    return out;
-}
 
 struct Range {
     int lo = 0, hi = 1;

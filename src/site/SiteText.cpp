@@ -1,5 +1,7 @@
 #include "site/SiteText.h"
 
+#include "page/PageEscapes.h"
+
 #include <algorithm>
 
 namespace tk {
@@ -38,30 +40,7 @@ constexpr const char* kStyle =
 } // namespace
 
 std::string escapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
-        }
-    }
-    return out;
+    return escapeMarkup(text, true);
 }
 
 std::string encodePathSegment(std::string_view segment) {
