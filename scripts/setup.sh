@@ -38,21 +38,5 @@ chromium
 python3
 lintian
 "
-missing=""
-for p in $PACKAGES; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
-done
-[ -z "$missing" ] && exit 0
-echo "Installing:$missing"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then SUDO=sudo; else
-        echo "These Debian packages are missing and this user cannot install them:$missing" >&2
-        exit 1
-    fi
-fi
-$SUDO apt-get update
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+exec "$(dirname "$0")/install-packages.sh" "" $PACKAGES
