@@ -42,6 +42,8 @@ void TForm1::composeFeatures() {
     table.Yleisetasetukset1 = Yleisetasetukset1;
     table.XiPanel2 = XiPanel2;
     table.PageControl1 = PageControl1;
+    table.sg1 = sg1;
+    table.sg3 = sg3;
     table.asetukset = asetukset;
     table.cbnaytaseura = cbnaytaseura;
     table.cbryhma = cbryhma;

@@ -4,6 +4,7 @@
 
 #include "common/Errors.h"
 #include "common/ProgramInfo.h"
+#include "dialogs/ColumnWidths.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
@@ -131,6 +132,12 @@ void TForm1::FormCreate() {
     };
     for (const auto& [col, w] : widths)
         state_.sg2Data.setColWidth(col, w);
+    // The widths the user gave the columns in an earlier run win over the designed ones; the
+    // optional columns take theirs into the widths they show at (FormShow).
+    keepColumnWidths(sg1, "aktiiviset");
+    keepColumnWidths(sg2, "tulokset");
+    keepColumnWidths(sg3, "passiiviset");
+    applyRememberedWidths(sg2);
     // Parking the cursor is a cell selection: the points check runs once on the empty table.
     state_.sg2Data.setCurrent(0, 1);
     resultsTable_->setTableCursorColumn(cols.colParking);
@@ -158,6 +165,9 @@ void TForm1::FormShow() {
     PageControl1->resize(PageControl1->width() - state_.listClubWidth, PageControl1->height());
     state_.sg1Data.setColWidth(1, -1);
     state_.sg3Data.setColWidth(1, -1);
+    // After the club column is hidden, so that the lists' tab narrows by its designed width.
+    applyRememberedWidths(sg1);
+    applyRememberedWidths(sg3);
     layoutMiddle();
     state_.shownWidths = {table.colWidth(cols.colNewPelo),    table.colWidth(cols.colClub),
                           table.colWidth(cols.colOldPelo),    table.colWidth(cols.colChange),

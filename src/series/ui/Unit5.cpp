@@ -3,6 +3,7 @@
 #include "series/ui/Unit5.h"
 #include "series/ui/SeriesOutputUi.h"
 
+#include "dialogs/ColumnWidths.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/SaveNotice.h"
 #include "dialogs/WindowPlace.h"
@@ -135,6 +136,9 @@ void TForm5::buildTable() {
     sg5->setGridLines(true);
     sg5->setRowMoving(true);
     sg5->setColResizing(true);
+    // Columns move with N: a width is remembered by what the column holds.
+    keepColumnWidths(sg5, "kokonaiskilpailu",
+                     [this](int col) { return seriesColumnKey(series, col); });
     sg5->setDrawCell([this](QPainter& p, int col, int row, const QRect& rect, bool current) {
         sg5DrawCell(p, col, row, rect, current);
     });
@@ -225,6 +229,8 @@ void TForm5::showSeries() {
         ComboBox1->setCurrentIndex(series.kind);
     }
     footer->setText(series.footer);
+    // A handler may have laid the table out anew at its designed widths.
+    applyRememberedWidths(sg5);
     sg5->refresh();
 }
 
