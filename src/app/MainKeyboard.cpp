@@ -68,7 +68,8 @@ void TForm1::setUpKeyboard() {
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_K), XiButton2);
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_R), XiButton12);
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_Q), lopeta1);
-    keys->bind(QKeySequence(Qt::Key_F1), Versio1);
+    // F1 is help on the desktops the club uses; the version box is in the same menu.
+    keys->bind(QKeySequence(Qt::Key_F1), Kayttoohje1);
 
     makeDialogPanel(uusipelaaja, Uudenpelaajannimi, Luouusipelaaja, XiButton10);
 

@@ -120,8 +120,12 @@ void TForm1::buildMenus() {
     asetuksetMenu->setObjectName("Asetukset1");
     Yleisetasetukset1 = asetuksetMenu->addAction("Yleiset asetukset");
     Yleisetasetukset1->setObjectName("Yleisetasetukset1");
-    asetuksetMenu->addSeparator();
-    Versio1 = asetuksetMenu->addAction("Versio");
+    QMenu* ohje = menuBar()->addMenu("Ohje");
+    ohje->setObjectName("Ohje1");
+    Kayttoohje1 = ohje->addAction(toQ("K\xE4ytt\xF6ohje"));
+    Kayttoohje1->setObjectName("Kayttoohje1");
+    ohje->addSeparator();
+    Versio1 = ohje->addAction("Versio");
     Versio1->setObjectName("Versio1");
 
     PopupMenu1 = new QMenu(this);

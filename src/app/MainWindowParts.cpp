@@ -114,6 +114,8 @@ void TForm1::composeFeatures() {
     // The window's own: closing, the version box, the way to the series window.
     connect(lopeta1, &QAction::triggered, this, [this] { lopeta1Click(); });
     connect(Versio1, &QAction::triggered, this, [this] { guarded([this] { Versio1Click(); }); });
+    connect(Kayttoohje1, &QAction::triggered, this,
+            [this] { guarded([this] { Kayttoohje1Click(); }); });
     connect(XiButton2, &QPushButton::clicked, this, [this] { XiButton2Click(); });
     connect(XiButton12, &QPushButton::clicked, this,
             [this] { guarded([this] { XiButton12Click(); }); });

@@ -112,7 +112,7 @@ void KeyboardMainTest::shortcutsAndTheirHints() {
         QCOMPARE(button->toolTip(), QString::fromUtf8(hint));
     QCOMPARE(w->XiButton9->text(), QString("Avaa html")); // captions stay as designed
     QCOMPARE(w->lopeta1->shortcut(), QKeySequence("Ctrl+Q"));
-    QCOMPARE(w->Versio1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(w->Kayttoohje1->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(withoutUnderline(w->lopeta1->text()), QString("Lopeta"));
 }
 
@@ -125,10 +125,16 @@ void KeyboardMainTest::shortcutsPressTheButtons() {
     ScriptedFileDialogs files;
     w->sg1->setFocus();
 
-    dialogs.answer(mrOk);
+    std::vector<std::string> guides;
+    w->setGuideOpener([&guides](const std::string& path) {
+        guides.push_back(path);
+        return true;
+    });
+    w->setProgramFolder(data.path()); // a guide beside the program, as on Windows
+    data.write("kayttoohje.html", "<html></html>");
     press(Qt::Key_F1);
-    QCOMPARE(dialogs.requests().size(), std::size_t(1));
-    QVERIFY(dialogs.last().text.rfind("Tasokirjuri\r\n", 0) == 0);
+    QCOMPARE(guides, std::vector<std::string>{data.file("kayttoohje.html")});
+    QVERIFY(dialogs.requests().empty());
 
     files.cancel();
     press(Qt::Key_O, Qt::ControlModifier);
@@ -138,12 +144,12 @@ void KeyboardMainTest::shortcutsPressTheButtons() {
 
     // "Laske pelot" is disabled on an empty table: F9 does nothing.
     press(Qt::Key_F9);
-    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.requests().size(), std::size_t(0));
 
     // "Tallenna html" without a date: its own message, as a click gives.
     dialogs.answer(mrOk);
     press(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(dialogs.requests().size(), std::size_t(2));
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
     QCOMPARE(files.requests().size(), std::size_t(1));
 
     QVERIFY(!series.isVisible());
@@ -158,7 +164,7 @@ void KeyboardMainTest::shortcutsPressTheButtons() {
     dialogs.answer(mrCancel);
     w->sg1->setFocus();
     press(Qt::Key_Q, Qt::ControlModifier);
-    QCOMPARE(dialogs.requests().size(), std::size_t(3));
+    QCOMPARE(dialogs.requests().size(), std::size_t(2));
     QVERIFY(w->isVisible());
 }
 
