@@ -14,12 +14,6 @@
 
 namespace tk {
 
-namespace {
-
-constexpr int kLegCol0 = 8; // leg i stands in column i + 8
-
-} // namespace
-
 // The current cell is not marked: a cursor parked in a visible cell would look like a mark.
 void TForm5::sg5DrawCell(QPainter& p, int col, int row, const QRect& rect, bool) {
     const SeriesCellLook look = seriesCellLook(series.sg5, col, row);
