@@ -1,7 +1,7 @@
 // The series table in the window: how its cells are drawn, which cells take typing, the
 // leg dates asked by a press on a leg header, the places filled on request, and the kind box that
 // picks the columns.
-#include "dialogs/MessDlgs.h"
+#include "dialogs/MsgInput.h"
 #include "series/SeriesCellLook.h"
 #include "series/SeriesPlaces.h"
 #include "series/ui/Unit5.h"
