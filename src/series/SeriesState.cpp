@@ -2,7 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
-#include "page/TournamentPage.h"
+#include "page/TournamentPageReader.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesChanges.h"
 
@@ -12,9 +12,6 @@ namespace tk {
 
 namespace {
 
-constexpr int kLegCol0 = 8; // leg i stands in column i + 8
-constexpr int kMinLegs = 4;
-constexpr int kMaxLegs = 20;
 constexpr int kMinCounted = 3;
 
 void setColumnFields(SeriesState& s) {
@@ -132,7 +129,7 @@ std::string seriesColumnKey(const SeriesState& s, int col) {
 
 CreateRefusal checkCreate(std::string legsText, std::string countedText, int& n, int& k) {
     n = kokonaisluvuksi(legsText);
-    if (n < kMinLegs || n > kMaxLegs)
+    if (n < kLeastLegs || n > kMostLegs)
         return CreateRefusal::Legs;
     k = kokonaisluvuksi(countedText);
     if (k < kMinCounted || k > n)
