@@ -230,14 +230,18 @@ void TForm1::buildBottom() {
     tilarivi->setObjectName("tilarivi");
     tilarivi->setGeometry(16, 542, 760, 14);
     setStatusLine(tilarivi);
-    XiButton9 = button(p, "XiButton9", "Avaa html", nullptr, Scheme::Rose, 432, 496);
-    XiButton8 = button(p, "XiButton8", "Tallenna html", nullptr, Scheme::Sky, 432, 520);
-    laske = button(p, "laske", "Laske pelot", nullptr, Scheme::Desert, 520, 496);
-    ppelot = button(p, "ppelot", "P\xE4ivit\xE4 pelot", nullptr, Scheme::Silver, 520, 520);
+    XiButton9 = button(p, "XiButton9", "Avaa html", "Avaa tallennetun kilpailusivun", Scheme::Rose,
+                       432, 496);
+    XiButton8 = button(p, "XiButton8", "Tallenna html", "Tallentaa kilpailun html-sivuksi",
+                       Scheme::Sky, 432, 520);
+    laske = button(p, "laske", "Laske pelot", "Laskee uudet pelot, sijat ja ryhm\xE4t",
+                   Scheme::Desert, 520, 496);
+    ppelot = button(p, "ppelot", "P\xE4ivit\xE4 pelot",
+                    "Vie uudet pelot rekisteriin ja pelohistoriaan", Scheme::Silver, 520, 520);
     laske->setEnabled(false);
     ppelot->setEnabled(false);
-    XiButton2 = button(p, "XiButton2", "Siirry kokonaiskilpailuun", nullptr, Scheme::Desert, 616,
-                       504, 137, 25);
+    XiButton2 = button(p, "XiButton2", "Siirry kokonaiskilpailuun",
+                       "Avaa kokonaiskilpailun ikkunan", Scheme::Desert, 616, 504, 137, 25);
 }
 
 void TForm1::buildSettingsPanel() {
@@ -267,7 +271,9 @@ void TForm1::buildSettingsPanel() {
     cbseura = box("cbseura", "Seura", false, 128, 76);
     cbuusipelo = box("cbuusipelo", "Uusipelo", true, 128, 100);
     cbvertailu = box("cbvertailu", "Vertailu", false, 128, 124);
-    XiButton11 = button(asetukset, "XiButton11", "OK", nullptr, Scheme::Sky, 87, 182);
+    XiButton11 =
+        button(asetukset, "XiButton11", "OK",
+               "Ottaa asetukset k\xE4ytt\xF6\xF6n ja sulkee paneelin", Scheme::Sky, 87, 182);
     asetukset->hide();
 }
 
@@ -301,10 +307,10 @@ void TForm1::buildPlayerPanel() {
     Uudenpelaajanpelo = edit("Uudenpelaajanpelo", "1525", 48, 80, 41, 4);
     bigLabel("Seura:", 96, 80);
     Uudenpelaajanseura = edit("Uudenpelaajanseura", "QSK", 152, 80, 65, 20);
-    Luouusipelaaja =
-        button(uusipelaaja, "Luouusipelaaja", "OK", nullptr, Scheme::Sky, 32, 120, 81, 25);
-    XiButton10 =
-        button(uusipelaaja, "XiButton10", "Peruuta", nullptr, Scheme::Sky, 136, 120, 81, 25);
+    Luouusipelaaja = button(uusipelaaja, "Luouusipelaaja", "OK", "Tallentaa pelaajan (Enter)",
+                            Scheme::Sky, 32, 120, 81, 25);
+    XiButton10 = button(uusipelaaja, "XiButton10", "Peruuta", "Sulkee paneelin tallentamatta (Esc)",
+                        Scheme::Sky, 136, 120, 81, 25);
     uusipelaaja->hide();
 }
 

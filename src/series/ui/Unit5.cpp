@@ -127,6 +127,20 @@ void TForm5::buildTopBar() {
                        129, 20);
     XiButton5 =
         button(XiPanel1, "XiButton5", "N\xE4yt\xE4 selaimessa", Scheme::Desert, 584, 38, 129, 20);
+    const std::pair<XiButton*, const char*> hints[] = {
+        {XiButton2, "Avaa tallennetun kokonaiskilpailun"},
+        {XiButton4, "Lis\xE4\xE4 osakilpailun tallennetulta kilpailusivulta"},
+        {XiButton3, "Tallentaa kokonaiskilpailun html-sivuksi"},
+        {XiButton1, "Aloittaa uuden kokonaiskilpailun"},
+        {XiButton5, "N\xE4ytt\xE4\xE4 tallennetun kokonaiskilpailun selaimessa"},
+    };
+    for (const auto& [b, hint] : hints)
+        b->setToolTip(toQ(hint));
+    // The keys of the main window's matching commands; each clicks its button.
+    auto* keys = new ButtonShortcuts(this);
+    keys->bind(QKeySequence(Qt::CTRL | Qt::Key_O), XiButton2);
+    keys->bind(QKeySequence(Qt::CTRL | Qt::Key_S), XiButton3);
+    keys->bind(QKeySequence(Qt::CTRL | Qt::Key_L), XiButton4);
 }
 
 void TForm5::buildTable() {
@@ -176,6 +190,8 @@ void TForm5::buildCreatePanel() {
     Edit2 = edit(luouusi, "Edit2", series.edit2Text.c_str(), 168, 88, 49);
     XiButton6 = button(luouusi, "XiButton6", "OK", Scheme::Sky, 48, 144, 75, 25);
     XiButton7 = button(luouusi, "XiButton7", "Peruuta", Scheme::Sky, 152, 144, 75, 25);
+    XiButton6->setToolTip(toQ("Luo kokonaiskilpailun (Enter)"));
+    XiButton7->setToolTip(toQ("Sulkee paneelin luomatta (Esc)"));
     luouusi->hide();
 }
 
