@@ -198,6 +198,9 @@ void TForm1::buildMiddle() {
     // The first start shows empty lists; they say how to begin.
     sg1->setEmptyHint(toQ("Ei pelaajia viel\xE4. Aloita napista \"Uusi pelaaja\" tai tuo "
                           "pelaajat valikosta \"Tiedosto\" > \"Tuo pelaajia\x85\"."));
+    sg3->setEmptyHint(toQ("Ei passiivisia pelaajia. Nappi \"Passiiviseksi\" siirt\xE4\xE4 "
+                          "pelaajan t\xE4nne aktiivisten listalta, ja \"Aktiiviseksi\" "
+                          "palauttaa h\xE4net."));
     sg2->setEmptyHint(toQ("Turnauksessa ei ole pelaajia. Kaksoisnapsauta nime\xE4 listassa "
                           "vasemmalla, niin pelaaja tulee turnaukseen."));
     // Ends the lists' type-ahead search (register/ui/PickingUi.cpp).

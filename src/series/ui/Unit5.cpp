@@ -248,6 +248,13 @@ void TForm5::showSeries() {
         ComboBox1->setCurrentIndex(series.kind);
     }
     footer->setText(series.footer);
+    // The empty table says how to go on: first a series, then its legs.
+    sg5->setEmptyHint(
+        toQ(series.laidOut()
+                ? "Kokonaiskilpailussa ei ole viel\xE4 tuloksia. Lis\xE4\xE4 osakilpailu napista "
+                  "\"Lis\xE4\xE4 osakilpailu\": valitse illan tallennettu kilpailusivu."
+                : "Ei kokonaiskilpailua. Aloita napista \"Luo uusi kokonaiskilpailu\" tai avaa "
+                  "tallennettu napista \"Avaa kokonaiskilpailu\"."));
     // A handler may have laid the table out anew at its designed widths.
     applyRememberedWidths(sg5);
     sg5->refresh();
