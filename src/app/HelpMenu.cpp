@@ -45,7 +45,8 @@ void TForm1::Kayttoohje1Click() {
                   mbOKOnly, 0);
         return;
     }
-    calls().showStatus("K\xE4ytt\xF6ohje avattiin selaimessa: " + shownPath(clean));
+    // The browser starts on its own; whether it shows the page is not told back.
+    calls().showStatus("K\xE4ytt\xF6ohje avataan selaimessa: " + shownPath(clean));
 }
 
 } // namespace tk

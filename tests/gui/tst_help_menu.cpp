@@ -118,7 +118,8 @@ void HelpMenuTest::altLetterOpensTheGuideOfTheBuildTree() {
     QTRY_COMPARE(opened.paths.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(opened.paths[0]), buildTreeGuide());
     QVERIFY(QFile::exists(buildTreeGuide()));
-    QVERIFY2(statusLine(*w).contains(buildTreeGuide()), qPrintable(statusLine(*w)));
+    QCOMPARE(statusLine(*w),
+             QString::fromUtf8("Käyttöohje avataan selaimessa: ") + buildTreeGuide());
 }
 
 // The package's layout: <prefix>/bin/tasokirjuri and <prefix>/share/doc/tasokirjuri/.
@@ -173,7 +174,7 @@ void HelpMenuTest::browserThatDoesNotStartIsSaid() {
     const QString text = toQ(dialogs.last().text);
     QVERIFY2(text.startsWith(QString::fromUtf8("Käyttöohjetta ei voitu avata selaimessa: ")),
              qPrintable(text));
-    QVERIFY(!statusLine(*w).contains(QString::fromUtf8("avattiin")));
+    QVERIFY(!statusLine(*w).contains(QString::fromUtf8("avataan")));
 }
 
 // Every link of the guide is to one of its own sections, and every section the contents list
