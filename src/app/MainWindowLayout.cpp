@@ -199,7 +199,7 @@ void MainWindowLayout::buildMiddle(MainWindowState& state) {
                              "pelaajat valikosta \"Tiedosto\" > \"Tuo pelaajia\x85\"."));
     c_.sg2->setEmptyHint(toQ("Turnauksessa ei ole pelaajia. Kaksoisnapsauta nime\xE4 listassa "
                              "vasemmalla, niin pelaaja tulee turnaukseen."));
-    // Ends the lists' type-ahead search (register/ui/PickingUi.cpp).
+    // Ends the lists' type-ahead search (PickingUi).
     c_.taydennys = new QTimer(&window_);
     c_.taydennys->setObjectName("taydennys");
     layoutMiddle();
