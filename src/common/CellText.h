@@ -40,6 +40,30 @@ class CellText {
         return {bytes_, static_cast<std::size_t>(bytes_[kTag])};
     }
     bool empty() const noexcept { return view().empty(); }
+    // Copies the text to `to`, which has room for its size and for at least 16 bytes, and
+    // returns its size: a short text goes as one fixed 16-byte copy, with no call made for it.
+    std::size_t copyTo(char* to) const noexcept {
+        if (onHeap()) {
+            // A text on the heap is longer than 15 bytes: 16-byte copies, the last one
+            // overlapping the one before, never read past its end.
+            const char* from = heapData();
+            const std::size_t size = heapSize();
+            for (std::size_t i = 0; i + 16 < size; i += 16)
+                std::memcpy(to + i, from + i, 16);
+            std::memcpy(to + size - 16, from + size - 16, 16);
+            return size;
+        }
+        std::memcpy(to, bytes_, sizeof bytes_);
+        return static_cast<std::size_t>(bytes_[kTag]);
+    }
+    // Asks the processor to fetch a text on the heap before it is read.
+    void prefetch() const noexcept {
+        if (onHeap())
+            __builtin_prefetch(heapData());
+    }
+    std::size_t size() const noexcept {
+        return onHeap() ? heapSize() : static_cast<std::size_t>(bytes_[kTag]);
+    }
     void clear() noexcept {
         release();
         clearInline();

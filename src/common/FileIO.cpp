@@ -214,6 +214,18 @@ class TempFile {
         sync();
     }
 
+    // The same with bytes made a stretch at a time.
+    void fillFrom(const ByteMaker& bytes, const Existing& old) {
+        keepMode(old);
+        if (const int err = fault(Step::WriteTemp, userPath_))
+            fail(userPath_, err);
+        bytes([this](std::string_view stretch) {
+            if (!writeAll(fd_, stretch))
+                fail(userPath_, errno);
+        });
+        sync();
+    }
+
     // The same with the bytes of the file at `source` (resolved and checked), copied a chunk
     // at a time so that a long file is never held whole.
     void fillCopyOf(const std::string& source, const Existing& old) {
@@ -669,6 +681,18 @@ void writeFileAtomic(const std::string& path, const BytePieces& bytes) {
     const Existing old = checkTarget(path, target);
     tidyFolder(folderOf(target));
     replaceResolved(path, target, bytes, old);
+}
+
+void writeFileAtomic(const std::string& path, const ByteMaker& bytes) {
+    refuseIfReadOnly(path);
+    const std::string target = resolveLinks(path);
+    const Existing old = checkTarget(path, target);
+    const std::string folder = folderOf(target);
+    tidyFolder(folder);
+    TempFile tmp(folder, path);
+    tmp.fillFrom(bytes, old);
+    tmp.replace(target);
+    syncFolder(folder, path);
 }
 
 void keepUnderSecondName(const std::string& path, const std::string& copyPath) {

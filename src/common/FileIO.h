@@ -65,6 +65,12 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
 // Throws FileError when the file cannot be written; the old file is then untouched.
 void writeFileAtomic(const std::string& path, const std::string& bytes);
 void writeFileAtomic(const std::string& path, const BytePieces& bytes);
+// Bytes made a stretch at a time: the maker hands each stretch to `put` in file order, so a
+// long file is written as it is made and never held whole. `put` throws FileError when the
+// stretch cannot be written.
+using BytePut = std::function<void(std::string_view)>;
+using ByteMaker = std::function<void(const BytePut& put)>;
+void writeFileAtomic(const std::string& path, const ByteMaker& bytes);
 
 // Keeps the file at `path` (through symbolic links) also under `copyPath`, a name not yet
 // taken: by a hard link, so that nothing is copied, where the file system makes one (a link

@@ -37,12 +37,6 @@ void StringGrid::setFixedRows(int n) {
     changed();
 }
 
-std::string_view StringGrid::cell(int col, int row) const {
-    if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
-        return {};
-    return cells_[indexOf(col, row)].view();
-}
-
 void StringGrid::widen(int width) {
     if (width <= width_)
         return;

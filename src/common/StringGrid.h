@@ -30,7 +30,18 @@ class StringGrid {
     void setFixedRows(int n);
 
     // Any position may be read; a cell never written reads empty.
-    std::string_view cell(int col, int row) const;
+    std::string_view cell(int col, int row) const {
+        if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
+            return {};
+        return cells_[indexOf(col, row)].view();
+    }
+    // The same cell as stored, for a reader that copies millions of them (a register's save).
+    const CellText& cellText(int col, int row) const {
+        static const CellText none;
+        if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
+            return none;
+        return cells_[indexOf(col, row)];
+    }
     void setCell(int col, int row, std::string_view text);
     // Blanks columns 0..colCount-1 of a row.
     void clearRow(int row);

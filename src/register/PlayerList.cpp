@@ -173,27 +173,6 @@ void sortRows(std::vector<CellText>& cells) {
     cells = std::move(sorted);
 }
 
-// The list's lines written from `at` on into room already made for them; where they end.
-char* putLines(char* at, const StringGrid& list, std::string_view marker) {
-    const auto put = [&at](std::string_view text) {
-        std::memcpy(at, text.data(), text.size());
-        at += text.size();
-    };
-    for (int r = 1; r < list.rowCount(); ++r) {
-        const std::string_view name = list.cell(kListName, r);
-        if (name.empty())
-            continue;
-        put(marker);
-        put(name);
-        *at++ = ',';
-        put(list.cell(kListClub, r));
-        *at++ = ',';
-        put(list.cell(kListRating, r));
-        put("\r\n");
-    }
-    return at;
-}
-
 // Stable sort of the rows [first, last) by the lower-cased name. A run that is in order but
 // for one row moves that row alone; any other run is sorted by index and its rows moved once.
 void sortSegment(StringGrid& list, int first, int last) {
@@ -374,6 +353,62 @@ void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {
 
 namespace {
 
+// The lines of both lists gathered a stretch at a time into one buffer that is handed on
+// whenever it fills: a federation's register is written as it is made, its bytes never held
+// whole, and the buffer stays in the cache while the writer and the hash read it.
+class LineStretches {
+  public:
+    explicit LineStretches(const BytePut& put) : put_(put) { buffer_.resize(kStretch); }
+
+    void putList(const StringGrid& list, std::string_view marker) {
+        for (int r = 1; r < list.rowCount(); ++r) {
+            // The names on the heap stand apart from the rows: fetched a few rows ahead.
+            list.cellText(kListName, r + kAhead).prefetch();
+            const CellText& name = list.cellText(kListName, r);
+            if (!name.empty())
+                putLine(marker, name, list.cellText(kListClub, r), list.cellText(kListRating, r));
+        }
+    }
+
+    void finish() {
+        if (used_ != 0)
+            put_(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kStretch = std::size_t{1} << 20;
+    static constexpr int kAhead = 8;
+    // Room past a line's end for the fixed copies of its last short cell.
+    static constexpr std::size_t kSlack = 16;
+
+    void putLine(std::string_view marker, const CellText& name, const CellText& club,
+                 const CellText& rating) {
+        const std::size_t most = marker.size() + name.size() + club.size() + rating.size() + 4;
+        if (used_ + most + kSlack > buffer_.size()) {
+            finish();
+            if (most + kSlack > buffer_.size())
+                buffer_.resize(most + kSlack); // only a hand-made cell is this long
+        }
+        char* const start = buffer_.data() + used_;
+        char* at = start;
+        std::memcpy(at, marker.data(), marker.size());
+        at += marker.size();
+        at += name.copyTo(at);
+        *at++ = ',';
+        at += club.copyTo(at);
+        *at++ = ',';
+        at += rating.copyTo(at);
+        *at++ = '\r';
+        *at++ = '\n';
+        used_ += static_cast<std::size_t>(at - start);
+    }
+
+    const BytePut& put_;
+    std::string buffer_;
+    std::size_t used_ = 0;
+};
+
 // The bytes the lines of a list take: marker, name, two commas, club, rating, CR LF.
 std::size_t lineBytes(const StringGrid& list) {
     std::size_t bytes = 0;
@@ -387,24 +422,32 @@ std::size_t lineBytes(const StringGrid& list) {
 
 } // namespace
 
+void putPlayerListBytes(const StringGrid& sg1, const StringGrid& sg3, const BytePut& put) {
+    LineStretches lines(put);
+    lines.putList(sg1, "A:");
+    lines.putList(sg3, "P:");
+    lines.finish();
+}
+
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {
-    // Made at its size once and filled by plain copies: a federation's register grew through
-    // twenty copies and six million appends otherwise.
+    // Made at its size once: a federation's register grew through twenty copies otherwise.
     std::string out;
     out.reserve(lineBytes(sg1) + lineBytes(sg3));
     preferHugePages(out.data(), out.capacity()); // tens of megabytes, touched at once
-    out.resize(out.capacity());
-    char* end = putLines(out.data(), sg1, "A:");
-    end = putLines(end, sg3, "P:");
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    putPlayerListBytes(sg1, sg3, [&out](std::string_view stretch) { out += stretch; });
     return out;
 }
 
 FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3) {
     backupBeforeWrite(path, backupTimeNow());
-    const std::string bytes = playerListBytes(sg1, sg3);
-    writeFileAtomic(path, bytes);
-    return identityAfterWrite(path, BytePieces{bytes});
+    ByteHash hash;
+    writeFileAtomic(path, [&](const BytePut& put) {
+        putPlayerListBytes(sg1, sg3, [&](std::string_view stretch) {
+            hash.add(stretch);
+            put(stretch);
+        });
+    });
+    return identityAfterWrite(path, hash.value());
 }
 
 int addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,

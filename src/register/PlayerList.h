@@ -57,6 +57,9 @@ void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3);
 
 // The file's bytes: active rows then passive rows, rows with an empty name left out.
 std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
+// The same bytes handed to `put` a stretch at a time, so that a save writes them as they are
+// made.
+void putPlayerListBytes(const StringGrid& sg1, const StringGrid& sg3, const BytePut& put);
 // Writes the file atomically after backing up the old one; throws BackupError or FileError
 // and leaves the old file when either fails. Returns what the file holds now.
 FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);

@@ -90,3 +90,21 @@ TEST(CellText, CellsFollowPlainStringsThroughRandomAssignments) {
             ASSERT_EQ(cells[i].view(), model[i]) << round << " cell " << i;
     }
 }
+
+// The save copies cells with fixed 16-byte moves; the bytes past a text's end are the
+// caller's room, never part of the copy's result.
+TEST(CellText, CopyToGivesExactlyTheTextAtEveryLength) {
+    for (std::size_t size = 0; size <= 70; ++size) {
+        std::string text;
+        for (std::size_t i = 0; i < size; ++i)
+            text += static_cast<char>('a' + (i * 7 + size) % 26);
+        const CellText cell(text);
+        EXPECT_EQ(cell.size(), size);
+        std::string room(size + 16, '#');
+        ASSERT_EQ(cell.copyTo(room.data()), size);
+        EXPECT_EQ(room.substr(0, size), text) << size;
+        if (size > 15) { // a text on the heap writes nothing past its end
+            EXPECT_EQ(room.substr(size), std::string(16, '#')) << size;
+        }
+    }
+}

@@ -252,29 +252,57 @@ TEST(FileIO, LeftoversOfKilledSavesGoButATemporaryFileInUseStays) {
 }
 
 TEST(FileIO, AFailureAtAnyStepOfASaveLeavesTheOldFileAndNoLeftover) {
+    // Bytes given whole, and bytes made a stretch at a time as the register's save makes them.
+    const std::vector<std::function<void(const std::string&, const char*)>> saves{
+        [](const std::string& path, const char* bytes) { writeFileAtomic(path, bytes); },
+        [](const std::string& path, const char* bytes) {
+            writeFileAtomic(path, [bytes](const BytePut& put) {
+                const std::string_view all(bytes);
+                put(all.substr(0, 1));
+                put(all.substr(1));
+            });
+        }};
+    for (std::size_t kind = 0; kind < saves.size(); ++kind) {
+        TempDir d;
+        const std::string path = d.file("pikapeli.dat");
+        saves[kind](path, "old");
+        for (int n = 0;; ++n) {
+            FaultAt fault(n);
+            const std::string why = reasonOf([&] { saves[kind](path, "new"); });
+            filefaults::setHook({});
+            if (fault.seen <= n) { // every step ran: the save is done
+                EXPECT_EQ(why, "no error");
+                EXPECT_EQ(readFileWhole(path), "new");
+                break;
+            }
+            // Only the folder sync after the rename may fail with the new file in place.
+            const std::string now = readFileWhole(path);
+            if (why == "no error") {
+                EXPECT_EQ(now, "new") << kind << " " << n;
+                writeFileAtomic(path, "old");
+            } else {
+                EXPECT_NE(why.find("Input/output error"), std::string::npos) << n << why;
+                EXPECT_EQ(now, "old") << kind << " " << n;
+            }
+            EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"})) << n;
+        }
+    }
+}
+
+// A maker that fails halfway (its lists could not be read, the disk filled) leaves the old
+// file whole and no temporary file beside it.
+TEST(FileIO, ASaveWhoseBytesFailHalfwayLeavesTheOldFile) {
     TempDir d;
     const std::string path = d.file("pikapeli.dat");
     writeFileAtomic(path, "old");
-    for (int n = 0;; ++n) {
-        FaultAt fault(n);
-        const std::string why = reasonOf([&] { writeFileAtomic(path, "new"); });
-        filefaults::setHook({});
-        if (fault.seen <= n) { // every step ran: the save is done
-            EXPECT_EQ(why, "no error");
-            EXPECT_EQ(readFileWhole(path), "new");
-            break;
-        }
-        // Only the folder sync after the rename may fail with the new file in place.
-        const std::string now = readFileWhole(path);
-        if (why == "no error") {
-            EXPECT_EQ(now, "new") << n;
-            writeFileAtomic(path, "old");
-        } else {
-            EXPECT_NE(why.find("Input/output error"), std::string::npos) << n << why;
-            EXPECT_EQ(now, "old") << n;
-        }
-        EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"})) << n;
-    }
+    EXPECT_THROW(writeFileAtomic(path,
+                                 [&](const BytePut& put) {
+                                     put(std::string(3 << 20, 'x'));
+                                     throw FileError(path, "ei tilaa");
+                                 }),
+                 FileError);
+    EXPECT_EQ(readFileWhole(path), "old");
+    EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"}));
 }
 
 TEST(FileIO, ReadingReportsProgressAndCanBeCancelled) {
