@@ -360,12 +360,20 @@ class LineStretches {
   public:
     explicit LineStretches(const BytePut& put) : put_(put) { buffer_.resize(kStretch); }
 
-    void putList(const StringGrid& list, std::string_view marker) {
+    void putList(const StringGrid& list, std::string_view marker,
+                 const std::vector<RowRating>& ratings = {}) {
+        auto next = ratings.begin();
         for (int r = 1; r < list.rowCount(); ++r) {
             // The names on the heap stand apart from the rows: fetched a few rows ahead.
             list.cellText(kListName, r + kAhead).prefetch();
             const CellText& name = list.cellText(kListName, r);
-            if (!name.empty())
+            if (name.empty())
+                continue;
+            while (next != ratings.end() && next->row < r)
+                ++next;
+            if (next != ratings.end() && next->row == r)
+                putLine(marker, name, list.cellText(kListClub, r), CellText(next->rating));
+            else
                 putLine(marker, name, list.cellText(kListClub, r), list.cellText(kListRating, r));
         }
     }
@@ -422,19 +430,31 @@ std::size_t lineBytes(const StringGrid& list) {
 
 } // namespace
 
-void putPlayerListBytes(const StringGrid& sg1, const StringGrid& sg3, const BytePut& put) {
+void putPlayerListBytes(const StringGrid& sg1, const StringGrid& sg3, const BytePut& put,
+                        const std::vector<RowRating>& ratings) {
     LineStretches lines(put);
-    lines.putList(sg1, "A:");
+    lines.putList(sg1, "A:", ratings);
     lines.putList(sg3, "P:");
     lines.finish();
 }
 
-std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {
+std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3,
+                            const std::vector<RowRating>& ratings, ByteHash* hash) {
     // Made at its size once: a federation's register grew through twenty copies otherwise.
     std::string out;
-    out.reserve(lineBytes(sg1) + lineBytes(sg3));
+    std::size_t size = lineBytes(sg1) + lineBytes(sg3);
+    for (const RowRating& r : ratings)
+        size += r.rating.size();
+    out.reserve(size);
     preferHugePages(out.data(), out.capacity()); // tens of megabytes, touched at once
-    putPlayerListBytes(sg1, sg3, [&out](std::string_view stretch) { out += stretch; });
+    putPlayerListBytes(
+        sg1, sg3,
+        [&](std::string_view stretch) {
+            if (hash)
+                hash->add(stretch);
+            out += stretch;
+        },
+        ratings);
     return out;
 }
 

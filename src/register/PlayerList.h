@@ -55,11 +55,19 @@ PlayerListRows parsePlayerList(std::string_view bytes);
 PlayerListRows parsePlayerListFile(const std::string& path, const ReadProgress& progress = {});
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3);
 
-// The file's bytes: active rows then passive rows, rows with an empty name left out.
-std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
+// A rating that the bytes give a row of the active list in place of the one it holds.
+struct RowRating {
+    int row = 0;
+    std::string_view rating;
+};
 // The same bytes handed to `put` a stretch at a time, so that a save writes them as they are
-// made.
-void putPlayerListBytes(const StringGrid& sg1, const StringGrid& sg3, const BytePut& put);
+// made; the active rows of `ratings` (in row order) written with those ratings.
+void putPlayerListBytes(const StringGrid& sg1, const StringGrid& sg3, const BytePut& put,
+                        const std::vector<RowRating>& ratings = {});
+// The file's bytes: active rows then passive rows, rows with an empty name left out; with
+// `ratings` as above, and hashed into `hash` on the way when one is given.
+std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3,
+                            const std::vector<RowRating>& ratings = {}, ByteHash* hash = nullptr);
 // Writes the file atomically after backing up the old one; throws BackupError or FileError
 // and leaves the old file when either fails. Returns what the file holds now.
 FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);
