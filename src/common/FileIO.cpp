@@ -351,10 +351,15 @@ bool olderThan(const std::string& path, std::chrono::seconds age) {
     return !ec && std::filesystem::file_time_type::clock::now() - written >= age;
 }
 
+std::vector<std::string> newFilesOfNotesIn(const std::string& folder);
+
 void removeStaleTemps(const std::string& folder,
                       std::chrono::seconds age = std::chrono::seconds(0)) {
+    // The new files of a pair whose note still stands are that pair's, not leftovers.
+    const std::vector<std::string> held = newFilesOfNotesIn(folder);
     for (const std::string& path : namesStartingWith(folder, kTempPrefix))
-        if (isTempName(path) && (age.count() == 0 || olderThan(path, age)))
+        if (isTempName(path) && (age.count() == 0 || olderThan(path, age)) &&
+            std::find(held.begin(), held.end(), baseName(path)) == held.end())
             sys::removeIfLeftOver(path);
 }
 
@@ -398,6 +403,19 @@ struct PairNote {
     BytePieces pieces;
 };
 
+// The note of a pair whose new files stand in the targets' own folder: both targets and
+// the names of both new files, already written and synced, which the pair's completion
+// renames over the targets. It holds no file's bytes, so a pair is written once.
+constexpr std::string_view kNamesNote = "tk-pair 2\n";
+constexpr std::size_t kLongestNamesNote = 1 << 16;
+
+std::string namesNote(const std::string (&paths)[4]) {
+    std::string note(kNamesNote);
+    for (const std::string& path : paths)
+        note += std::to_string(path.size()) + "\n" + path;
+    return note + "end\n";
+}
+
 bool readNotePart(const std::string& note, std::size_t& at, std::string& out) {
     const std::size_t nl = note.find('\n', at);
     if (nl == std::string::npos || nl == at || nl - at > 19)
@@ -416,11 +434,57 @@ bool readNotePart(const std::string& note, std::size_t& at, std::string& out) {
     return true;
 }
 
+// The four paths of a names note (target, new file, target, new file); false for any other
+// note.
+bool readNamesNote(const std::string& note, std::string (&paths)[4]) {
+    if (!note.starts_with(kNamesNote))
+        return false;
+    std::size_t at = kNamesNote.size();
+    for (std::string& path : paths)
+        if (!readNotePart(note, at, path))
+            return false;
+    return note.substr(at) == "end\n";
+}
+
+std::vector<std::string> newFilesOfNotesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const std::string& notePath : namesStartingWith(folder, kPairPrefix)) {
+        if (fileSizeOf(notePath) > kLongestNamesNote)
+            continue; // a note with the files' bytes in it names no file
+        std::string paths[4];
+        try {
+            if (!readNamesNote(readFileWhole(notePath), paths))
+                continue;
+        } catch (const FileError&) {
+            continue;
+        }
+        // By name alone: the folder may be given here as a relative path.
+        files.push_back(baseName(paths[1]));
+        files.push_back(baseName(paths[3]));
+    }
+    return files;
+}
+
+// A names note's pair made whole: a new file still standing goes over its target; one gone
+// was renamed over it before the process was killed.
+void completeNamedPair(const std::string& notePath, const std::string (&paths)[4]) {
+    for (int k = 0; k < 4; k += 2)
+        if (sys::pathTaken(paths[k + 1]) && !sys::renameOver(paths[k + 1], paths[k]))
+            fail(paths[k], errno);
+}
+
 void completePair(const std::string& notePath) {
     std::string note;
     try {
         note = readFileWhole(notePath);
     } catch (const FileError&) {
+        return;
+    }
+    if (std::string names[4]; readNamesNote(note, names)) {
+        completeNamedPair(notePath, names);
+        if (!sys::removeFile(notePath))
+            fail(notePath, errno);
+        syncFolder(folderOf(notePath), notePath);
         return;
     }
     std::string paths[2], contents[2];
@@ -738,7 +802,14 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     const std::string notePath = folder1 + kPairPrefix + baseName(target1);
     {
         TempFile note(folder1, first);
-        note.fill(PairNote(target1, firstBytes, target2, secondBytes).pieces, Existing{});
+        // New files beside their targets are named by the note; only a pair across folders,
+        // where the other folder's tidying could not see the note, carries the bytes.
+        if (folder2 == folder1) {
+            const std::string paths[4] = {target1, new1.path(), target2, new2.path()};
+            note.fill(BytePieces{namesNote(paths)}, Existing{});
+        } else {
+            note.fill(PairNote(target1, firstBytes, target2, secondBytes).pieces, Existing{});
+        }
         note.replace(notePath, Step::WriteNote);
         if (!syncFolder(folder1, first)) {
             const int err = errno;

@@ -544,6 +544,48 @@ TEST(FilesTogether, ANoteLeftByAKilledUpdateIsCompletedBeforeAnotherSaveInTheFol
 #endif
 }
 
+// Beside its targets the note names the new files instead of holding their bytes, so the pair
+// is written once; a leftover sweep keeps the files a standing note names.
+TEST(FilesTogether, TheNoteNamesTheNewFilesAndTheSweepKeepsThem) {
+    TK_SKIP_ON_WINDOWS("no fork to kill a save half-way");
+#ifndef _WIN32
+    Pair p;
+    const std::string newRegister(200000, 'R');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        filefaults::setHook([](filefaults::Step step, const std::string& target) {
+            if (step == filefaults::Step::Replace && target.ends_with(".dat"))
+                _exit(9);
+            return 0;
+        });
+        writeFilesTogether(p.log, "new log", p.reg, newRegister);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    const auto standing = [&p](const char* prefix) {
+        std::vector<std::string> names;
+        for (const std::string& name : entriesOf(p.d.path))
+            if (name.starts_with(prefix))
+                names.push_back(name);
+        return names;
+    };
+    const std::vector<std::string> notes = standing(".tk-pair-");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_LT(fs::file_size(p.d.path / notes[0]), 1000u); // no bytes of the files in it
+    // The sweep takes the killed save's other leftovers, not the register's new file.
+    removeLeftoverSaves(p.d.file(""), std::chrono::seconds(0));
+    const std::vector<std::string> temps = standing(kTempPrefix);
+    ASSERT_EQ(temps.size(), 1u);
+    EXPECT_EQ(readFileWhole(p.d.file(temps[0].c_str())), newRegister);
+    finishInterruptedPair(p.log);
+    EXPECT_EQ(p.now(), std::make_pair(std::string("new log"), newRegister));
+    EXPECT_EQ(entriesOf(p.d.path), (std::vector<std::string>{"pikapeli.dat", "pikapeli.log"}));
+#endif
+}
+
 // ---- What differs on Windows ----
 
 // Files are bytes: a CR LF written is a CR LF read, whichever side wrote it.
