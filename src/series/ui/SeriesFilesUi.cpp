@@ -7,6 +7,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/MsgInput.h"
 #include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveNotice.h"
 #include "page/PageNames.h"

@@ -1,7 +1,7 @@
 // The series table in the window: how its cells are drawn, which cells take typing, the
 // leg dates asked by a press on a leg header, the places filled on request, and the kind box that
 // picks the columns.
-#include "dialogs/MessDlgs.h"
+#include "dialogs/MsgInput.h"
 #include "series/SeriesCellLook.h"
 #include "series/SeriesPlaces.h"
 #include "series/ui/Unit5.h"
@@ -13,12 +13,6 @@
 #include <QPainter>
 
 namespace tk {
-
-namespace {
-
-constexpr int kLegCol0 = 8; // leg i stands in column i + 8
-
-} // namespace
 
 // The current cell is not marked: a cursor parked in a visible cell would look like a mark.
 void TForm5::sg5DrawCell(QPainter& p, int col, int row, const QRect& rect, bool) {
