@@ -214,6 +214,21 @@ void StringGrid::adoptContents(StringGrid other) {
     changed();
 }
 
+void StringGrid::swapRows(StringGrid& other) {
+    const bool ordered = rowsOrdered(), otherOrdered = other.rowsOrdered();
+    std::swap(cells_, other.cells_);
+    std::swap(width_, other.width_);
+    std::swap(storedRows_, other.storedRows_);
+    std::swap(rowCount_, other.rowCount_);
+    for (auto [grid, marked] : {std::pair{this, otherOrdered}, std::pair{&other, ordered}}) {
+        grid->reordered();
+        if (marked)
+            grid->markRowsOrdered();
+        grid->row_ = std::min(grid->row_, grid->rowCount_ - 1);
+        grid->changed();
+    }
+}
+
 void StringGrid::changed() {
     if (observer_)
         observer_();

@@ -87,6 +87,10 @@ class StringGrid {
     // Takes everything of another grid (cells, sizes, widths, cursor) but keeps its own
     // observer, which is then told: a grid filled elsewhere replaces the one a view shows.
     void adoptContents(StringGrid other);
+    // Exchanges the rows (cells, RowCount, the order mark) with another grid; columns, widths
+    // and observers stay. Both observers are told. A register kept aside comes back this way
+    // without a copy of its cells.
+    void swapRows(StringGrid& other);
 
   private:
     void changed();

@@ -130,12 +130,13 @@ void GameTypeUi::switchGameTypeAsked() {
     const std::string newTitle = titleAfterSwitch(title, type);
     if (newTitle != title)
         otsikko->setText(toQ(newTitle));
+    const std::string left = state_.playerListPath;
     if (const GameTypePreset* preset = gameTypePreset(type)) {
         applyPreset(*preset);
         state_.playerListPath = registerPathFor(state_.dataDir, type);
         state_.gameTypeApplied = type;
     }
-    lists_.lataa_pelaajalista(state_.playerListPath);
+    lists_.switchRegister(left, state_.playerListPath);
     calls_.tarkista();
     PageControl1->setCurrentIndex(0);
     lists_.PageControl1Change();

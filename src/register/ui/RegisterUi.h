@@ -27,6 +27,7 @@ class MainWindowCalls;
 class XiButton;
 class XiPanel;
 struct MainWindowState;
+struct KeptRegister;
 struct PlayerRegister;
 
 // The controls the register works with, built by the main window.
@@ -72,6 +73,10 @@ class RegisterUi : public QObject, private RegisterControls {
     // the lists shown never replace a register that was not read. With Cancel::Offered a big
     // read may be cancelled: false then, and nothing has changed.
     bool lataa_pelaajalista(const std::string& path, Cancel cancel = Cancel::NotOffered);
+    // The game-type switch from the register at `from` to the one at `to`: lists that are
+    // their file stay aside, and lists kept aside for `to` come back while its file has not
+    // changed on disk; otherwise `to` is read as lataa_pelaajalista reads it.
+    void switchRegister(const std::string& from, const std::string& to);
     // Saves the lists, asking first when something else changed the file since the lists
     // read or wrote it. True when the lists are the file now (saved, or read again at the
     // user's choice); false after "Peruuta". Throws when the file cannot be written (the flag
@@ -122,7 +127,14 @@ class RegisterUi : public QObject, private RegisterControls {
     // Throws the read-only reason when another program holds the data folder.
     void refuseWhenReadOnly() const;
 
+    // lataa_pelaajalista; with `keep`, the lists shown before go into it, and it becomes the
+    // kept register, once the read has placed others.
+    bool readRegister(const std::string& path, Cancel cancel, std::unique_ptr<KeptRegister> keep);
+    // True when the lists shown hold nothing their file lacks.
+    bool listsAreTheirFile() const;
+
     std::unique_ptr<PlayerRegister> players_;
+    std::unique_ptr<KeptRegister> kept_; // the other game type's register, if kept
     MainWindowState& state_;
     MainWindowCalls& calls_;
     QWidget* window_;
