@@ -155,7 +155,7 @@ void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int f
     changed();
 }
 
-void StringGrid::takeRows(int first, std::vector<CellText> cells, int width) {
+void StringGrid::takeRows(int first, std::vector<CellText> cells, int width, TextBlocks texts) {
     if (cells.empty() || width <= 0)
         return;
     const int rows = static_cast<int>(cells.size() / static_cast<std::size_t>(width));
@@ -163,12 +163,14 @@ void StringGrid::takeRows(int first, std::vector<CellText> cells, int width) {
     if (first == 0 && width >= width_ && last + 1 >= storedRows_) {
         // Nothing stored survives: the cells become the store as they are.
         cells_ = std::move(cells);
+        texts_ = std::move(texts); // the cells before are gone, and with them their borrowing
         width_ = width;
         storedRows_ = rows;
         reordered();
         changed();
         return;
     }
+    texts_.take(std::move(texts));
     widen(width);
     if (last >= storedRows_) {
         cells_.reserve(static_cast<std::size_t>(last + 1) * static_cast<std::size_t>(width_));
@@ -217,6 +219,7 @@ void StringGrid::adoptContents(StringGrid other) {
 void StringGrid::swapRows(StringGrid& other) {
     const bool ordered = rowsOrdered(), otherOrdered = other.rowsOrdered();
     std::swap(cells_, other.cells_);
+    std::swap(texts_, other.texts_);
     std::swap(width_, other.width_);
     std::swap(storedRows_, other.storedRows_);
     std::swap(rowCount_, other.rowCount_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/CellText.h"
+#include "common/TextBlocks.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,7 +61,8 @@ class StringGrid {
     void reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol);
     // Rows first, first+1, ... take the given cells, `width` to a row, moved in; the rows'
     // earlier cells, those beyond ColCount included, are dropped. RowCount is not changed.
-    void takeRows(int first, std::vector<CellText> cells, int width);
+    // Cells that borrow their texts from `texts` come with it: the grid keeps those blocks.
+    void takeRows(int first, std::vector<CellText> cells, int width, TextBlocks texts = {});
 
     int colWidth(int col) const;
     void setColWidth(int col, int width);
@@ -115,6 +117,8 @@ class StringGrid {
     // The cells row after row, width_ to a row, for rows 0 .. storedRows_-1: one block for the
     // whole grid rather than a block per row, as a register of a million players is a grid.
     std::vector<CellText> cells_;
+    // The blocks that cells of the store borrow their texts from (a register read whole).
+    TextBlocks texts_;
     int width_ = 0;
     int storedRows_ = 0;
     std::vector<int> widths_; // by column; columns past its end have the default width

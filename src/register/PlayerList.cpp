@@ -140,12 +140,12 @@ void blankDataRows(StringGrid& list) {
 
 // The parsed rows into the list as they stand, moved and not copied: the cells, the list's
 // titles put in their first row, become the list's store.
-void fillDataRows(StringGrid& list, std::vector<CellText> cells) {
+void fillDataRows(StringGrid& list, std::vector<CellText> cells, TextBlocks texts) {
     for (int c = 0; c < kListColumns; ++c)
         cells[static_cast<std::size_t>(c)] = list.cell(c, 0);
     const int rows = static_cast<int>(cells.size() / kWidth);
     list.setRowCount(std::max(2, rows));
-    list.takeRows(0, std::move(cells), kListColumns);
+    list.takeRows(0, std::move(cells), kListColumns, std::move(texts));
 }
 
 // A loaded active list is sorted before it enters the grid: the named rows sorted by index
@@ -215,6 +215,13 @@ struct PlayerLineView {
     std::string_view name, club, rating;
 };
 
+// The first comma, or npos: looked for inline, as a register's fields are a few bytes long
+// and a million lines would make two million calls.
+std::size_t commaIn(std::string_view text) {
+    const auto it = std::find(text.begin(), text.end(), ',');
+    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
+}
+
 std::optional<PlayerLineView> playerLineFields(std::string_view line) {
     PlayerLineView entry;
     if (line.starts_with("A:"))
@@ -224,12 +231,12 @@ std::optional<PlayerLineView> playerLineFields(std::string_view line) {
     else
         return std::nullopt;
     std::string_view rest = line;
-    const auto comma = line.find(',');
+    const auto comma = commaIn(line);
     if (comma != std::string_view::npos) {
         entry.name = line.substr(2, comma - 2);
         rest = line.substr(comma + 1);
     }
-    const auto second = rest.find(',');
+    const auto second = commaIn(rest);
     if (second != std::string_view::npos) {
         entry.club = rest.substr(0, second);
         rest = rest.substr(second + 1);
@@ -296,10 +303,11 @@ class ListParse {
         checkLength(TextKind::Name, entry->name, line_);
         checkLength(TextKind::Club, entry->club, line_);
         auto& cells = entry->active ? rows_.active : rows_.passive;
+        TextBlocks& texts = entry->active ? rows_.activeTexts : rows_.passiveTexts;
         static_assert(kListName == 0 && kListClub == 1 && kListRating == 2);
-        cells.emplace_back(entry->name);
-        cells.emplace_back(entry->club);
-        cells.emplace_back(entry->rating);
+        cells.push_back(texts.cell(entry->name));
+        cells.push_back(texts.cell(entry->club));
+        cells.push_back(CellText(entry->rating));
     }
 
     PlayerListRows finish() {
@@ -344,8 +352,8 @@ PlayerListRows parsePlayerListFile(const std::string& path, const ReadProgress& 
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {
     blankDataRows(sg1);
     blankDataRows(sg3);
-    fillDataRows(sg1, std::move(rows.active));
-    fillDataRows(sg3, std::move(rows.passive));
+    fillDataRows(sg1, std::move(rows.active), std::move(rows.activeTexts));
+    fillDataRows(sg3, std::move(rows.passive), std::move(rows.passiveTexts));
     sg1.markRowsOrdered();
     if (rows.passiveInOrder)
         sg3.markRowsOrdered();

@@ -47,7 +47,8 @@ bool prepareRegisterRead(const std::string& path);
 // list's titles, so that the cells become the list's store as they stand.
 struct PlayerListRows {
     std::vector<CellText> active, passive;
-    bool passiveInOrder = false; // the file's passive rows happen to stand in name order
+    TextBlocks activeTexts, passiveTexts; // what the long texts of each list borrow
+    bool passiveInOrder = false;          // the file's passive rows happen to stand in name order
 };
 PlayerListRows parsePlayerList(std::string_view bytes);
 // The same read from the file a chunk at a time, so that its bytes are never held whole.

@@ -1,7 +1,10 @@
 #include "common/CellText.h"
+#include "common/StringGrid.h"
+#include "common/TextBlocks.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -107,4 +110,38 @@ TEST(CellText, CopyToGivesExactlyTheTextAtEveryLength) {
             EXPECT_EQ(room.substr(size), std::string(16, '#')) << size;
         }
     }
+}
+
+// Texts packed into blocks read back whatever their length, across block ends, with texts
+// longer than a quarter block in blocks of their own; grids keep the blocks their cells
+// borrow from, and a grid's copy owns its texts.
+TEST(TextBlocks, CellsReadBackAndGridsKeepWhatTheyBorrow) {
+    std::mt19937 rng(3);
+    TextBlocks blocks;
+    std::vector<CellText> cells;
+    std::vector<std::string> model;
+    for (int i = 0; i < 200000; ++i) {
+        const std::size_t size = i % 20000 == 7 ? 300000 + rng() % 1000 : rng() % 60;
+        std::string text(size, static_cast<char>('a' + i % 26));
+        if (!text.empty())
+            text.back() = static_cast<char>('A' + i % 26);
+        cells.push_back(blocks.cell(text));
+        model.push_back(text);
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        ASSERT_EQ(cells[i].view(), model[i]) << i;
+
+    auto grid = std::make_unique<StringGrid>(1, 1, 0, 0);
+    const int rows = static_cast<int>(cells.size());
+    grid->setRowCount(rows);
+    grid->takeRows(0, std::move(cells), 1, std::move(blocks));
+    StringGrid other(1, 2, 0, 0);
+    other.swapRows(*grid); // the blocks go with the rows
+    const StringGrid copy = other;
+    grid.reset();
+    for (int r = 0; r < rows; r += 97)
+        ASSERT_EQ(other.cell(0, r), model[static_cast<std::size_t>(r)]) << r;
+    { StringGrid gone = std::move(other); }
+    for (int r = 0; r < rows; r += 97)
+        ASSERT_EQ(copy.cell(0, r), model[static_cast<std::size_t>(r)]) << r;
 }
