@@ -775,8 +775,17 @@ void writeFilesTogether(const std::string& first, const std::string& firstBytes,
     writeFilesTogether(first, BytePieces{firstBytes}, second, BytePieces{secondBytes});
 }
 
-void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
-                        const std::string& second, const BytePieces& secondBytes) {
+namespace {
+
+// The second file's new bytes: made a stretch at a time, or given whole (which a pair across
+// folders needs, as its note carries them).
+struct SecondBytes {
+    const BytePieces* pieces = nullptr;
+    const ByteMaker* maker = nullptr;
+};
+
+void replacePair(const std::string& first, const BytePieces& firstBytes, const std::string& second,
+                 const SecondBytes& secondBytes) {
     refuseIfReadOnly(first);
     refuseIfReadOnly(second);
     const std::string target1 = absolute(resolveLinks(first));
@@ -785,6 +794,14 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     const Existing old2 = checkTarget(second, target2);
     const std::string folder1 = folderOf(target1);
     const std::string folder2 = folderOf(target2);
+    if (folder2 != folder1 && !secondBytes.pieces) {
+        const ByteMaker& maker = *secondBytes.maker;
+        std::string whole;
+        maker([&whole](std::string_view stretch) { whole += stretch; });
+        const BytePieces pieces{whole};
+        replacePair(first, firstBytes, second, {&pieces, nullptr});
+        return;
+    }
     tidyFolder(folder1);
     if (folder2 != folder1)
         tidyFolder(folder2);
@@ -792,7 +809,10 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     TempFile new1(folder1, first);
     new1.fill(firstBytes, old1);
     TempFile new2(folder2, second);
-    new2.fill(secondBytes, old2);
+    if (secondBytes.pieces)
+        new2.fill(*secondBytes.pieces, old2);
+    else
+        new2.fillFrom(*secondBytes.maker, old2);
     // The old bytes of the first file, to put back when the second cannot be replaced.
     std::optional<KeptOld> backup;
     if (old1.exists)
@@ -808,7 +828,8 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
             const std::string paths[4] = {target1, new1.path(), target2, new2.path()};
             note.fill(BytePieces{namesNote(paths)}, Existing{});
         } else {
-            note.fill(PairNote(target1, firstBytes, target2, secondBytes).pieces, Existing{});
+            note.fill(PairNote(target1, firstBytes, target2, *secondBytes.pieces).pieces,
+                      Existing{});
         }
         note.replace(notePath, Step::WriteNote);
         if (!syncFolder(folder1, first)) {
@@ -859,6 +880,18 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     if (folder2 != folder1)
         syncFolder(folder1, first);
     dropNote();
+}
+
+} // namespace
+
+void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
+                        const std::string& second, const BytePieces& secondBytes) {
+    replacePair(first, firstBytes, second, {&secondBytes, nullptr});
+}
+
+void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
+                        const std::string& second, const ByteMaker& secondBytes) {
+    replacePair(first, firstBytes, second, {nullptr, &secondBytes});
 }
 
 void removeLeftoverSaves(const std::string& folder, std::chrono::seconds age) {

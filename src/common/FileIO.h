@@ -89,6 +89,10 @@ void writeFilesTogether(const std::string& first, const std::string& firstBytes,
                         const std::string& second, const std::string& secondBytes);
 void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
                         const std::string& second, const BytePieces& secondBytes);
+// The same with the second file's bytes made a stretch at a time (written as they are made
+// when both files share a folder).
+void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
+                        const std::string& second, const ByteMaker& secondBytes);
 // Completes a pair replacement that a killed process left half done, if the note of one
 // stands beside `first`. Call it before reading either file of the pair.
 void finishInterruptedPair(const std::string& first);

@@ -122,9 +122,18 @@ UpdateDone writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r,
     std::vector<RowRating> rows;
     for (const auto& [row, rating] : ratings)
         rows.push_back({row, rating});
+    // The register's bytes go to its new file as they are made, hashed on the way.
     ByteHash registerHash;
-    const std::string registerBytes = playerListBytes(r.sg1, r.sg3, rows, &registerHash);
-    writeFilesTogether(logPath, addition.pieces(), r.playerListPath, BytePieces{registerBytes});
+    writeFilesTogether(logPath, addition.pieces(), r.playerListPath, [&](const BytePut& put) {
+        registerHash = ByteHash();
+        putPlayerListBytes(
+            r.sg1, r.sg3,
+            [&](std::string_view stretch) {
+                registerHash.add(stretch);
+                put(stretch);
+            },
+            rows);
+    });
 
     journal.date = t.paivays;
     journal.title = t.title;

@@ -586,6 +586,50 @@ TEST(FilesTogether, TheNoteNamesTheNewFilesAndTheSweepKeepsThem) {
 #endif
 }
 
+// The second file's bytes made a stretch at a time: beside the first file they go straight
+// to its new file; in another folder they are gathered for the note, which then carries them,
+// and a pair killed between its two replacements is completed from it either way.
+TEST(FilesTogether, SecondBytesMadeInStretchesInTheSameFolderOrAnother) {
+    TK_SKIP_ON_WINDOWS("no fork to kill a save half-way");
+#ifndef _WIN32
+    for (const bool sameFolder : {true, false}) {
+        Pair p;
+        fs::create_directory(p.d.path / "muu");
+        const std::string reg = sameFolder ? p.reg : p.d.file("muu/pikapeli.dat");
+        writeFileAtomic(reg, "old register");
+        const ByteMaker maker = [](const BytePut& put) {
+            put("new ");
+            put("");
+            put("register");
+        };
+        writeFilesTogether(p.log, BytePieces{"new log"}, reg, maker);
+        EXPECT_EQ(readFileWhole(p.log), "new log") << sameFolder;
+        EXPECT_EQ(readFileWhole(reg), "new register") << sameFolder;
+
+        writeFileAtomic(p.log, "old log");
+        writeFileAtomic(reg, "old register");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            filefaults::setHook([](filefaults::Step step, const std::string& target) {
+                if (step == filefaults::Step::Replace && target.ends_with(".dat"))
+                    _exit(9);
+                return 0;
+            });
+            writeFilesTogether(p.log, BytePieces{"new log"}, reg, maker);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+        EXPECT_EQ(readFileWhole(reg), "old register") << sameFolder;
+        finishInterruptedPair(p.log);
+        EXPECT_EQ(readFileWhole(p.log), "new log") << sameFolder;
+        EXPECT_EQ(readFileWhole(reg), "new register") << sameFolder;
+    }
+#endif
+}
+
 // ---- What differs on Windows ----
 
 // Files are bytes: a CR LF written is a CR LF read, whichever side wrote it.
