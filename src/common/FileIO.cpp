@@ -582,7 +582,10 @@ class LineBound {
   public:
     // Looks at the bytes of `text` from `from` on; throws TooLongError past the longest line.
     void take(std::string_view text, std::size_t from) {
-        for (std::size_t i = from; i < text.size(); ++i) {
+        std::size_t after = 0;
+        // From one CR or LF to the next: the bytes between are passed over a word at a time.
+        for (std::size_t i = lineEndAt(text, from, after); i < text.size();
+             i = lineEndAt(text, i + 1, after)) {
             const char c = text[i];
             if (c == '\n' && i > 0 && text[i - 1] == '\r' && lineStart_ == i) {
                 lineStart_ = i + 1; // the LF of a CR LF: the line ended at the CR
@@ -616,8 +619,11 @@ std::string readTextFileWhole(const std::string& path, const ReadProgress& progr
     try {
         for (;;) {
             const std::size_t done = bytes.size();
-            bytes.resize(done + kReadChunk);
-            const std::size_t n = readSome(fd, path, bytes.data() + done, kReadChunk);
+            // Chunks up to the size the file had; past it (the end, or a file that grew) a
+            // small read first, so that the end costs no bigger room and no copy into it.
+            const std::size_t want = done < total ? std::min(kReadChunk, total - done) : 4096;
+            bytes.resize(done + want);
+            const std::size_t n = readSome(fd, path, bytes.data() + done, want);
             bytes.resize(done + n);
             if (n == 0)
                 break;
