@@ -419,6 +419,27 @@ struct Pair {
 const std::pair<std::string, std::string> kOldPair{"old log", "old register"};
 const std::pair<std::string, std::string> kNewPair{"new log", "new register"};
 
+#ifndef _WIN32
+// Runs the pair's write in a child process killed between the two replacements, as a power
+// cut would stop it; true when the child was stopped there.
+bool killedBetweenReplacements(const std::function<void()>& write) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        filefaults::setHook([](filefaults::Step step, const std::string& target) {
+            if (step == filefaults::Step::Replace && target.ends_with(".dat"))
+                _exit(9);
+            return 0;
+        });
+        write();
+        _exit(0);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 9;
+}
+#endif
+
 } // namespace
 
 TEST(FilesTogether, BothAreReplacedAndNothingIsLeftBeside) {
@@ -520,21 +541,8 @@ TEST(FilesTogether, ANoteLeftByAKilledUpdateIsCompletedBeforeAnotherSaveInTheFol
     TK_SKIP_ON_WINDOWS("no fork to kill a save half-way");
 #ifndef _WIN32
     Pair p;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        filefaults::setHook([](filefaults::Step step, const std::string& target) {
-            // Killed between the two replacements.
-            if (step == filefaults::Step::Replace && target.ends_with(".dat"))
-                _exit(9);
-            return 0;
-        });
-        writeFilesTogether(p.log, "new log", p.reg, "new register");
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 9);
+    ASSERT_TRUE(killedBetweenReplacements(
+        [&p] { writeFilesTogether(p.log, "new log", p.reg, "new register"); }));
     EXPECT_EQ(readFileWhole(p.log), "new log"); // the mix the note is there to mend
     // A save of the register alone (a later edit of the lists) completes the pair first, so
     // the note can never later overwrite that save.
@@ -551,20 +559,8 @@ TEST(FilesTogether, TheNoteNamesTheNewFilesAndTheSweepKeepsThem) {
 #ifndef _WIN32
     Pair p;
     const std::string newRegister(200000, 'R');
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        filefaults::setHook([](filefaults::Step step, const std::string& target) {
-            if (step == filefaults::Step::Replace && target.ends_with(".dat"))
-                _exit(9);
-            return 0;
-        });
-        writeFilesTogether(p.log, "new log", p.reg, newRegister);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 9);
+    ASSERT_TRUE(killedBetweenReplacements(
+        [&] { writeFilesTogether(p.log, "new log", p.reg, newRegister); }));
     const auto standing = [&p](const char* prefix) {
         std::vector<std::string> names;
         for (const std::string& name : entriesOf(p.d.path))
@@ -608,20 +604,8 @@ TEST(FilesTogether, SecondBytesMadeInStretchesInTheSameFolderOrAnother) {
 
         writeFileAtomic(p.log, "old log");
         writeFileAtomic(reg, "old register");
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            filefaults::setHook([](filefaults::Step step, const std::string& target) {
-                if (step == filefaults::Step::Replace && target.ends_with(".dat"))
-                    _exit(9);
-                return 0;
-            });
-            writeFilesTogether(p.log, BytePieces{"new log"}, reg, maker);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_EQ(WEXITSTATUS(status), 9);
+        ASSERT_TRUE(killedBetweenReplacements(
+            [&] { writeFilesTogether(p.log, BytePieces{"new log"}, reg, maker); }));
         EXPECT_EQ(readFileWhole(reg), "old register") << sameFolder;
         finishInterruptedPair(p.log);
         EXPECT_EQ(readFileWhole(p.log), "new log") << sameFolder;
