@@ -111,6 +111,9 @@ void ImportMemoryTest::importStaysUnderThreeTimesTheFile_data() {
 
 void ImportMemoryTest::importStaysUnderThreeTimesTheFile() {
     QFETCH(QString, layout);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's shadow memory grows with every allocation, not with the import");
+#endif
     if (!resetPeak() || statusKilobytes("VmHWM") < 0)
         QSKIP("the system cannot set back the peak memory of a process (/proc/self/clear_refs)");
     TempDataDir data;
