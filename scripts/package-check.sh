@@ -2,7 +2,8 @@
 # Builds the Debian package and proves it as a director's machine would take it: lintian finds
 # no error in it, the desktop entry and the AppStream file inside it validate, apt-get installs
 # it, the installed program answers --version and comes up on the offscreen platform with a
-# data folder of its own and ends by itself, and the package is removed again. Run after scripts/build.sh.
+# data folder of its own, finds its user guide, and ends by itself, and the package is removed
+# again. Run after scripts/build.sh.
 set -eu
 cd "$(dirname "$0")/.."
 BUILD=$(pwd)/build
@@ -28,7 +29,8 @@ trap cleanup EXIT
 dpkg-deb -x "$deb" "$tmp/root"
 for f in usr/bin/tasokirjuri \
          usr/share/icons/hicolor/scalable/apps/$ID.svg \
-         usr/share/icons/hicolor/256x256/apps/$ID.png; do
+         usr/share/icons/hicolor/256x256/apps/$ID.png \
+         usr/share/doc/tasokirjuri/kayttoohje.html; do
     test -f "$tmp/root/$f" || { echo "package-check: $f is missing from the package" >&2; exit 1; }
 done
 desktop-file-validate "$tmp/root/usr/share/applications/$ID.desktop"
@@ -74,6 +76,11 @@ case "$out" in
     *) echo "package-check: the smoke run did not report its data folder" >&2; exit 1 ;;
 esac
 test -d "$tmp/data"
+# "Ohje" > "Käyttöohje" of the installed program finds the installed guide.
+case "$out" in
+    *"user guide /usr/share/doc/tasokirjuri/kayttoohje.html"*) ;;
+    *) echo "package-check: the installed program does not find its user guide" >&2; exit 1 ;;
+esac
 
 $SUDO apt-get remove -y -qq -o DPkg::Lock::Timeout=300 tasokirjuri >/dev/null
 installed=""

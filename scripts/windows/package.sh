@@ -31,6 +31,8 @@ done
 printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' \
     >"$STAGE/qt.conf"
 cp dist/windows/tasokirjuri.ico "$STAGE/"
+# The user guide of "Ohje" > "Käyttöohje", which the program looks for beside itself.
+cp docs/kayttoohje.html "$STAGE/"
 
 # The DLLs the program and the plugins load, followed to the end: Qt's, libssh's, QtKeychain's
 # and the MinGW runtime's;

@@ -68,7 +68,8 @@ void setUpMainKeyboard(QMainWindow& window, const MainWindowControls& c) {
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_K), c.XiButton2);
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_R), c.XiButton12);
     keys->bind(QKeySequence(Qt::CTRL | Qt::Key_Q), c.lopeta1);
-    keys->bind(QKeySequence(Qt::Key_F1), c.Versio1);
+    // F1 is help on the desktops the club uses; the version box is in the same menu.
+    keys->bind(QKeySequence(Qt::Key_F1), c.Kayttoohje1);
 
     makeDialogPanel(c.uusipelaaja, c.Uudenpelaajannimi, c.Luouusipelaaja, c.XiButton10);
 

@@ -50,6 +50,7 @@ struct MainWindowControls {
     QAction* Kumoapaivitys1{}; // "Kumoa p\xE4ivitys"
     std::array<QAction*, 5> recentPageActions{};
     QAction *lopeta1{}, *Yleisetasetukset1{}, *Versio1{};
+    QAction* Kayttoohje1{}; // "K\xE4ytt\xF6ohje": the user guide in the browser
     QAction* Kierrokset1{}; // "Kierrokset…" of "Tiedosto", as XiButton12
     QMenu* PopupMenu1{};
     QAction *Poista1{}, *Kumoapoisto1{};

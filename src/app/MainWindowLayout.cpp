@@ -123,8 +123,12 @@ void MainWindowLayout::buildMenus() {
     asetuksetMenu->setObjectName("Asetukset1");
     c_.Yleisetasetukset1 = asetuksetMenu->addAction("Yleiset asetukset");
     c_.Yleisetasetukset1->setObjectName("Yleisetasetukset1");
-    asetuksetMenu->addSeparator();
-    c_.Versio1 = asetuksetMenu->addAction("Versio");
+    QMenu* ohje = window_.menuBar()->addMenu("Ohje");
+    ohje->setObjectName("Ohje1");
+    c_.Kayttoohje1 = ohje->addAction(toQ("K\xE4ytt\xF6ohje"));
+    c_.Kayttoohje1->setObjectName("Kayttoohje1");
+    ohje->addSeparator();
+    c_.Versio1 = ohje->addAction("Versio");
     c_.Versio1->setObjectName("Versio1");
 
     c_.PopupMenu1 = new QMenu(&window_);
@@ -197,6 +201,9 @@ void MainWindowLayout::buildMiddle(MainWindowState& state) {
     // The first start shows empty lists; they say how to begin.
     c_.sg1->setEmptyHint(toQ("Ei pelaajia viel\xE4. Aloita napista \"Uusi pelaaja\" tai tuo "
                              "pelaajat valikosta \"Tiedosto\" > \"Tuo pelaajia\x85\"."));
+    c_.sg3->setEmptyHint(toQ("Ei passiivisia pelaajia. Nappi \"Passiiviseksi\" siirt\xE4\xE4 "
+                             "pelaajan t\xE4nne aktiivisten listalta, ja \"Aktiiviseksi\" "
+                             "palauttaa h\xE4net."));
     c_.sg2->setEmptyHint(toQ("Turnauksessa ei ole pelaajia. Kaksoisnapsauta nime\xE4 listassa "
                              "vasemmalla, niin pelaaja tulee turnaukseen."));
     // Ends the lists' type-ahead search (PickingUi).
@@ -230,14 +237,18 @@ void MainWindowLayout::buildBottom() {
     c_.tilarivi->setObjectName("tilarivi");
     c_.tilarivi->setGeometry(16, 542, 760, 14);
     setStatusLine(c_.tilarivi);
-    c_.XiButton9 = button(p, "XiButton9", "Avaa html", nullptr, Scheme::Rose, 432, 496);
-    c_.XiButton8 = button(p, "XiButton8", "Tallenna html", nullptr, Scheme::Sky, 432, 520);
-    c_.laske = button(p, "laske", "Laske pelot", nullptr, Scheme::Desert, 520, 496);
-    c_.ppelot = button(p, "ppelot", "P\xE4ivit\xE4 pelot", nullptr, Scheme::Silver, 520, 520);
+    c_.XiButton9 = button(p, "XiButton9", "Avaa html", "Avaa tallennetun kilpailusivun",
+                          Scheme::Rose, 432, 496);
+    c_.XiButton8 = button(p, "XiButton8", "Tallenna html", "Tallentaa kilpailun html-sivuksi",
+                          Scheme::Sky, 432, 520);
+    c_.laske = button(p, "laske", "Laske pelot", "Laskee uudet pelot, sijat ja ryhm\xE4t",
+                      Scheme::Desert, 520, 496);
+    c_.ppelot = button(p, "ppelot", "P\xE4ivit\xE4 pelot",
+                       "Vie uudet pelot rekisteriin ja pelohistoriaan", Scheme::Silver, 520, 520);
     c_.laske->setEnabled(false);
     c_.ppelot->setEnabled(false);
-    c_.XiButton2 = button(p, "XiButton2", "Siirry kokonaiskilpailuun", nullptr, Scheme::Desert, 616,
-                          504, 137, 25);
+    c_.XiButton2 = button(p, "XiButton2", "Siirry kokonaiskilpailuun",
+                          "Avaa kokonaiskilpailun ikkunan", Scheme::Desert, 616, 504, 137, 25);
 }
 
 void MainWindowLayout::buildSettingsPanel() {
@@ -267,7 +278,9 @@ void MainWindowLayout::buildSettingsPanel() {
     c_.cbseura = box("cbseura", "Seura", false, 128, 76);
     c_.cbuusipelo = box("cbuusipelo", "Uusipelo", true, 128, 100);
     c_.cbvertailu = box("cbvertailu", "Vertailu", false, 128, 124);
-    c_.XiButton11 = button(c_.asetukset, "XiButton11", "OK", nullptr, Scheme::Sky, 87, 182);
+    c_.XiButton11 =
+        button(c_.asetukset, "XiButton11", "OK",
+               "Ottaa asetukset k\xE4ytt\xF6\xF6n ja sulkee paneelin", Scheme::Sky, 87, 182);
     c_.asetukset->hide();
 }
 
@@ -301,10 +314,10 @@ void MainWindowLayout::buildPlayerPanel() {
     c_.Uudenpelaajanpelo = edit("Uudenpelaajanpelo", "1525", 48, 80, 41, 4);
     bigLabel("Seura:", 96, 80);
     c_.Uudenpelaajanseura = edit("Uudenpelaajanseura", "QSK", 152, 80, 65, 20);
-    c_.Luouusipelaaja =
-        button(c_.uusipelaaja, "Luouusipelaaja", "OK", nullptr, Scheme::Sky, 32, 120, 81, 25);
-    c_.XiButton10 =
-        button(c_.uusipelaaja, "XiButton10", "Peruuta", nullptr, Scheme::Sky, 136, 120, 81, 25);
+    c_.Luouusipelaaja = button(c_.uusipelaaja, "Luouusipelaaja", "OK", "Tallentaa pelaajan (Enter)",
+                               Scheme::Sky, 32, 120, 81, 25);
+    c_.XiButton10 = button(c_.uusipelaaja, "XiButton10", "Peruuta",
+                           "Sulkee paneelin tallentamatta (Esc)", Scheme::Sky, 136, 120, 81, 25);
     c_.uusipelaaja->hide();
 }
 

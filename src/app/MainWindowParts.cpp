@@ -34,6 +34,8 @@ ResultsTableControls resultsTableControls(const MainWindowControls& c) {
     table.Yleisetasetukset1 = c.Yleisetasetukset1;
     table.XiPanel2 = c.XiPanel2;
     table.PageControl1 = c.PageControl1;
+    table.sg1 = c.sg1;
+    table.sg3 = c.sg3;
     table.asetukset = c.asetukset;
     table.cbnaytaseura = c.cbnaytaseura;
     table.cbryhma = c.cbryhma;

@@ -6,6 +6,7 @@
 #include "common/FileIO.h"
 #include "common/ProgramInfo.h"
 #include "common/Text.h"
+#include "common/UserGuide.h"
 #include "dialogs/MessDlgs.h"
 #include "register/Backups.h"
 #include "widgets/PathText.h"
@@ -169,10 +170,17 @@ void runSmokeTest(QWidget& mainWindow, const std::string& dataFolder) {
         if (!up && clock.elapsed() < 10000)
             return;
         timer->stop();
-        if (up)
+        if (up) {
+            // Where "Ohje" > "Käyttöohje" finds the guide, before the line that ends in the
+            // data folder.
+            const std::string guide =
+                findUserGuide(pathBytes(QCoreApplication::applicationDirPath()) + "/", fileExists);
+            std::printf("user guide %s\n",
+                        guide.empty() ? "not found"
+                                      : pathBytes(QDir::cleanPath(pathText(guide))).c_str());
             std::printf("%s: smoke test passed, main window shown; data folder %s\n",
                         versionLine().c_str(), dataFolder.c_str());
-        else
+        } else
             std::fprintf(stderr, "smoke test failed: the main window did not come up\n");
         std::fflush(stdout);
         QCoreApplication::exit(up ? 0 : 1);

@@ -7,6 +7,7 @@
 
 #include "common/Errors.h"
 #include "common/ProgramInfo.h"
+#include "dialogs/ColumnWidths.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
@@ -113,6 +114,8 @@ void TForm1::composeFeatures() {
     // The window's own: closing, the version box, the way to the series window.
     connect(lopeta1, &QAction::triggered, this, [this] { lopeta1Click(); });
     connect(Versio1, &QAction::triggered, this, [this] { guarded([this] { Versio1Click(); }); });
+    connect(Kayttoohje1, &QAction::triggered, this,
+            [this] { guarded([this] { Kayttoohje1Click(); }); });
     connect(XiButton2, &QPushButton::clicked, this, [this] { XiButton2Click(); });
     connect(XiButton12, &QPushButton::clicked, this,
             [this] { guarded([this] { XiButton12Click(); }); });
@@ -164,6 +167,12 @@ void TForm1::FormCreate() {
     };
     for (const auto& [col, w] : widths)
         state_.sg2Data.setColWidth(col, w);
+    // The widths the user gave the columns in an earlier run win over the designed ones; the
+    // optional columns take theirs into the widths they show at (FormShow).
+    keepColumnWidths(sg1, "aktiiviset");
+    keepColumnWidths(sg2, "tulokset");
+    keepColumnWidths(sg3, "passiiviset");
+    applyRememberedWidths(sg2);
     // Parking the cursor is a cell selection: the points check runs once on the empty table.
     state_.sg2Data.setCurrent(0, 1);
     resultsTable_->setTableCursorColumn(cols.colParking);
@@ -191,6 +200,9 @@ void TForm1::FormShow() {
     PageControl1->resize(PageControl1->width() - state_.listClubWidth, PageControl1->height());
     state_.sg1Data.setColWidth(1, -1);
     state_.sg3Data.setColWidth(1, -1);
+    // After the club column is hidden, so that the lists' tab narrows by its designed width.
+    applyRememberedWidths(sg1);
+    applyRememberedWidths(sg3);
     layout_.layoutMiddle();
     state_.shownWidths = {table.colWidth(cols.colNewPelo),    table.colWidth(cols.colClub),
                           table.colWidth(cols.colOldPelo),    table.colWidth(cols.colChange),

@@ -9,6 +9,7 @@
 #include "tournament/ui/MainWindowState.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,13 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     // The user cancelled the read of the register at start: the program ends at once, with
     // nothing written, before the window is shown.
     bool startCancelled() const { return startCancelled_; }
+    // "Ohje" > "K\xE4ytt\xF6ohje" shows the user guide found beside the program's folder
+    // (common/UserGuide.h) with the desktop's opener, the web browser; false when it could
+    // not. Tests put their own opener and folder.
+    using GuideOpener = std::function<bool(const std::string& path)>;
+    void setGuideOpener(GuideOpener opener) { openGuide_ = std::move(opener); }
+    void setProgramFolder(const std::string& folder) { programFolder_ = folder; }
+    void Kayttoohje1Click();
     // The window "Kierrokset", made when it is first asked for; nullptr before that.
     RoundsWindow* roundsWindow() { return rounds_.get(); }
     // "Kierrokset" (XiButton12, Kierrokset1): shows the window of the round-robin evening.
@@ -92,6 +100,8 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     TForm5* form5_ = nullptr;
     bool shownOnce_ = false;
     bool startCancelled_ = false;
+    GuideOpener openGuide_;
+    std::string programFolder_;            // ending in "/"
     std::unique_ptr<TForm5> ownSeries_;    // last: it goes before the calls it uses
     std::unique_ptr<RoundsWindow> rounds_; // as the series window
 };

@@ -6,6 +6,8 @@
 #include "series/RulesTexts.h"
 #include "series/SeriesChanges.h"
 
+#include <utility>
+
 namespace tk {
 
 namespace {
@@ -100,6 +102,29 @@ void applyKindWidths(SeriesState& s) {
         g.setColWidth(s.seriesColNewPelo, -1);
     }
     g.setColWidth(s.seriesColGroup, -1);
+}
+
+std::string seriesColumnKey(const SeriesState& s, int col) {
+    if (!s.laidOut())
+        return "";
+    if (col > kLegCol0 && col <= kLegCol0 + s.legCount)
+        return "osakilpailu" + std::to_string(col - kLegCol0);
+    const std::pair<int, const char*> named[] = {
+        {0, "nr"},
+        {s.seriesColPlayer, "pelaaja"},
+        {s.seriesColClub, "seura"},
+        {s.seriesColGroup, "ryhma"},
+        {s.seriesColOldPelo, "vanhapelo"},
+        {s.seriesColNewPelo, "uusipelo"},
+        {s.seriesColChange, "muutos"},
+        {s.seriesColBest, "parhaat"},
+        {s.seriesColComparison, "vertailu"},
+        {s.seriesColPlace, "sija"},
+    };
+    for (const auto& [c, name] : named)
+        if (c == col)
+            return name;
+    return "";
 }
 
 CreateRefusal checkCreate(std::string legsText, std::string countedText, int& n, int& k) {

@@ -75,6 +75,10 @@ void otsikot(SeriesState& s);
 void resetSeriesTable(SeriesState& s, int n, int k);
 // The column widths of the current kind (the kind box's change handler).
 void applyKindWidths(SeriesState& s);
+// What a column of the laid-out table holds, as a name that stays with it when N changes
+// ("pelaaja", "osakilpailu3"): a width the user gives it is remembered under this name. ""
+// for the form's columns before the first series and for the spare and parking columns.
+std::string seriesColumnKey(const SeriesState& s, int col);
 
 // The create panel's check: N an integer in 4..20, then K an integer in 3..N.
 CreateRefusal checkCreate(std::string legsText, std::string countedText, int& n, int& k);

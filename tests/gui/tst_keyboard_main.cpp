@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -60,6 +62,7 @@ class KeyboardMainTest : public QObject {
     void tabWalksInReadingOrder();
     void shortcutsAndTheirHints();
     void shortcutsPressTheButtons();
+    void seriesShortcutsPressItsButtons();
     void playerPanelFromTheKeyboard();
     void createPanelFromTheKeyboard();
     void recentPagesOfTiedosto();
@@ -95,25 +98,106 @@ void KeyboardMainTest::tabWalksInReadingOrder() {
     QCOMPARE(focusName(), QString("XiButton2"));
 }
 
+namespace {
+
+// Every push button of a window by its name, hidden ones too, checked against `expected`: a
+// button missing from the table fails as much as a wrong hint does.
+void expectEveryHint(QWidget* window,
+                     const std::vector<std::pair<QString, const char*>>& expected) {
+    QMap<QString, QString> shown;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (!b->objectName().isEmpty() && !b->objectName().startsWith("qt_"))
+            shown[b->objectName()] = b->toolTip();
+    QStringList named;
+    for (const auto& [name, hint] : expected) {
+        named << name;
+        QVERIFY2(shown.contains(name), qPrintable(name));
+        QCOMPARE(shown[name], QString::fromUtf8(hint));
+    }
+    for (const QString& name : shown.keys())
+        QVERIFY2(named.contains(name), qPrintable("no hint expected for " + name));
+}
+
+} // namespace
+
+// Each hint says what the button does, then its key.
 void KeyboardMainTest::shortcutsAndTheirHints() {
     TempDataDir data;
     auto w = openMainWindow(data);
-    const std::pair<XiButton*, const char*> hints[] = {
-        {w->XiButton1, "Luo uuden pelaajan (Ctrl+N)"},
-        {w->XiButton9, "Ctrl+O"},
-        {w->XiButton8, "Ctrl+S"},
-        {w->laske, "F9"},
-        {w->ppelot, "Ctrl+U"},
-        {w->XiButton2, "Ctrl+K"},
-        {w->XiButton12, "Kierrokset ja ristitaulukko (Ctrl+R)"},
-        {w->XiButton3, "Muokaa pelaajaa"}, // no shortcut: the hint as designed
-    };
-    for (const auto& [button, hint] : hints)
-        QCOMPARE(button->toolTip(), QString::fromUtf8(hint));
+    expectEveryHint(w.get(),
+                    {
+                        {"XiButton1", "Luo uuden pelaajan (Ctrl+N)"},
+                        {"XiButton3", "Muokaa pelaajaa"},
+                        {"XiButton4", "Siirtää pelaajan passiivi listalle"},
+                        {"XiButton5", "Siirtää pelaajan aktiivi listalle"},
+                        {"XiButton6", "Poistaa pelaajan kokonaan"},
+                        {"XiButton12", "Kierrokset ja ristitaulukko (Ctrl+R)"},
+                        {"XiButton9", "Avaa tallennetun kilpailusivun (Ctrl+O)"},
+                        {"XiButton8", "Tallentaa kilpailun html-sivuksi (Ctrl+S)"},
+                        {"laske", "Laskee uudet pelot, sijat ja ryhmät (F9)"},
+                        {"ppelot", "Vie uudet pelot rekisteriin ja pelohistoriaan (Ctrl+U)"},
+                        {"XiButton2", "Avaa kokonaiskilpailun ikkunan (Ctrl+K)"},
+                        {"XiButton11", "Ottaa asetukset käyttöön ja sulkee paneelin"},
+                        {"Luouusipelaaja", "Tallentaa pelaajan (Enter)"},
+                        {"XiButton10", "Sulkee paneelin tallentamatta (Esc)"},
+                    });
     QCOMPARE(w->XiButton9->text(), QString("Avaa html")); // captions stay as designed
     QCOMPARE(w->lopeta1->shortcut(), QKeySequence("Ctrl+Q"));
-    QCOMPARE(w->Versio1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(w->Kayttoohje1->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(withoutUnderline(w->lopeta1->text()), QString("Lopeta"));
+
+    TForm5 series(w->calls());
+    expectEveryHint(&series,
+                    {
+                        {"XiButton2", "Avaa tallennetun kokonaiskilpailun (Ctrl+O)"},
+                        {"XiButton4", "Lisää osakilpailun tallennetulta kilpailusivulta (Ctrl+L)"},
+                        {"XiButton3", "Tallentaa kokonaiskilpailun html-sivuksi (Ctrl+S)"},
+                        {"XiButton1", "Aloittaa uuden kokonaiskilpailun"},
+                        {"XiButton5", "Näyttää tallennetun kokonaiskilpailun selaimessa"},
+                        {"XiButton6", "Luo kokonaiskilpailun (Enter)"},
+                        {"XiButton7", "Sulkee paneelin luomatta (Esc)"},
+                    });
+}
+
+// The series window's keys press its buttons, in that window only: the main window's Ctrl+O
+// and Ctrl+S stay its own.
+void KeyboardMainTest::seriesShortcutsPressItsButtons() {
+    TempDataDir data;
+    auto w = activeWindow(data);
+    TForm5 series(w->calls());
+    w->setSeriesWindow(&series);
+    ScriptedDialogs dialogs;
+    ScriptedFileDialogs files;
+    QTest::mouseClick(w->XiButton2, Qt::LeftButton);
+    series.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&series));
+    series.sg5->setFocus();
+
+    files.cancel();
+    press(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(files.requests().size(), std::size_t(1));
+    QCOMPARE(files.requests().back().save, false);
+    QCOMPARE(files.requests().back().rememberAs, std::string(kSeriesFolder));
+
+    files.cancel();
+    press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(files.requests().size(), std::size_t(2));
+    QCOMPARE(files.requests().back().save, true);
+    QCOMPARE(files.requests().back().rememberAs, std::string(kSeriesFolder));
+
+    // "Lisää osakilpailu" asks the leg's number first, as its click does.
+    dialogs.cancelInput();
+    press(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.last().kind, DialogRequestKind::Input);
+    QCOMPARE(files.requests().size(), std::size_t(2));
+
+    // Typing in the title keeps the window's keys.
+    series.otsikko->setFocus();
+    files.cancel();
+    press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(files.requests().size(), std::size_t(3));
+    QCOMPARE(files.requests().back().rememberAs, std::string(kSeriesFolder));
 }
 
 void KeyboardMainTest::shortcutsPressTheButtons() {
@@ -125,10 +209,16 @@ void KeyboardMainTest::shortcutsPressTheButtons() {
     ScriptedFileDialogs files;
     w->sg1->setFocus();
 
-    dialogs.answer(mrOk);
+    std::vector<std::string> guides;
+    w->setGuideOpener([&guides](const std::string& path) {
+        guides.push_back(path);
+        return true;
+    });
+    w->setProgramFolder(data.path()); // a guide beside the program, as on Windows
+    data.write("kayttoohje.html", "<html></html>");
     press(Qt::Key_F1);
-    QCOMPARE(dialogs.requests().size(), std::size_t(1));
-    QVERIFY(dialogs.last().text.rfind("Tasokirjuri\r\n", 0) == 0);
+    QCOMPARE(guides, std::vector<std::string>{data.file("kayttoohje.html")});
+    QVERIFY(dialogs.requests().empty());
 
     files.cancel();
     press(Qt::Key_O, Qt::ControlModifier);
@@ -138,12 +228,12 @@ void KeyboardMainTest::shortcutsPressTheButtons() {
 
     // "Laske pelot" is disabled on an empty table: F9 does nothing.
     press(Qt::Key_F9);
-    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.requests().size(), std::size_t(0));
 
     // "Tallenna html" without a date: its own message, as a click gives.
     dialogs.answer(mrOk);
     press(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(dialogs.requests().size(), std::size_t(2));
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
     QCOMPARE(files.requests().size(), std::size_t(1));
 
     QVERIFY(!series.isVisible());
@@ -158,7 +248,7 @@ void KeyboardMainTest::shortcutsPressTheButtons() {
     dialogs.answer(mrCancel);
     w->sg1->setFocus();
     press(Qt::Key_Q, Qt::ControlModifier);
-    QCOMPARE(dialogs.requests().size(), std::size_t(3));
+    QCOMPARE(dialogs.requests().size(), std::size_t(2));
     QVERIFY(w->isVisible());
 }
 

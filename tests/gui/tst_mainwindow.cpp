@@ -108,14 +108,19 @@ void MainWindowTest::topBarAndButtonsAsDesigned() {
     QCOMPARE(w->PageControl1->tabText(1), QString("Passiiviset"));
 
     const auto menus = w->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(withoutUnderline(menus[0]->text()), QString("Tiedosto"));
     QCOMPARE(withoutUnderline(menus[1]->text()), QString("Asetukset"));
+    QCOMPARE(withoutUnderline(menus[2]->text()), QString("Ohje"));
     const auto settings = menus[1]->menu()->actions();
-    QCOMPARE(settings.size(), 3);
+    QCOMPARE(settings.size(), 1);
     QCOMPARE(withoutUnderline(settings[0]->text()), QString("Yleiset asetukset"));
-    QVERIFY(settings[1]->isSeparator());
-    QCOMPARE(withoutUnderline(settings[2]->text()), QString("Versio"));
+    // "Versio" is help's, under the guide.
+    const auto help = menus[2]->menu()->actions();
+    QCOMPARE(help.size(), 3);
+    QCOMPARE(withoutUnderline(help[0]->text()), toQ("K\xE4ytt\xF6ohje"));
+    QVERIFY(help[1]->isSeparator());
+    QCOMPARE(withoutUnderline(help[2]->text()), QString("Versio"));
     QCOMPARE(withoutUnderline(w->Poista1->text()), QString("Poista"));
 }
 

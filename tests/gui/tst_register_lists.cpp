@@ -114,6 +114,14 @@ void RegisterListsTest::emptyListAndTableSayHowToBegin() {
     QVERIFY(darkPixelsBelowTheRows(sg1) > 50);
     QVERIFY(darkPixelsBelowTheRows(sg2) > 50);
     saveShot(w.get(), "first-start");
+    // The passive list says how players come there, and back.
+    GridView* sg3 = w->sg3;
+    showTab(*w, 1);
+    QVERIFY(sg3->holdsNoData());
+    QVERIFY(sg3->emptyHint().contains("\"Passiiviseksi\""));
+    QVERIFY(sg3->emptyHint().contains("\"Aktiiviseksi\""));
+    QVERIFY(darkPixelsBelowTheRows(sg3) > 50);
+    saveShot(w.get(), "first-start-passive");
 
     auto listed = openWithLists(data);
     QVERIFY(!listed->sg1->holdsNoData());
@@ -123,6 +131,18 @@ void RegisterListsTest::emptyListAndTableSayHowToBegin() {
                        listed->sg1->cellRect(0, 1).center());
     QVERIFY(!listed->sg2->holdsNoData());
     QCOMPARE(darkPixelsBelowTheRows(listed->sg2), 0);
+    // A player moved to the passive list ends its word there.
+    TempDataDir one;
+    one.write("pikapeli.dat", "A:Aapo,ABC,1700\r\n");
+    auto moving = openMainWindow(one);
+    showTab(*moving, 1);
+    QVERIFY(darkPixelsBelowTheRows(moving->sg3) > 50);
+    showTab(*moving, 0);
+    QTest::mouseClick(moving->XiButton4, Qt::LeftButton);
+    QVERIFY(moving->sg1->holdsNoData());
+    showTab(*moving, 1);
+    QVERIFY(!moving->sg3->holdsNoData());
+    QCOMPARE(darkPixelsBelowTheRows(moving->sg3), 0);
 }
 
 void RegisterListsTest::tabsShowTheirOwnButtons() {

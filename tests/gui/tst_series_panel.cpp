@@ -46,6 +46,7 @@ class SeriesPanelTest : public QObject {
     Q_OBJECT
   private slots:
     void createPanelRefusesBadNumbers();
+    void emptyTableSaysHowToGoOn();
     void cancelKeepsTheTableButTheFooterTakesTheRules();
     void legNumberRefusals();
     void legDatesFromTheHeaders();
@@ -55,6 +56,47 @@ class SeriesPanelTest : public QObject {
     void kindBoxPicksTheColumns();
     void footerKeepsWindows1252AndCrLf();
 };
+
+// Dark pixels of the table below its rows: the words of an empty table.
+int wordsBelowTheRows(GridView* g) {
+    g->refresh();
+    QCoreApplication::processEvents();
+    const QImage image = g->viewport()->grab().toImage();
+    const int top = g->cellRect(0, g->grid().rowCount() - 1).bottom() + 2;
+    int dark = 0;
+    for (int y = top; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 160;
+    return dark;
+}
+
+// Before a series the table tells how to make or open one; a new series, how to add a leg;
+// the first leg's rows end the words.
+void SeriesPanelTest::emptyTableSaysHowToGoOn() {
+    TempDataDir data;
+    auto w1 = openMainWindow(data);
+    auto w5 = openSeriesWindow(*w1);
+    QVERIFY(w5->sg5->holdsNoData());
+    QVERIFY(w5->sg5->emptyHint().contains("\"Luo uusi kokonaiskilpailu\""));
+    QVERIFY(w5->sg5->emptyHint().contains("\"Avaa kokonaiskilpailu\""));
+    QVERIFY(wordsBelowTheRows(w5->sg5) > 50);
+    saveShot(w5.get(), "series-first-open");
+
+    createInPanel(*w5, "6", "3");
+    QVERIFY(w5->sg5->holdsNoData());
+    QVERIFY2(w5->sg5->emptyHint().contains(toQ("\"Lis\xE4\xE4 osakilpailu\"")),
+             qPrintable(w5->sg5->emptyHint()));
+    QVERIFY(wordsBelowTheRows(w5->sg5) > 50);
+
+    ScriptedDialogs dialogs;
+    ScriptedFileDialogs files;
+    data.write("osa1.html", tournamentPage(*w1, "Osa 1", "03.09.2026",
+                                           {{"Aho Antti", "ABC", "3", "1.", "1650", "1660"},
+                                            {"Salo Eero", "QSK", "1", "2.", "1500", "1490"}}));
+    addLeg(*w5, dialogs, files, "1", data.file("osa1.html"));
+    QVERIFY(!w5->sg5->holdsNoData());
+    QCOMPARE(wordsBelowTheRows(w5->sg5), 0);
+}
 
 void SeriesPanelTest::createPanelRefusesBadNumbers() {
     TempDataDir data;

@@ -74,6 +74,7 @@ class CommandLineTest : public QObject {
     void badCommandLineIsRefused_data();
     void badCommandLineIsRefused();
     void smokeRunUsesTheGivenFolder();
+    void smokeRunNamesTheUserGuide();
     void dataFolderRule_data();
     void dataFolderRule();
     void uncreatableDataFolderIsReported();
@@ -137,6 +138,24 @@ void CommandLineTest::smokeRunUsesTheGivenFolder() {
     QCOMPARE(r.status, 0);
     QCOMPARE(dataFolderOf(r), folder + "/");
     QVERIFY(QFileInfo(folder).isDir());
+}
+
+// The build tree's program finds the guide the build copied for it; a copy of the program
+// in a folder of its own has none beside it.
+void CommandLineTest::smokeRunNamesTheUserGuide() {
+    QTemporaryDir tmp;
+    const Run built =
+        run(TK_PROGRAM, {"--data-dir", tmp.path() + "/a", "--smoke-test"}, kOffscreen);
+    QCOMPARE(built.status, 0);
+    const QString guide = QDir::cleanPath(QFileInfo(TK_PROGRAM).absolutePath() +
+                                          "/../share/doc/tasokirjuri/kayttoohje.html");
+    QVERIFY2(built.out.contains("user guide " + guide + "\n"), qPrintable(built.out));
+    QVERIFY(QFileInfo(guide).isFile());
+    const QString copy = placeProgram(tmp.path() + "/alone/bin", "tasokirjuri");
+    const Run alone = run(copy, {"--data-dir", tmp.path() + "/b", "--smoke-test"}, kOffscreen);
+    QCOMPARE(alone.status, 0);
+    QVERIFY2(alone.out.contains("user guide not found\n"), qPrintable(alone.out));
+    QCOMPARE(dataFolderOf(alone), tmp.path() + "/b/");
 }
 
 void CommandLineTest::dataFolderRule_data() {

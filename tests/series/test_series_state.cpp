@@ -369,3 +369,23 @@ TEST(SeriesRules, EditedRulesAndANewSeriesOverAnOldOne) {
     ASSERT_EQ(createSeries(s), CreateRefusal::Legs);
     EXPECT_NE(s.footer.find("Pelataan 10 osakilpailua"), std::string::npos);
 }
+
+// A width the user gives a column is kept by what the column holds, which stays the same when
+// N changes and the column moves.
+TEST(SeriesColumnKey, NamesFollowTheColumnsAcrossN) {
+    SeriesState before;
+    EXPECT_EQ(seriesColumnKey(before, 1), ""); // the form's columns before any series
+    for (const int n : {4, 6, 20}) {
+        SeriesState s;
+        resetSeriesTable(s, n, 3);
+        EXPECT_EQ(seriesColumnKey(s, 0), "nr");
+        EXPECT_EQ(seriesColumnKey(s, s.seriesColPlayer), "pelaaja");
+        EXPECT_EQ(seriesColumnKey(s, 9), "osakilpailu1") << n;
+        EXPECT_EQ(seriesColumnKey(s, 8 + n), "osakilpailu" + std::to_string(n));
+        EXPECT_EQ(seriesColumnKey(s, s.seriesColBest), "parhaat") << n;
+        EXPECT_EQ(seriesColumnKey(s, s.seriesColPlace), "sija") << n;
+        EXPECT_EQ(seriesColumnKey(s, s.seriesColParking), "") << n;
+        for (const int spare : s.spareCols)
+            EXPECT_EQ(seriesColumnKey(s, spare), "") << n << " " << spare;
+    }
+}

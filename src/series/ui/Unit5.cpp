@@ -3,6 +3,7 @@
 #include "series/ui/Unit5.h"
 #include "series/ui/SeriesOutputUi.h"
 
+#include "dialogs/ColumnWidths.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/SaveNotice.h"
 #include "dialogs/WindowPlace.h"
@@ -127,6 +128,20 @@ void TForm5::buildTopBar() {
                        129, 20);
     XiButton5 =
         button(XiPanel1, "XiButton5", "N\xE4yt\xE4 selaimessa", Scheme::Desert, 584, 38, 129, 20);
+    const std::pair<XiButton*, const char*> hints[] = {
+        {XiButton2, "Avaa tallennetun kokonaiskilpailun"},
+        {XiButton4, "Lis\xE4\xE4 osakilpailun tallennetulta kilpailusivulta"},
+        {XiButton3, "Tallentaa kokonaiskilpailun html-sivuksi"},
+        {XiButton1, "Aloittaa uuden kokonaiskilpailun"},
+        {XiButton5, "N\xE4ytt\xE4\xE4 tallennetun kokonaiskilpailun selaimessa"},
+    };
+    for (const auto& [b, hint] : hints)
+        b->setToolTip(toQ(hint));
+    // The keys of the main window's matching commands; each clicks its button.
+    auto* keys = new ButtonShortcuts(this);
+    keys->bind(QKeySequence(Qt::CTRL | Qt::Key_O), XiButton2);
+    keys->bind(QKeySequence(Qt::CTRL | Qt::Key_S), XiButton3);
+    keys->bind(QKeySequence(Qt::CTRL | Qt::Key_L), XiButton4);
 }
 
 void TForm5::buildTable() {
@@ -136,6 +151,9 @@ void TForm5::buildTable() {
     sg5->setGridLines(true);
     sg5->setRowMoving(true);
     sg5->setColResizing(true);
+    // Columns move with N: a width is remembered by what the column holds.
+    keepColumnWidths(sg5, "kokonaiskilpailu",
+                     [this](int col) { return seriesColumnKey(series, col); });
     sg5->setDrawCell([this](QPainter& p, int col, int row, const QRect& rect, bool current) {
         table_.drawCell(p, col, row, rect, current);
     });
@@ -173,6 +191,8 @@ void TForm5::buildCreatePanel() {
     Edit2 = edit(luouusi, "Edit2", series.edit2Text.c_str(), 168, 88, 49);
     XiButton6 = button(luouusi, "XiButton6", "OK", Scheme::Sky, 48, 144, 75, 25);
     XiButton7 = button(luouusi, "XiButton7", "Peruuta", Scheme::Sky, 152, 144, 75, 25);
+    XiButton6->setToolTip(toQ("Luo kokonaiskilpailun (Enter)"));
+    XiButton7->setToolTip(toQ("Sulkee paneelin luomatta (Esc)"));
     luouusi->hide();
 }
 
@@ -228,6 +248,15 @@ void TForm5::showSeries() {
         ComboBox1->setCurrentIndex(series.kind);
     }
     footer->setText(series.footer);
+    // The empty table says how to go on: first a series, then its legs.
+    sg5->setEmptyHint(
+        toQ(series.laidOut()
+                ? "Kokonaiskilpailussa ei ole viel\xE4 tuloksia. Lis\xE4\xE4 osakilpailu napista "
+                  "\"Lis\xE4\xE4 osakilpailu\": valitse illan tallennettu kilpailusivu."
+                : "Ei kokonaiskilpailua. Aloita napista \"Luo uusi kokonaiskilpailu\" tai avaa "
+                  "tallennettu napista \"Avaa kokonaiskilpailu\"."));
+    // A handler may have laid the table out anew at its designed widths.
+    applyRememberedWidths(sg5);
     sg5->refresh();
 }
 

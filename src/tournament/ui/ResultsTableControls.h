@@ -30,6 +30,8 @@ struct ResultsTableControls {
     // The display settings panel over the middle panel, and the lists' tabs it resizes.
     XiPanel* XiPanel2 = nullptr;
     QTabWidget* PageControl1 = nullptr;
+    GridView* sg1 = nullptr; // the lists, whose club column the panel shows and hides
+    GridView* sg3 = nullptr;
     XiPanel* asetukset = nullptr;
     QCheckBox* cbnaytaseura = nullptr;
     QCheckBox* cbryhma = nullptr;

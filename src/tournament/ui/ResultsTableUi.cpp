@@ -2,6 +2,7 @@
 // removal, and the display settings that show and hide the optional columns.
 #include "tournament/ui/ResultsTableUi.h"
 
+#include "dialogs/ColumnWidths.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/MessDlgs.h"
 #include "register/SaveQuestions.h"
@@ -221,6 +222,9 @@ void ResultsTableUi::cbnaytaseuraClick() {
         PageControl1->resize(state_.listsFullWidth, PageControl1->height());
         state_.sg1Data.setColWidth(1, state_.listClubWidth);
         state_.sg3Data.setColWidth(1, state_.listClubWidth);
+        // The tab widens by the designed width; a width the user gave the club column wins.
+        applyRememberedWidths(sg1);
+        applyRememberedWidths(sg3);
     } else {
         PageControl1->resize(PageControl1->width() - state_.listClubWidth, PageControl1->height());
         state_.sg1Data.setColWidth(1, -1);
