@@ -32,7 +32,7 @@ function(tk_add_gui_test name library)
         add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows/qtest-run.sh
                                       $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT
-                             "QT_QPA_PLATFORM=offscreen;WINEQT_QPA_PLATFORM=offscreen")
+                             "QT_QPA_PLATFORM=offscreen;WINEQT_QPA_PLATFORM=offscreen;WINEQT_QPA_FONTDIR=${TK_WINE_TEST_FONTS}")
     else()
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

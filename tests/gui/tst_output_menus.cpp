@@ -8,6 +8,7 @@
 #include "register/ui/PlayerImportDialog.h"
 #include "register/ui/RatingHistoryWindow.h"
 #include "series/ui/Unit5.h"
+#include "support/HostTools.h"
 #include "support/RegisterDriver.h"
 #include "support/SeriesWindow.h"
 #include "support/WindowFixture.h"
@@ -73,7 +74,8 @@ void chooseFromMenu(TForm1& w, const char* action, const char* submenu = nullptr
 
 QString pdfText(const std::string& path) {
     QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+    p.start(tk::test::hostTool("pdftotext"),
+            {"-layout", tk::test::hostPath(QString::fromStdString(path)), "-"});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }

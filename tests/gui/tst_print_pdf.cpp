@@ -6,6 +6,7 @@
 #include "dialogs/PrintDialogs.h"
 #include "series/SeriesState.h"
 #include "series/ui/SeriesExport.h"
+#include "support/HostTools.h"
 #include "support/WindowFixture.h"
 #include "tournament/ColumnMap.h"
 #include "tournament/ui/ResultsExport.h"
@@ -28,14 +29,16 @@ QString run(const QString& program, const QStringList& args) {
 }
 
 int pageCount(const std::string& pdf) {
-    const QString info = run("pdfinfo", {QString::fromStdString(pdf)});
+    const QString info =
+        run(tk::test::hostTool("pdfinfo"), {tk::test::hostPath(QString::fromStdString(pdf))});
     const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 QString pageText(const std::string& pdf, int page) {
-    return run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page),
-                             QString::fromStdString(pdf), "-"});
+    return run(tk::test::hostTool("pdftotext"),
+               {"-layout", "-f", QString::number(page), "-l", QString::number(page),
+                tk::test::hostPath(QString::fromStdString(pdf)), "-"});
 }
 
 // The first page as a picture under $TK_SHOTS, for a person to look at.

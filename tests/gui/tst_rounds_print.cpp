@@ -1,9 +1,11 @@
+
 // The papers of "Kierrokset", printed through the preview's seam and saved as PDF, read back
 // with pdftotext: the empty crosstable for the wall, the pairings of one round and of all
 // rounds, the filled crosstable with its totals, tie-breaks and places.
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/PrintDialogs.h"
+#include "support/HostTools.h"
 #include "support/RoundsEvening.h"
 
 #include <QAction>
@@ -18,7 +20,8 @@ namespace {
 
 QString pdfText(const std::string& path) {
     QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+    p.start(tk::test::hostTool("pdftotext"),
+            {"-layout", tk::test::hostPath(QString::fromStdString(path)), "-"});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         qWarning("pdftotext failed: %s", p.readAllStandardError().constData());
     return QString::fromUtf8(p.readAllStandardOutput());

@@ -18,7 +18,12 @@ namespace tk {
 
 void PageUi::showRecentPages() {
     const std::vector<std::string> pages = recentPages();
+#ifdef Q_OS_WIN
+    // "~" means nothing to a Windows user: the menu shows the whole path there.
+    const std::string home;
+#else
     const std::string home = pathBytes(QDir::homePath());
+#endif
     for (std::size_t i = 0; i < recentPageActions.size(); ++i) {
         QAction* action = recentPageActions[i];
         const bool used = i < pages.size();
