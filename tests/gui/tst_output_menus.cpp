@@ -8,7 +8,7 @@
 #include "register/ui/PlayerImportDialog.h"
 #include "register/ui/RatingHistoryWindow.h"
 #include "series/ui/Unit5.h"
-#include "support/HostTools.h"
+#include "support/PdfReadBack.h"
 #include "support/RegisterDriver.h"
 #include "support/SeriesWindow.h"
 #include "support/WindowFixture.h"
@@ -74,8 +74,7 @@ void chooseFromMenu(TForm1& w, const char* action, const char* submenu = nullptr
 
 QString pdfText(const std::string& path) {
     QProcess p;
-    p.start(tk::test::hostTool("pdftotext"),
-            {"-layout", tk::test::hostPath(QString::fromStdString(path)), "-"});
+    p.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -162,6 +161,7 @@ void TestOutputMenus::exportAndPrintFromTheMenu() {
     PrintToPdf printer(data.file("tuloste.pdf"));
     chooseFromMenu(*w, "Tulosta1");
     QTRY_COMPARE(printer.prints(), 1);
+    TK_READ_BACK_PDF(data.file("tuloste.pdf"));
     const QString text = pdfText(data.file("tuloste.pdf"));
     QVERIFY2(text.contains("Aino Esimerkki") && text.contains("Bertta Esimerkki"),
              qPrintable(text));
@@ -181,6 +181,7 @@ void TestOutputMenus::seriesPopupSavesThePdf() {
     // "Täytä sijat", "Vie CSV...", "Tulosta...", "Tallenna PDF..."
     chooseFromPopup(w->sg5, 1, 3);
     QTRY_VERIFY(data.exists("sarja.pdf"));
+    TK_READ_BACK_PDF(data.file("sarja.pdf"));
     const QString text = pdfText(data.file("sarja.pdf"));
     QVERIFY2(text.contains("Aino Esimerkki") && text.contains("35"), qPrintable(text));
     QVERIFY(text.contains("3 Parasta"));

@@ -1,11 +1,10 @@
-
 // The papers of "Kierrokset", printed through the preview's seam and saved as PDF, read back
 // with pdftotext: the empty crosstable for the wall, the pairings of one round and of all
 // rounds, the filled crosstable with its totals, tie-breaks and places.
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/PrintDialogs.h"
-#include "support/HostTools.h"
+#include "support/PdfReadBack.h"
 #include "support/RoundsEvening.h"
 
 #include <QAction>
@@ -20,8 +19,7 @@ namespace {
 
 QString pdfText(const std::string& path) {
     QProcess p;
-    p.start(tk::test::hostTool("pdftotext"),
-            {"-layout", tk::test::hostPath(QString::fromStdString(path)), "-"});
+    p.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         qWarning("pdftotext failed: %s", p.readAllStandardError().constData());
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -69,6 +67,7 @@ void RoundsPrintTest::theEmptyCrosstableHasNamesAndNoResults() {
         paperAction(e.rw->tulostaMenu, "Tyhjä ristitaulukko")->trigger();
         QCOMPARE(printer.prints(), 1);
     }
+    TK_READ_BACK_PDF(pdf);
     const QString text = squeezed(pdfText(pdf));
     QVERIFY2(text.contains("Ristitaulukko täytettäväksi"), qPrintable(text));
     QVERIFY(text.contains("4 pelaajaa, yksinkertainen kierroskilpailu, 3 kierrosta"));
@@ -89,6 +88,7 @@ void RoundsPrintTest::thePairingsOfTheCursorsRound() {
         PrintToPdf printer(pdf);
         paperAction(e.rw->tulostaMenu, "Kierroksen parit")->trigger();
     }
+    TK_READ_BACK_PDF(pdf);
     const QString text = squeezed(pdfText(pdf));
     QVERIFY2(text.contains("2. kierroksen parit"), qPrintable(text));
     QVERIFY(text.contains("1 4. Daniel Malli 0-1 3. Cecilia Malli"));
@@ -112,6 +112,7 @@ void RoundsPrintTest::allPairingsWithByes() {
         PrintToPdf printer(pdf);
         paperAction(w->roundsWindow()->tulostaMenu, "Kaikkien kierrosten parit")->trigger();
     }
+    TK_READ_BACK_PDF(pdf);
     const QString text = squeezed(pdfText(pdf));
     QVERIFY2(text.contains("Kaikkien kierrosten parit"), qPrintable(text));
     // Three players play by the table of four: number 4 is the bye.
@@ -133,6 +134,7 @@ void RoundsPrintTest::theFilledCrosstableAsPdf() {
         paperAction(e.rw->pdfMenu, "Ristitaulukko tuloksineen")->trigger();
     }
     QVERIFY(fileExists(pdf));
+    TK_READ_BACK_PDF(pdf);
     const QString text = squeezed(pdfText(pdf));
     QVERIFY2(text.contains("Pisteet Keskin. Voitot SB Koya Suoritus Sija"), qPrintable(text));
     QVERIFY(text.contains("1. Aapo Esimerkki ½ 1 1 2.5 0 2 2.5 1.5 1873 1."));
