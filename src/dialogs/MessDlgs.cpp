@@ -1,6 +1,7 @@
 #include "dialogs/MessDlgs.h"
 
 #include "dialogs/DialogResponder.h"
+#include "dialogs/MsgDrawing.h"
 #include "dialogs/MsgFormParts.h"
 #include "dialogs/MsgTexts.h"
 #include "dialogs/TMessageForm.h"

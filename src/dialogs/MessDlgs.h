@@ -1,23 +1,14 @@
 // The program's one way to tell or ask the user something: the message dialog (text, kind,
-// buttons -> the button pressed) and the input dialog (caption, prompt, text -> edited text),
-// their module-wide style settings, and the measuring and gradient helpers they use.
+// buttons -> the button pressed) and the module-wide style settings it shares with the input
+// dialog (MsgInput.h). The measuring and gradient helpers both use are in MsgDrawing.h.
 // Texts are windows-1252 bytes; the caption table (MsgTexts.h) is in each language's page.
 #pragma once
 
 #include "widgets/ColorScheme.h"
 
-#include <QColor>
-#include <QFont>
-#include <QRect>
-#include <QSize>
-
 #include <cstdint>
 #include <map>
-#include <stdexcept>
 #include <string>
-#include <vector>
-
-class QPainter;
 
 namespace tk {
 
@@ -116,39 +107,5 @@ int MsgShow(const std::string& text);
 TMessageForm* MsgBuildDialog(const std::string& text, int kind, MsgButtons buttons, int language);
 TMessageForm* MsgBuildDialog(const std::string& text, int kind, MsgButtons buttons, int language,
                              const MsgCaptions& captions);
-
-// The input dialog. MsgInputQuery sets value to defaultText first, so after a cancel value
-// holds the default text; MsgInputDialog leaves value unchanged on cancel.
-bool MsgInputQuery(const std::string& caption, const std::string& prompt,
-                   const std::string& defaultText, std::string& value);
-bool MsgInputQueryLang(const std::string& caption, const std::string& prompt,
-                       const std::string& defaultText, int language, std::string& value);
-bool MsgInputDialog(const std::string& caption, const std::string& prompt, std::string& value,
-                    int language);
-// The input dialog built but not shown; the caller owns (and deletes) the form.
-TMessageForm* MsgBuildInputDialog(const std::string& caption, const std::string& prompt,
-                                  const std::string& value, int language);
-
-// Average letter width (of "A".."Z" "a".."z", integer division by 52) and the line height.
-QSize MeasureAverageChar(const QFont& font);
-
-// a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0 or the
-// result does not fit an int.
-int MulDiv(int a, int b, int c);
-
-// A colour value (red in the low byte, then green, then blue) as a QColor.
-QColor colorFromColorValue(std::uint32_t value);
-
-// The failure of PaintGradient when it is given fewer than two colours.
-class MathError : public std::domain_error {
-  public:
-    using std::domain_error::domain_error;
-};
-
-// Fills `rect` line by line with a gradient through `colors` (at least two, else MathError
-// "Please specify at least two colors" and nothing is drawn), left to right when horizontal,
-// else top to bottom.
-void PaintGradient(QPainter& painter, const QRect& rect, bool horizontal,
-                   const std::vector<QColor>& colors);
 
 } // namespace tk

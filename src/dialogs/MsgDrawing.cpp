@@ -1,6 +1,4 @@
-// Measuring and painting helpers of MessDlgs: the average letter, MulDiv, colour values and
-// the line-by-line gradient.
-#include "dialogs/MessDlgs.h"
+#include "dialogs/MsgDrawing.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,8 @@
-// The input dialog of MessDlgs: a caption, a prompt and one edit box with OK and cancel.
+#include "dialogs/MsgInput.h"
+
 #include "dialogs/DialogResponder.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/MsgDrawing.h"
 #include "dialogs/MsgFormParts.h"
 #include "dialogs/MsgTexts.h"
 #include "dialogs/TMessageForm.h"

@@ -1,6 +1,7 @@
 #include "dialogs/TMessageForm.h"
 
 #include "dialogs/MessDlgs.h"
+#include "dialogs/MsgDrawing.h"
 #include "widgets/XiButton.h"
 
 #include <QAbstractButton>

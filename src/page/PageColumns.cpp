@@ -1,4 +1,4 @@
-#include "page/TournamentPage.h"
+#include "page/PageColumns.h"
 
 #include <algorithm>
 

@@ -1,8 +1,14 @@
 #include "page/PageNames.h"
 
+#include "common/Text.h"
+
 #include <algorithm>
 
 namespace tk {
+
+std::string proposedPageName(const std::string& title, const std::string& date) {
+    return replaceAll(title + date, ".", "_");
+}
 
 std::string bareFileName(std::string name) {
     std::replace_if(

@@ -6,6 +6,9 @@
 
 namespace tk {
 
+// The file name the save dialog proposes: title followed by date, every "." made "_".
+std::string proposedPageName(const std::string& title, const std::string& date);
+
 // Path separators ("/" and "\") become "_"; every other character stays.
 std::string bareFileName(std::string name);
 

@@ -1,10 +1,11 @@
+#include "page/TournamentPageReader.h"
+
 #include "common/Errors.h"
 #include "common/LineMarkers.h"
 #include "common/Text.h"
 #include "common/TextLimits.h"
 #include "page/PageEscapes.h"
 #include "page/RoundItems.h"
-#include "page/TournamentPage.h"
 
 namespace tk {
 

@@ -1,6 +1,7 @@
+#include "page/TournamentPageWriter.h"
+
 #include "common/Text.h"
 #include "page/PageEscapes.h"
-#include "page/TournamentPage.h"
 
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "page/CrosstablePage.h"
 #include "page/PageEscapes.h"
 #include "series/LegCleaning.h"
-#include "series/SeriesPage.h"
+#include "series/SeriesPageWriter.h"
 #include "series/Standings.h"
 
 #include <algorithm>
@@ -20,7 +20,6 @@ namespace tk {
 
 namespace {
 
-constexpr int kLegCol0 = 8;
 constexpr int kWinnerPoints = 12;
 
 using Column = std::vector<std::string>; // texts by scratch row

@@ -2,7 +2,7 @@
 
 #include "common/Text.h"
 #include "common/TextLimits.h"
-#include "page/TournamentPage.h"
+#include "page/TournamentPageReader.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "series/SeriesPage.h"
+#include "series/SeriesPageReader.h"
 
 #include "common/Errors.h"
 #include "common/Numbers.h"
@@ -18,7 +18,6 @@ namespace tk {
 
 namespace {
 
-constexpr int kLegCol0 = 8;
 constexpr int kLegSlots = 100; // legs 1 to 99 at least
 
 // What a series page holds, read without touching the window's state.

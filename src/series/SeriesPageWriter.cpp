@@ -1,4 +1,4 @@
-#include "series/SeriesPage.h"
+#include "series/SeriesPageWriter.h"
 
 #include "common/Errors.h"
 #include "common/Text.h"
@@ -8,8 +8,6 @@
 namespace tk {
 
 namespace {
-
-constexpr int kLegCol0 = 8;
 
 bool isLinkByteKept(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))

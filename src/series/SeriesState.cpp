@@ -2,7 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
-#include "page/TournamentPage.h"
+#include "page/TournamentPageReader.h"
 #include "series/RulesTexts.h"
 #include "series/SeriesChanges.h"
 
@@ -10,9 +10,6 @@ namespace tk {
 
 namespace {
 
-constexpr int kLegCol0 = 8; // leg i stands in column i + 8
-constexpr int kMinLegs = 4;
-constexpr int kMaxLegs = 20;
 constexpr int kMinCounted = 3;
 
 void setColumnFields(SeriesState& s) {
@@ -107,7 +104,7 @@ void applyKindWidths(SeriesState& s) {
 
 CreateRefusal checkCreate(std::string legsText, std::string countedText, int& n, int& k) {
     n = kokonaisluvuksi(legsText);
-    if (n < kMinLegs || n > kMaxLegs)
+    if (n < kLeastLegs || n > kMostLegs)
         return CreateRefusal::Legs;
     k = kokonaisluvuksi(countedText);
     if (k < kMinCounted || k > n)

@@ -19,6 +19,14 @@ constexpr int kKindKetju = 1; // "Ketjukilpailu": leg points are the points scor
 constexpr int kFormColumns = 11;
 constexpr int kFormWidths[kFormColumns] = {23, 71, 69, 65, 56, 51, 47, 47, 54, 54, 64};
 
+// Leg i stands in column i + kLegCol0 of the laid-out table.
+inline constexpr int kLegCol0 = 8;
+
+// The N a series may have: the create panel allows no other, and a series page with another
+// is refused.
+inline constexpr int kLeastLegs = 4;
+inline constexpr int kMostLegs = 20;
+
 // The create panel's refusals: which edit gets emptied.
 enum class CreateRefusal { None, Legs, Counted };
 

@@ -12,8 +12,6 @@ namespace tk {
 
 namespace {
 
-constexpr int kLegCol0 = 8;
-
 bool isBlank(std::string_view text) {
     return text.empty() || text == " ";
 }

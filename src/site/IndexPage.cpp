@@ -1,7 +1,6 @@
-// The site's front page: the tournaments newest first with date, title and winner, the
-// series, and every player A-Z.
+#include "site/IndexPage.h"
+
 #include "site/SiteLayout.h"
-#include "site/SiteModel.h"
 #include "site/SiteText.h"
 
 namespace tk {

@@ -1,8 +1,7 @@
-// A player's page: the rating history as an inline SVG chart, the player's tournaments and
-// series. It needs no other file and no code on the server.
+#include "site/PlayerPage.h"
+
 #include "common/Numbers.h"
 #include "register/RatingHistoryPage.h"
-#include "site/SiteModel.h"
 #include "site/SiteText.h"
 
 #include <algorithm>

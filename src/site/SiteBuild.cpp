@@ -1,5 +1,7 @@
 #include "site/SiteBuild.h"
 
+#include "site/IndexPage.h"
+#include "site/PlayerPage.h"
 #include "site/SiteLayout.h"
 #include "site/SiteModel.h"
 

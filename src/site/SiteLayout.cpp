@@ -1,6 +1,6 @@
 #include "site/SiteLayout.h"
 
-#include "series/SeriesPage.h"
+#include "series/SeriesPageWriter.h"
 #include "site/SiteText.h"
 
 #include <algorithm>

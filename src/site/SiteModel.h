@@ -2,7 +2,6 @@
 // and what each page shows. Shared by the index and the player pages.
 #pragma once
 
-#include "register/RatingHistory.h"
 #include "site/SiteLayout.h"
 #include "site/SitePages.h"
 
@@ -38,9 +37,5 @@ SiteModel gatherSite(std::vector<TournamentSummary> tournaments, std::vector<Ser
 
 // The page of a tournament or series page's copy, from a page at `fromPath`.
 std::string sitePageLink(const std::string& fileName, const std::string& fromPath);
-
-std::string indexPage(const SiteModel& model, const std::string& siteTitle);
-std::string playerPage(const SiteModel& model, const SitePlayer& player,
-                       const RatingHistory& history);
 
 } // namespace tk

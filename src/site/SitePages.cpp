@@ -2,7 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
-#include "page/TournamentPage.h"
+#include "page/TournamentPageReader.h"
 #include "series/SeriesPage.h"
 
 #include <chrono>

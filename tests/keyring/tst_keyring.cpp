@@ -1,6 +1,6 @@
 // The upload's password in a real desktop keyring (gnome-keyring in a D-Bus session of the
 // test's own): kept, read back, replaced and removed, and never in a file in the clear.
-#include "site/ui/SecretStore.h"
+#include "site/ui/KeyringSecrets.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

@@ -1,4 +1,5 @@
-// "Avaa html": a saved page back into the results table, the top bar and the game type.
+#include "page/ui/OpenPage.h"
+
 #include "common/Errors.h"
 #include "common/FileIO.h"
 #include "common/TextLimits.h"
@@ -7,8 +8,10 @@
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "page/CrosstablePage.h"
-#include "page/TournamentPage.h"
-#include "page/ui/PageUi.h"
+#include "page/PageColumns.h"
+#include "page/TournamentPageReader.h"
+#include "page/ui/PageControls.h"
+#include "page/ui/RecentPagesUi.h"
 #include "tournament/CrosstablePoints.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
@@ -24,38 +27,42 @@
 
 namespace tk {
 
+OpenPage::OpenPage(const PageControls& controls, MainWindowState& state, MainWindowCalls& calls,
+                   RecentPagesUi& recent)
+    : controls_(controls), state_(state), calls_(calls), recent_(recent) {}
+
 // The counts the page gave; a count that is no item leaves its selector without selection.
-void PageUi::selectRoundCounts(const TournamentPageData& page) {
+void OpenPage::selectRoundCounts(const TournamentPageData& page) {
     if (page.partialRoundsIndex)
-        vajaakierroksia->setCurrentIndex(*page.partialRoundsIndex);
+        controls_.vajaakierroksia->setCurrentIndex(*page.partialRoundsIndex);
     if (page.fullRoundsIndex)
-        taysikierroksia->setCurrentIndex(*page.fullRoundsIndex);
+        controls_.taysikierroksia->setCurrentIndex(*page.fullRoundsIndex);
 }
 
 // The page's type, as a switch whose questions were asked before the page was taken.
-void PageUi::switchGameType(int type) {
+void OpenPage::switchGameType(int type) {
     {
-        const QSignalBlocker quiet(Pelityyppi);
-        Pelityyppi->setCurrentIndex(type);
+        const QSignalBlocker quiet(controls_.Pelityyppi);
+        controls_.Pelityyppi->setCurrentIndex(type);
     }
     calls_.switchGameTypeAsked();
 }
 
 // The game-type switch presets the rounds; the window then shows the page's own rounds where
 // the type leaves the round kind free, and its counts in any case.
-void PageUi::showPageRounds(const TournamentPageData& page) {
+void OpenPage::showPageRounds(const TournamentPageData& page) {
     selectRoundCounts(page);
     const bool kindGiven = page.partialMarkerSeen || page.fullMarkerSeen;
-    if (kindGiven && ComboBox2->isEnabled()) {
+    if (kindGiven && controls_.ComboBox2->isEnabled()) {
         {
-            const QSignalBlocker quiet(ComboBox2);
-            ComboBox2->setCurrentIndex(page.partialMarkerSeen ? 1 : 0);
+            const QSignalBlocker quiet(controls_.ComboBox2);
+            controls_.ComboBox2->setCurrentIndex(page.partialMarkerSeen ? 1 : 0);
         }
         calls_.ComboBox2Change(); // shows the matching count control
     }
 }
 
-void PageUi::XiButton9Click() {
+void OpenPage::openChosenPage() {
     // An unsaved table is asked about first; a wanted save that does not happen opens nothing.
     if (!calls_.tableMayBeDropped(SaveFailure::Stops))
         return;
@@ -73,14 +80,14 @@ void PageUi::XiButton9Click() {
     openTournamentPage(*path);
 }
 
-void PageUi::openTournamentPage(const std::string& path) {
+void OpenPage::openTournamentPage(const std::string& path) {
     if (readTournamentPage(path))
-        noteRecentPage(path);
+        recent_.noteRecentPage(path);
 }
 
 // Throws FileError when the file cannot be read; the window is then as it was. False when the
 // reading was cancelled or the register question answered "Peruuta".
-bool PageUi::readTournamentPage(const std::string& path) {
+bool OpenPage::readTournamentPage(const std::string& path) {
     // A big page is read off the window's thread; cancelling it changes nothing at all.
     const std::optional<TournamentPageData> read =
         readInBackground<TournamentPageData>(path, [&path](std::string&& bytes) {
@@ -108,7 +115,7 @@ bool PageUi::readTournamentPage(const std::string& path) {
     return true;
 }
 
-PageUi::BesidePage PageUi::readCrosstableBeside(const std::string& pagePath) const {
+OpenPage::BesidePage OpenPage::readCrosstableBeside(const std::string& pagePath) const {
     BesidePage beside;
     const std::string path = crosstablePagePath(pagePath);
     if (!fileExists(path))
@@ -126,7 +133,7 @@ PageUi::BesidePage PageUi::readCrosstableBeside(const std::string& pagePath) con
 }
 
 // A crosstable of other players than the table's belongs to another evening: it is not taken.
-void PageUi::takeCrosstable(BesidePage& beside) {
+void OpenPage::takeCrosstable(BesidePage& beside) {
     state_.crosstable.reset();
     state_.tieBreakOrder = defaultTieBreakOrder();
     if (!beside.evening)
@@ -143,17 +150,17 @@ void PageUi::takeCrosstable(BesidePage& beside) {
 }
 
 // The page taken whole into the window; what it shows then is the saved state.
-void PageUi::applyTournamentPage(const TournamentPageData& page, BesidePage beside) {
+void OpenPage::applyTournamentPage(const TournamentPageData& page, BesidePage beside) {
     state_.removedRows.clear();
-    Kumoapoisto1->setEnabled(false);
+    controls_.Kumoapoisto1->setEnabled(false);
     if (page.title)
-        otsikko->setText(toQ(*page.title));
+        controls_.otsikko->setText(toQ(*page.title));
     if (page.date)
-        setTextWhole(paivays, toQ(*page.date));
+        setTextWhole(controls_.paivays, toQ(*page.date));
     selectRoundCounts(page);
-    sg2->finishEditing();
+    controls_.sg2->finishEditing();
     placePageColumns(page.scratch, state_.sg2Data);
-    sg2->refresh();
+    controls_.sg2->refresh();
     switchGameType(page.gameType);
     // A switch refused (the register could not be written) leaves the rounds of the type
     // the window still holds.

@@ -1,8 +1,7 @@
-// The main window's two page buttons, "Avaa html" and "Tallenna html".
 #include "page/ui/PageUi.h"
+
 #include "dialogs/ErrorReport.h"
 #include "tournament/ui/MainWindowCalls.h"
-#include "tournament/ui/MainWindowState.h"
 #include "widgets/XiButton.h"
 
 #include <QAction>
@@ -10,19 +9,21 @@
 namespace tk {
 
 PageUi::PageUi(const PageControls& controls, MainWindowState& state, MainWindowCalls& calls)
-    : PageControls(controls), state_(state), calls_(calls) {
+    : PageControls(controls),
+      recent_(*this, calls, [this](const std::string& path) { opening_.openTournamentPage(path); }),
+      opening_(*this, state, calls, recent_), saving_(*this, state, recent_) {
     connectControls();
 }
 
 void PageUi::connectControls() {
     connect(XiButton8, &QPushButton::clicked, this,
-            [this] { guarded([this] { XiButton8Click(); }); });
+            [this] { guarded([this] { saving_.saveTournamentPage(); }); });
     connect(XiButton9, &QPushButton::clicked, this,
-            [this] { guarded([this] { XiButton9Click(); }); });
+            [this] { guarded([this] { opening_.openChosenPage(); }); });
     for (std::size_t i = 0; i < recentPageActions.size(); ++i)
         connect(recentPageActions[i], &QAction::triggered, this,
-                [this, i] { guarded([this, i] { openRecentPage(i); }); });
-    showRecentPages();
+                [this, i] { guarded([this, i] { recent_.openRecentPage(i); }); });
+    recent_.showRecentPages();
 }
 
 } // namespace tk

@@ -1,10 +1,10 @@
-// The last five tournament pages of "Tiedosto": listed from the settings file, grown by every
-// page opened or saved, and opened again as "Avaa html" opens a page.
+#include "page/ui/RecentPagesUi.h"
+
 #include "common/FileIO.h"
 #include "dialogs/MessDlgs.h"
 #include "dialogs/ProgramSettings.h"
 #include "page/RecentPages.h"
-#include "page/ui/PageUi.h"
+#include "page/ui/PageControls.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "widgets/PathText.h"
 #include "widgets/QtText.h"
@@ -16,7 +16,11 @@
 
 namespace tk {
 
-void PageUi::showRecentPages() {
+RecentPagesUi::RecentPagesUi(const PageControls& controls, MainWindowCalls& calls,
+                             PageOpener openPage)
+    : controls_(controls), calls_(calls), openPage_(std::move(openPage)) {}
+
+void RecentPagesUi::showRecentPages() {
     const std::vector<std::string> pages = recentPages();
 #ifdef Q_OS_WIN
     // "~" means nothing to a Windows user: the menu shows the whole path there.
@@ -24,8 +28,8 @@ void PageUi::showRecentPages() {
 #else
     const std::string home = pathBytes(QDir::homePath());
 #endif
-    for (std::size_t i = 0; i < recentPageActions.size(); ++i) {
-        QAction* action = recentPageActions[i];
+    for (std::size_t i = 0; i < controls_.recentPageActions.size(); ++i) {
+        QAction* action = controls_.recentPageActions[i];
         const bool used = i < pages.size();
         action->setVisible(used);
         if (!used)
@@ -33,16 +37,16 @@ void PageUi::showRecentPages() {
         action->setText(pathText(recentPageCaption(static_cast<int>(i + 1), pages[i], home)));
         action->setStatusTip(pathText(pages[i]));
     }
-    if (auto* separator = Tiedosto1->findChild<QAction*>("viimeisimmatErotin"))
+    if (auto* separator = controls_.Tiedosto1->findChild<QAction*>("viimeisimmatErotin"))
         separator->setVisible(!pages.empty());
 }
 
-void PageUi::noteRecentPage(const std::string& path) {
+void RecentPagesUi::noteRecentPage(const std::string& path) {
     storeRecentPages(withRecentPage(recentPages(), path));
     showRecentPages();
 }
 
-void PageUi::openRecentPage(std::size_t index) {
+void RecentPagesUi::openRecentPage(std::size_t index) {
     const std::vector<std::string> pages = recentPages();
     if (index >= pages.size())
         return;
@@ -57,7 +61,7 @@ void PageUi::openRecentPage(std::size_t index) {
     // As "Avaa html": an unsaved table is asked about before anything is read.
     if (!calls_.tableMayBeDropped(SaveFailure::Stops))
         return;
-    openTournamentPage(path);
+    openPage_(path);
 }
 
 } // namespace tk

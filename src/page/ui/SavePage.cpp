@@ -1,4 +1,5 @@
-// "Tallenna html": the results table with its title, date and rounds written as a page.
+#include "page/ui/SavePage.h"
+
 #include "common/FileIO.h"
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
@@ -7,11 +8,11 @@
 #include "dialogs/SaveNotice.h"
 #include "page/CrosstablePage.h"
 #include "page/PageNames.h"
-#include "page/TournamentPage.h"
-#include "page/ui/PageUi.h"
+#include "page/TournamentPageWriter.h"
+#include "page/ui/PageControls.h"
+#include "page/ui/RecentPagesUi.h"
 #include "tournament/CrosstablePoints.h"
 #include "tournament/TournamentDate.h"
-#include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/PathText.h"
 #include "widgets/QtText.h"
@@ -37,19 +38,22 @@ RoundControls roundControls(const QComboBox& mode, const QComboBox& full,
 
 } // namespace
 
-std::string PageUi::crosstablePageBytes(const std::string& title, const std::string& date) const {
+SavePage::SavePage(const PageControls& controls, MainWindowState& state, RecentPagesUi& recent)
+    : controls_(controls), state_(state), recent_(recent) {}
+
+std::string SavePage::crosstablePageBytes(const std::string& title, const std::string& date) const {
     const Crosstable& ct = *state_.crosstable;
     return writeCrosstablePage(title, date, {ct, state_.tieBreakOrder},
                                crosstableRatings(ct, state_.sg2Data, state_.cols));
 }
 
-bool PageUi::XiButton8Click() {
-    if (!dateIsValid(fromQ(paivays->text()))) {
+bool SavePage::saveTournamentPage() {
+    if (!dateIsValid(fromQ(controls_.paivays->text()))) {
         MsgShow(kDateMessage);
         return false;
     }
-    const std::string title = fromQ(otsikko->text());
-    const std::string date = fromQ(paivays->text());
+    const std::string title = fromQ(controls_.otsikko->text());
+    const std::string date = fromQ(controls_.paivays->text());
     FileDialogRequest request;
     request.save = true;
     request.startFolder = state_.dataDir;
@@ -66,7 +70,9 @@ bool PageUi::XiButton8Click() {
         MsgDialog(overwriteQuestion(fromQ(pathText(*path))), mtConfirmation, mbYesNo, 0) != mrYes)
         return false;
     const std::string page = writeTournamentPage(
-        title, date, roundControls(*ComboBox2, *taysikierroksia, *vajaakierroksia), state_.sg2Data);
+        title, date,
+        roundControls(*controls_.ComboBox2, *controls_.taysikierroksia, *controls_.vajaakierroksia),
+        state_.sg2Data);
     // A failed write is reported and leaves the table marked as unsaved. The evening's
     // crosstable goes beside the page, where "Avaa html" looks for it.
     if (!guarded([&] {
@@ -76,7 +82,7 @@ bool PageUi::XiButton8Click() {
         }))
         return false;
     state_.TableSaved = true;
-    noteRecentPage(*path);
+    recent_.noteRecentPage(*path);
     noticeSaved(*path);
     return true;
 }

@@ -1,7 +1,8 @@
-// Picking an active player into the results table (double click or Enter) and the
-// type-ahead search of both lists, ended by the timer `taydennys`.
+#include "register/ui/PickingUi.h"
+
 #include "register/Picking.h"
-#include "register/ui/RegisterUi.h"
+#include "register/ui/ListMovesUi.h"
+#include "register/ui/RegisterControls.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
 #include "widgets/GridView.h"
@@ -11,35 +12,35 @@
 
 namespace tk {
 
-void RegisterUi::sg1DblClick() {
+void PickingUi::pickPlayer() {
     if (!pickIntoTable(state_.sg1Data, state_.sg1Data.row(), state_.sg2Data, state_.cols))
         return;
-    sg2->refresh();
+    controls_.sg2->refresh();
     calls_.tarkista();
 }
 
 // Enter picks (active list) or makes active (passive list); any other character extends
 // the typed prefix and selects the first name that begins with it.
-void RegisterUi::gridKeyPress(GridView* sender, QChar key) {
+void PickingUi::keyPressed(GridView* sender, QChar key) {
     if (key == QChar(13)) {
-        if (sender == sg1)
-            sg1DblClick();
-        else if (sender == sg3)
-            XiButton5Click();
-        taydennysTimer();
+        if (sender == controls_.sg1)
+            pickPlayer();
+        else if (sender == controls_.sg3)
+            moves_.makeActive();
+        endTypeAhead();
         return;
     }
-    taydennys->stop();
-    taydennys->start();
+    controls_.taydennys->stop();
+    controls_.taydennys->start();
     const std::string typed = fromQ(QString(key));
     const int row = typeAhead_.key(typed.empty() ? '?' : typed.front(), sender->grid());
     if (row > 0)
         sender->selectCell(0, row);
 }
 
-void RegisterUi::taydennysTimer() {
+void PickingUi::endTypeAhead() {
     typeAhead_.reset();
-    taydennys->stop();
+    controls_.taydennys->stop();
 }
 
 } // namespace tk

@@ -1,5 +1,5 @@
-// The two player lists on the main window: loading and saving the register, restoring a
-// backup of it, the tab switch with its buttons, and the drawing of both lists.
+#include "register/ui/PlayerListUi.h"
+
 #include "common/Errors.h"
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/ErrorReport.h"
@@ -8,7 +8,7 @@
 #include "register/PlayerList.h"
 #include "register/PlayerRegister.h"
 #include "register/SaveQuestions.h"
-#include "register/ui/RegisterUi.h"
+#include "register/ui/RegisterControls.h"
 #include "register/ui/RestoreBackupDialog.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
@@ -22,11 +22,18 @@
 
 namespace tk {
 
+PlayerListUi::PlayerListUi(const RegisterControls& controls,
+                           std::unique_ptr<PlayerRegister> players, MainWindowState& state,
+                           QWidget* window)
+    : controls_(controls), players_(std::move(players)), state_(state), window_(window) {}
+
+PlayerListUi::~PlayerListUi() = default;
+
 // A missing file loads nothing and leaves the lists and the flag as they were. A big register
 // is read and sorted off the window's thread with the progress dialog; a cancel is offered
 // only where the caller can stop without the lists (the start), as a register left unread
 // would otherwise be saved over the file as the lists of before.
-bool RegisterUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
+bool PlayerListUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
     std::optional<PlayerListRows> rows;
     FileIdentity seen;
     try {
@@ -54,14 +61,14 @@ bool RegisterUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
     return true;
 }
 
-void RegisterUi::checkRegisterWasRead() const {
+void PlayerListUi::checkRegisterWasRead() const {
     if (!unreadRegister_.empty() && unreadRegister_ == state_.playerListPath)
         throw Error("Pelaajalistaa " + unreadRegister_ +
                     " ei voitu lukea, joten sit\xE4 ei korvata listoilla.\r\rKorjaa tiedosto "
                     "tai palauta varmuuskopio (Tiedosto > Palauta varmuuskopio).");
 }
 
-bool RegisterUi::savePlayerList() {
+bool PlayerListUi::savePlayerList() {
     refuseWhenReadOnly();
     checkRegisterWasRead();
     switch (registerMayBeWritten()) {
@@ -78,12 +85,12 @@ bool RegisterUi::savePlayerList() {
     return true;
 }
 
-void RegisterUi::refuseWhenReadOnly() const {
+void PlayerListUi::refuseWhenReadOnly() const {
     if (!players_->readOnlyReason.empty())
         throw Error(players_->readOnlyReason + ".");
 }
 
-RegisterUi::RegisterWrite RegisterUi::registerMayBeWritten() {
+PlayerListUi::RegisterWrite PlayerListUi::registerMayBeWritten() {
     if (registerUnchangedOnDisk(*players_))
         return RegisterWrite::GoOn;
     const int answer =
@@ -97,12 +104,12 @@ RegisterUi::RegisterWrite RegisterUi::registerMayBeWritten() {
         MsgDialog(kReloadDropsChanges, mtConfirmation, mbYesNo, 0) != mrYes)
         return RegisterWrite::Cancelled;
     lataa_pelaajalista(state_.playerListPath);
-    sg1->refresh();
-    sg3->refresh();
+    controls_.sg1->refresh();
+    controls_.sg3->refresh();
     return RegisterWrite::Reloaded;
 }
 
-bool RegisterUi::registerMayBeDropped() {
+bool PlayerListUi::registerMayBeDropped() {
     if (state_.PlayerListSaved)
         return true;
     const int answer = MsgDialog(kListQuestion, mtConfirmation, mbYesNoCancel, 0);
@@ -116,30 +123,13 @@ bool RegisterUi::registerMayBeDropped() {
 }
 
 // The dialog is window-modal but does not block: the restore runs from its own buttons.
-void RegisterUi::Palautavarmuuskopio1Click() {
+void PlayerListUi::restoreBackup() {
     RestoreBackupDialog::Register lists{state_.dataDir, state_.playerListPath,
                                         !state_.PlayerListSaved,
                                         [this] { lataa_pelaajalista(state_.playerListPath); }};
     auto* dialog = new RestoreBackupDialog(std::move(lists), window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-}
-
-void RegisterUi::PageControl1Change() {
-    const bool active = PageControl1->currentIndex() == 0;
-    XiButton1->setVisible(active);
-    XiButton3->setVisible(active);
-    XiButton4->setVisible(active);
-    XiButton5->setVisible(!active);
-    XiButton6->setVisible(!active);
-}
-
-// Lists select whole rows with the cursor in column 0, so of the selected row only the name
-// cell turns sky blue.
-void RegisterUi::sg1DrawCell(GridView* grid, QPainter& p, int col, int row, const QRect& rect,
-                             bool current) {
-    const QColor background = rowBackground(row, current);
-    GridView::drawCellText(p, rect, background, grid->grid().cell(col, row));
 }
 
 } // namespace tk

@@ -1,12 +1,12 @@
-// "Päivitä pelot": the new ratings of the calculated table into the register, the history
-// log and the register file; the same tournament updated again replacing the earlier update;
-// "Kumoa päivitys" taking the last one back.
+#include "register/ui/RatingUpdateUi.h"
+
 #include "dialogs/BackgroundWork.h"
 #include "dialogs/MessDlgs.h"
 #include "register/History.h"
 #include "register/PlayerRegister.h"
 #include "register/RatingUpdate.h"
-#include "register/ui/RegisterUi.h"
+#include "register/ui/PlayerListUi.h"
+#include "register/ui/RegisterControls.h"
 #include "tournament/TournamentDate.h"
 #include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
@@ -23,17 +23,17 @@ namespace tk {
 // never new ratings on screen that the file lacks while the register counts as saved. After
 // a successful update the button waits for the next "Laske pelot", so one press of it
 // cannot write the evening into the history twice.
-void RegisterUi::ppelotClick() {
-    if (!dateIsValid(fromQ(paivays->text()))) {
+void RatingUpdateUi::updateRatings() {
+    if (!dateIsValid(fromQ(controls_.paivays->text()))) {
         MsgShow(kDateMessage);
         return;
     }
-    refuseWhenReadOnly();
-    checkRegisterWasRead();
-    if (registerMayBeWritten() != RegisterWrite::GoOn)
+    lists_.refuseWhenReadOnly();
+    lists_.checkRegisterWasRead();
+    if (lists_.registerMayBeWritten() != PlayerListUi::RegisterWrite::GoOn)
         return;
-    const std::string date = fromQ(paivays->text());
-    const std::string title = fromQ(otsikko->text());
+    const std::string date = fromQ(controls_.paivays->text());
+    const std::string title = fromQ(controls_.otsikko->text());
     const UpdatedTournament tournament{date, title, state_.sg2Data, state_.cols};
     const UpdatedRegister lists{state_.playerListPath, state_.sg1Data, state_.sg3Data,
                                 state_.PlayerListSaved};
@@ -57,14 +57,14 @@ void RegisterUi::ppelotClick() {
         Cancel::NotOffered);
     if (!done)
         return;
-    players_->known = takeUpdate(lists, std::move(*done));
-    sg1->refresh();
-    ppelot->setEnabled(false);
+    lists_.players().known = takeUpdate(lists, std::move(*done));
+    controls_.sg1->refresh();
+    controls_.ppelot->setEnabled(false);
     calls_.showStatus("Pelot p\xE4ivitetty: " + state_.playerListPath);
 }
 
-void RegisterUi::Kumoapaivitys1Click() {
-    refuseWhenReadOnly();
+void RatingUpdateUi::undoUpdate() {
+    lists_.refuseWhenReadOnly();
     const auto journal = readUpdateJournal(state_.playerListPath);
     if (!journal) {
         MsgDialog("Kumottavaa p\xE4ivityst\xE4 ei ole.", mtInformation, mbOKOnly, 0);
@@ -79,7 +79,7 @@ void RegisterUi::Kumoapaivitys1Click() {
         MsgDialog(e.what(), mtWarning, mbOKOnly, 0);
         return;
     }
-    lataa_pelaajalista(state_.playerListPath);
+    lists_.lataa_pelaajalista(state_.playerListPath);
     calls_.showStatus("P\xE4ivitys kumottu: " + state_.playerListPath);
 }
 

@@ -4,59 +4,26 @@
 #pragma once
 
 #include "dialogs/BackgroundWork.h"
-
-#include "register/TypeAhead.h"
+#include "register/ui/ListMovesUi.h"
+#include "register/ui/PickingUi.h"
+#include "register/ui/PlayerListUi.h"
+#include "register/ui/PlayerPanelUi.h"
+#include "register/ui/RatingUpdateUi.h"
+#include "register/ui/RegisterControls.h"
 
 #include <QObject>
 #include <memory>
 #include <string>
 
-class QAction;
-class QChar;
-class QLabel;
-class QLineEdit;
-class QPainter;
-class QRect;
-class QTabWidget;
-class QTimer;
-
 namespace tk {
 
-class GridView;
 class MainWindowCalls;
-class XiButton;
-class XiPanel;
 struct MainWindowState;
 struct PlayerRegister;
 
-// The controls the register works with, built by the main window.
-struct RegisterControls {
-    QTabWidget* PageControl1 = nullptr; // "Aktiiviset" and "Passiiviset"
-    GridView* sg1 = nullptr;            // the active players
-    GridView* sg3 = nullptr;            // the passive players
-    GridView* sg2 = nullptr;            // the results table, where a pick lands
-    XiButton* XiButton1 = nullptr;      // "Uusi pelaaja"
-    XiButton* XiButton3 = nullptr;      // "Muokkaa"
-    XiButton* XiButton4 = nullptr;      // "Passiiviseksi"
-    XiButton* XiButton5 = nullptr;      // "Aktiiviseksi"
-    XiButton* XiButton6 = nullptr;      // "Poista"
-    XiButton* ppelot = nullptr;         // "Päivitä pelot"
-    QLineEdit* paivays = nullptr;
-    QAction* Palautavarmuuskopio1 = nullptr; // "Palauta varmuuskopio…"
-    QAction* Kumoapaivitys1 = nullptr;       // "Kumoa päivitys"
-    QLineEdit* otsikko = nullptr;            // the tournament's title, kept in the journal
-    QTimer* taydennys = nullptr;             // ends the type-ahead search
-    // The new/edit player panel over the middle panel.
-    XiPanel* XiPanel2 = nullptr;
-    XiPanel* uusipelaaja = nullptr;
-    QLabel* uusipelaajaotsikko = nullptr;
-    QLineEdit* Uudenpelaajannimi = nullptr;
-    QLineEdit* Uudenpelaajanpelo = nullptr;
-    QLineEdit* Uudenpelaajanseura = nullptr;
-    XiButton* Luouusipelaaja = nullptr; // "OK"
-    XiButton* XiButton10 = nullptr;     // "Peruuta"
-};
-
+// The register's window code: the lists' file, the moves between them, picking and the
+// type-ahead search, the player panel and "Päivitä pelot", each a unit of its own that this
+// object holds and wires to the controls.
 class RegisterUi : public QObject, private RegisterControls {
   public:
     // Connects the controls; `state` and `calls` outlive this object. `window` parents the
@@ -65,70 +32,31 @@ class RegisterUi : public QObject, private RegisterControls {
                MainWindowState& state, MainWindowCalls& calls, QWidget* window);
     ~RegisterUi() override;
 
-    PlayerRegister& players() { return *players_; }
+    PlayerRegister& players() { return lists_.players(); }
 
-    // The lists and the register file (register/ui/PlayerListUi.cpp). A read that is refused
-    // or fails leaves the lists as they were and keeps that file from being saved over, so
-    // the lists shown never replace a register that was not read. With Cancel::Offered a big
-    // read may be cancelled: false then, and nothing has changed.
-    bool lataa_pelaajalista(const std::string& path, Cancel cancel = Cancel::NotOffered);
-    // Saves the lists, asking first when something else changed the file since the lists
-    // read or wrote it. True when the lists are the file now (saved, or read again at the
-    // user's choice); false after "Peruuta". Throws when the file cannot be written (the flag
-    // then keeps its value and the caller's error report tells the user), the register
-    // was opened read-only, or its file could not be read (see above).
-    bool savePlayerList();
-    // Throws Error when the register file at the current path could not be read.
-    void checkRegisterWasRead() const;
-    // Asks about lists that the register file lacks: "Kyllä" saves them, "Ei" lets them go,
-    // "Peruuta" keeps them. True when the caller may go on; false after "Peruuta" or when the
-    // wanted save failed (its error was shown).
-    bool registerMayBeDropped();
-    // "Tiedosto" / "Palauta varmuuskopio…": the restore dialog over the data folder.
-    void Palautavarmuuskopio1Click();
+    // The lists and the register file (PlayerListUi.h).
+    bool lataa_pelaajalista(const std::string& path, Cancel cancel = Cancel::NotOffered) {
+        return lists_.lataa_pelaajalista(path, cancel);
+    }
+    bool savePlayerList() { return lists_.savePlayerList(); }
+    bool registerMayBeDropped() { return lists_.registerMayBeDropped(); }
+    // The tab switch shows the buttons of the list it shows.
     void PageControl1Change();
-    void sg1DrawCell(GridView* grid, QPainter& p, int col, int row, const QRect& rect,
-                     bool current);
-    // Moving and deleting players (register/ui/ListMovesUi.cpp).
-    void XiButton4Click();
-    void XiButton5Click();
-    void XiButton6Click();
-    // The new/edit player panel (register/ui/PlayerPanelUi.cpp).
-    void XiButton1Click();
-    void XiButton3Click();
-    void XiButton10Click();
-    void LuouusipelaajaClick();
-    // Picking and the type-ahead search (register/ui/PickingUi.cpp).
-    void sg1DblClick();
-    void gridKeyPress(GridView* sender, QChar key);
-    void taydennysTimer();
-    // "Päivitä pelot" (register/ui/RatingUpdateUi.cpp).
-    void ppelotClick();
-    // "Tiedosto" / "Kumoa päivitys": the last update taken back after a question.
-    void Kumoapaivitys1Click();
 
     // The type-ahead search of the lists; typedPrefix() is what was typed.
-    const TypeAhead& typeAhead() const { return typeAhead_; }
+    const TypeAhead& typeAhead() const { return picking_.typeAhead(); }
     // What the player panel was opened for: kPanelNewPlayer or kPanelEditPlayer, 0 before.
-    int playerPanelMode() const { return playerPanelMode_; }
+    int playerPanelMode() const { return panel_.mode(); }
 
   private:
     void connectControls();
-    // What becomes of a write of the register file that something else has changed.
-    enum class RegisterWrite { GoOn, Reloaded, Cancelled };
-    // Asks "Lataa uudelleen" / "Korvaa" / "Peruuta" when the file is no longer what the lists
-    // read or wrote; nothing when it is.
-    RegisterWrite registerMayBeWritten();
-    // Throws the read-only reason when another program holds the data folder.
-    void refuseWhenReadOnly() const;
+    void connectButtons();
 
-    std::unique_ptr<PlayerRegister> players_;
-    MainWindowState& state_;
-    MainWindowCalls& calls_;
-    QWidget* window_;
-    TypeAhead typeAhead_;
-    int playerPanelMode_ = 0;
-    std::string unreadRegister_; // the register file whose read failed, if any
+    PlayerListUi lists_;
+    ListMovesUi moves_;
+    PickingUi picking_;
+    PlayerPanelUi panel_;
+    RatingUpdateUi update_;
 };
 
 } // namespace tk

@@ -1,5 +1,5 @@
-// The series window's file commands: a saved tournament page taken in as a leg, the series
-// page saved and opened, and the saved page shown in the web browser.
+#include "series/ui/SeriesFilesUi.h"
+
 #include "common/Errors.h"
 #include "common/FileIO.h"
 #include "common/TextLimits.h"
@@ -7,13 +7,15 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/MsgInput.h"
 #include "dialogs/ProgramSettings.h"
 #include "dialogs/SaveNotice.h"
 #include "page/PageNames.h"
 #include "series/LegCleaning.h"
 #include "series/LegImport.h"
 #include "series/SeriesChanges.h"
-#include "series/SeriesPage.h"
+#include "series/SeriesPageReader.h"
+#include "series/SeriesPageWriter.h"
 #include "series/Standings.h"
 #include "series/ui/Unit5.h"
 #include "tournament/ui/MainWindowCalls.h"
@@ -66,7 +68,11 @@ SeriesState unwatchedCopy(const SeriesState& series) {
 
 } // namespace
 
-void TForm5::takeSeries(SeriesState&& read) {
+SeriesFilesUi::SeriesFilesUi(TForm5& window, MainWindowCalls& mainWindow)
+    : window_(window), mainWindow_(mainWindow) {}
+
+void SeriesFilesUi::takeSeries(SeriesState&& read) {
+    SeriesState& series = window_.series;
     // The table's grid stays the object the view watches: it only takes the read cells.
     StringGrid grid = std::move(read.sg5);
     read.sg5 = std::move(series.sg5);
@@ -74,7 +80,8 @@ void TForm5::takeSeries(SeriesState&& read) {
     series.sg5.adoptContents(std::move(grid));
 }
 
-void TForm5::XiButton4Click() {
+void SeriesFilesUi::addLeg() {
+    SeriesState& series = window_.series;
     std::string answer;
     MsgInputQuery(kAddLegCaption, legNumberPrompt(series.legCount), "", answer);
     int leg = 0;
@@ -112,11 +119,12 @@ void TForm5::XiButton4Click() {
         MsgShow(legCleaningNote(imported->removed));
 }
 
-void TForm5::XiButton3Click() {
+void SeriesFilesUi::saveSeries() {
     saveSeriesPage();
 }
 
-bool TForm5::saveSeriesPage() {
+bool SeriesFilesUi::saveSeriesPage() {
+    SeriesState& series = window_.series;
     // A footer the page could not carry whole is refused before a file is asked for.
     if (const std::optional<std::string> why = footerRefusal(series.footer))
         throw Error(*why);
@@ -139,8 +147,9 @@ bool TForm5::saveSeriesPage() {
     return true;
 }
 
-bool TForm5::seriesMayBeDropped() {
-    readControls();
+bool SeriesFilesUi::seriesMayBeDropped() {
+    SeriesState& series = window_.series;
+    window_.readControls();
     if (!seriesChanged(series))
         return true;
     const int answer = MsgDialog(kSeriesQuestion, mtConfirmation, mbYesNoCancel, 0);
@@ -150,11 +159,12 @@ bool TForm5::seriesMayBeDropped() {
         return false;
     bool saved = false;
     guarded([&] { saved = saveSeriesPage(); });
-    showSeries();
+    window_.showSeries();
     return saved;
 }
 
-void TForm5::XiButton2Click() {
+void SeriesFilesUi::openSeries() {
+    SeriesState& series = window_.series;
     if (!seriesMayBeDropped())
         return;
     const std::optional<std::string> path = askFile(kSeriesFolder, "htm taulukko|*.html;*.htm");
@@ -189,13 +199,10 @@ void TForm5::XiButton2Click() {
         MsgShow(legCleaningNote(opened->removed));
 }
 
-void TForm5::XiButton5Click() {
+void SeriesFilesUi::showInBrowser() {
+    SeriesState& series = window_.series;
     if (fileExists(series.seriesFile))
-        openInShell(series.seriesFile);
-}
-
-std::string TForm5::dataFolder() const {
-    return mainWindow_.dataDir();
+        window_.openInShell(series.seriesFile);
 }
 
 } // namespace tk

@@ -1,7 +1,6 @@
-// The series table in the window: how its cells are drawn, which cells take typing, the
-// leg dates asked by a press on a leg header, the places filled on request, and the kind box that
-// picks the columns.
-#include "dialogs/MessDlgs.h"
+#include "series/ui/SeriesTableUi.h"
+
+#include "dialogs/MsgInput.h"
 #include "series/SeriesCellLook.h"
 #include "series/SeriesPlaces.h"
 #include "series/ui/Unit5.h"
@@ -14,25 +13,20 @@
 
 namespace tk {
 
-namespace {
-
-constexpr int kLegCol0 = 8; // leg i stands in column i + 8
-
-} // namespace
-
 // The current cell is not marked: a cursor parked in a visible cell would look like a mark.
-void TForm5::sg5DrawCell(QPainter& p, int col, int row, const QRect& rect, bool) {
-    const SeriesCellLook look = seriesCellLook(series.sg5, col, row);
+void SeriesTableUi::drawCell(QPainter& p, int col, int row, const QRect& rect, bool) {
+    const SeriesCellLook look = seriesCellLook(window_.series.sg5, col, row);
     const QColor background(look.background.r, look.background.g, look.background.b);
     GridView::drawCellText(p, rect, background, look.text);
 }
 
-bool TForm5::sg5SelectCell(int col, int row) {
-    sg5->setEditingEnabled(isEditableCell(series, col, row));
+bool SeriesTableUi::selectCell(int col, int row) {
+    window_.sg5->setEditingEnabled(isEditableCell(window_.series, col, row));
     return true;
 }
 
-void TForm5::sg5MouseDown(int col, int row, Qt::MouseButton) {
+void SeriesTableUi::pressed(int col, int row, Qt::MouseButton) {
+    SeriesState& series = window_.series;
     if (row != 0 || !isLegHeaderColumn(series, col))
         return;
     std::string date;
@@ -41,16 +35,17 @@ void TForm5::sg5MouseDown(int col, int row, Qt::MouseButton) {
         series.sg5.setCell(col, 0, date);
 }
 
-void TForm5::fillPlaces() {
-    if (!series.laidOut())
+void SeriesTableUi::fillPlaces() {
+    if (!window_.series.laidOut())
         return;
-    fillSeriesPlaces(series);
-    tilarivi->setText(toQ("Sijat t\xE4ytetty kokonaispisteist\xE4. Sijoja voi yh\xE4 muokata."));
+    fillSeriesPlaces(window_.series);
+    window_.tilarivi->setText(
+        toQ("Sijat t\xE4ytetty kokonaispisteist\xE4. Sijoja voi yh\xE4 muokata."));
 }
 
-void TForm5::ComboBox1Change() {
-    series.kind = ComboBox1->currentIndex();
-    applyKindWidths(series);
+void SeriesTableUi::kindChanged() {
+    window_.series.kind = window_.ComboBox1->currentIndex();
+    applyKindWidths(window_.series);
 }
 
 } // namespace tk

@@ -8,6 +8,7 @@
 #include "dialogs/WindowPlace.h"
 #include "series/SeriesCellLook.h"
 #include "series/ui/FooterMemo.h"
+#include "tournament/ui/MainWindowCalls.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyboardShortcuts.h"
 #include "widgets/PathText.h"
@@ -96,7 +97,7 @@ TForm5::TForm5(MainWindowCalls& mainWindow, QWidget* parent)
     connectSeriesUi();
     output_ = new SeriesOutputUi(
         this, sg5, series, [this] { return dataFolder(); },
-        [this] { runHandler([this] { fillPlaces(); }); });
+        [this] { runHandler([this] { table_.fillPlaces(); }); });
     showSeries();
 }
 
@@ -136,9 +137,9 @@ void TForm5::buildTable() {
     sg5->setRowMoving(true);
     sg5->setColResizing(true);
     sg5->setDrawCell([this](QPainter& p, int col, int row, const QRect& rect, bool current) {
-        sg5DrawCell(p, col, row, rect, current);
+        table_.drawCell(p, col, row, rect, current);
     });
-    sg5->setSelectCell([this](int col, int row) { return sg5SelectCell(col, row); });
+    sg5->setSelectCell([this](int col, int row) { return table_.selectCell(col, row); });
     sg5->setShownText(
         [this](int col, int row) { return seriesCellLook(series.sg5, col, row).text; });
 }
@@ -182,23 +183,25 @@ template <class F> void TForm5::runHandler(F&& handler) {
 }
 
 void TForm5::connectSeriesUi() {
-    const std::pair<XiButton*, void (TForm5::*)()> clicks[] = {
-        {XiButton1, &TForm5::XiButton1Click}, {XiButton2, &TForm5::XiButton2Click},
-        {XiButton3, &TForm5::XiButton3Click}, {XiButton4, &TForm5::XiButton4Click},
-        {XiButton5, &TForm5::XiButton5Click}, {XiButton6, &TForm5::XiButton6Click},
-        {XiButton7, &TForm5::XiButton7Click},
+    const std::pair<XiButton*, std::function<void()>> clicks[] = {
+        {XiButton1, [this] { create_.openPanel(); }},
+        {XiButton2, [this] { files_.openSeries(); }},
+        {XiButton3, [this] { files_.saveSeries(); }},
+        {XiButton4, [this] { files_.addLeg(); }},
+        {XiButton5, [this] { files_.showInBrowser(); }},
+        {XiButton6, [this] { create_.accept(); }},
+        {XiButton7, [this] { create_.cancel(); }},
     };
     for (const auto& [b, handler] : clicks)
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, handler] { runHandler(handler); });
     // Only a choice of the user changes the widths; the program's own selections call the
     // handler themselves.
     connect(ComboBox1, &QComboBox::activated, this,
-            [this] { runHandler([this] { ComboBox1Change(); }); });
+            [this] { runHandler([this] { table_.kindChanged(); }); });
     // A press anywhere in the table: only a leg header reacts, and the grid's own handling
     // of the press (cursor, editor) must go on undisturbed, so no controls are copied here.
     connect(sg5, &GridView::mousePressed, this, [this](int col, int row, Qt::MouseButton b) {
-        guarded([&] { sg5MouseDown(col, row, b); });
+        guarded([&] { table_.pressed(col, row, b); });
         sg5->refresh();
     });
 }
@@ -226,6 +229,10 @@ void TForm5::showSeries() {
     }
     footer->setText(series.footer);
     sg5->refresh();
+}
+
+std::string TForm5::dataFolder() const {
+    return mainWindow_.dataDir();
 }
 
 void TForm5::openInShell(const std::string& path) const {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "series/SeriesState.h"
+#include "series/ui/SeriesCreateUi.h"
+#include "series/ui/SeriesFilesUi.h"
+#include "series/ui/SeriesTableUi.h"
 
 #include <QWidget>
 #include <functional>
@@ -57,27 +60,13 @@ class TForm5 : public QWidget {
     // The main window's data folder, where the file dialogs start.
     std::string dataFolder() const;
 
-    // Handlers. Those that can fail throw; the connections run them through the error report.
-    void XiButton1Click();
-    void XiButton6Click();
-    void XiButton7Click();
-    void XiButton4Click();
-    void XiButton3Click();
-    void XiButton2Click();
-    void XiButton5Click();
-    void ComboBox1Change();
-    // "Täytä sijat" of the table's popup: the places from the totals, said in the status line.
-    void fillPlaces();
-    void sg5MouseDown(int col, int row, Qt::MouseButton button);
-    void sg5DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current);
-    bool sg5SelectCell(int col, int row);
+    // The table's cell check: only the cells a director may type in open the editor.
+    bool sg5SelectCell(int col, int row) { return table_.selectCell(col, row); }
 
     // Before the series is dropped (the program closes, a new series is made, another one is
     // opened): a series changed since it was created, opened or saved is asked about. Yes
     // saves it. False when the user cancelled or a wanted save did not happen.
-    bool seriesMayBeDropped();
-    // The series read from a page becomes the window's, its table in the grid the view shows.
-    void takeSeries(SeriesState&& read);
+    bool seriesMayBeDropped() { return files_.seriesMayBeDropped(); }
 
     // Shows a file in the desktop's default program for it (the web browser for a page).
     using ShellOpener = std::function<void(const std::string& path)>;
@@ -100,12 +89,13 @@ class TForm5 : public QWidget {
     // Runs a handler between readControls and showSeries; an error is reported and the
     // controls still show whatever the handler had changed.
     template <class F> void runHandler(F&& handler);
-    // "Tallenna kokonaiskilpailu": true when the page was written. Throws FileError.
-    bool saveSeriesPage();
 
     MainWindowCalls& mainWindow_; // the data folder and the link prefix
     ShellOpener openInShell_;
-    std::string lastSaveName_; // the save dialog proposes the name it was given last
+    // What the window does, each part on its own: the table, the files, the create panel.
+    SeriesTableUi table_{*this};
+    SeriesFilesUi files_{*this, mainWindow_};
+    SeriesCreateUi create_{*this, files_};
 };
 
 } // namespace tk

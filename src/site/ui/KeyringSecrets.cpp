@@ -1,4 +1,4 @@
-#include "site/ui/SecretStore.h"
+#include "site/ui/KeyringSecrets.h"
 
 #include "widgets/QtText.h"
 
@@ -20,10 +20,6 @@ void runJob(QKeychain::Job& job) {
 }
 
 } // namespace
-
-std::string secretKeyFor(const std::string& user, const std::string& host, int port) {
-    return "sftp://" + user + "@" + host + ":" + std::to_string(port);
-}
 
 std::optional<std::string> KeyringSecrets::read(const std::string& key, std::string& error) {
     QKeychain::ReadPasswordJob job(QString::fromLatin1(kKeyringService));

@@ -1,6 +1,7 @@
 #include "site/ui/PublishUi.h"
 
 #include "site/sftp/SftpUpload.h"
+#include "site/ui/KeyringSecrets.h"
 #include "site/ui/PublishDialog.h"
 #include "widgets/QtText.h"
 

@@ -18,18 +18,9 @@ class SecretStore {
     virtual void remove(const std::string& key) = 0;
 };
 
-// The desktop's keyring under the service "Tasokirjuri". Each call waits for the keyring's
-// answer; nothing falls back to a file when there is no keyring.
-class KeyringSecrets : public SecretStore {
-  public:
-    std::optional<std::string> read(const std::string& key, std::string& error) override;
-    bool write(const std::string& key, const std::string& secret, std::string& error) override;
-    void remove(const std::string& key) override;
-};
-
-inline constexpr const char* kKeyringService = "Tasokirjuri";
-
 // The key of one login: "sftp://user@host:port".
-std::string secretKeyFor(const std::string& user, const std::string& host, int port);
+inline std::string secretKeyFor(const std::string& user, const std::string& host, int port) {
+    return "sftp://" + user + "@" + host + ":" + std::to_string(port);
+}
 
 } // namespace tk

@@ -1,11 +1,13 @@
-// The points check, the round controls, the date check and "Laske pelot" on the main window.
+#include "tournament/ui/PointsUi.h"
+
 #include "dialogs/MessDlgs.h"
 #include "tournament/CrosstablePoints.h"
 #include "tournament/LaskePelot.h"
 #include "tournament/PointsCheck.h"
 #include "tournament/TournamentDate.h"
+#include "tournament/ui/MainWindowCalls.h"
 #include "tournament/ui/MainWindowState.h"
-#include "tournament/ui/ResultsTableUi.h"
+#include "tournament/ui/ResultsTableControls.h"
 #include "widgets/GridView.h"
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
@@ -14,14 +16,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace tk {
 
-RoundSettings ResultsTableUi::roundSettings() const {
-    return {taysikierroksia->currentIndex(), ComboBox2->currentIndex(),
-            vajaakierroksia->currentIndex()};
+RoundSettings PointsUi::roundSettings() const {
+    return {controls_.taysikierroksia->currentIndex(), controls_.ComboBox2->currentIndex(),
+            controls_.vajaakierroksia->currentIndex()};
 }
 
-void ResultsTableUi::tarkista() {
+void PointsUi::tarkista() {
     const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, roundSettings());
     // A blanked cell says why in the line at the bottom, with the player's name.
     if (check.refusedRow >= 0) {
@@ -29,22 +33,22 @@ void ResultsTableUi::tarkista() {
         calls_.showStatus((name.empty() ? std::string() : name + ": ") +
                           pointsRefusal(check.refusedText));
     }
-    ppelot->setEnabled(false);
+    controls_.ppelot->setEnabled(false);
     showPointsSum(check);
-    laske->setEnabled(check.laskeEnabled);
+    controls_.laske->setEnabled(check.laskeEnabled);
     findDisagreements();
     // The cell being left is cleaned as well; an open editor shows the cleaned text.
-    sg2->refresh();
+    controls_.sg2->refresh();
 }
 
 // The sum counts the cell being typed, cleaned as the check will clean it, while the cell
 // keeps what was typed so far. The buttons wait for the check, which runs when it is left.
-void ResultsTableUi::previewPoints() {
+void PointsUi::previewPoints() {
     if (state_.sg2Data.col() == state_.cols.colPoints)
         showPointsSum(tk::pointsCheckOf(state_.sg2Data, state_.cols, roundSettings()));
 }
 
-void ResultsTableUi::findDisagreements() {
+void PointsUi::findDisagreements() {
     disagreeingRows_.clear();
     if (state_.crosstable)
         for (const PointsDisagreement& d :
@@ -54,7 +58,7 @@ void ResultsTableUi::findDisagreements() {
 
 // The questions before the calculation: points typed against the crosstable's games, and a
 // sum the rounds cannot give. "Ei" to either leaves the table as it is.
-bool ResultsTableUi::laskeAsked(const PointsCheck& check) {
+bool PointsUi::laskeAsked(const PointsCheck& check) {
     if (state_.crosstable) {
         const auto disagreeing = disagreeingPoints(state_.sg2Data, state_.cols, *state_.crosstable);
         if (!disagreeing.empty() &&
@@ -65,52 +69,56 @@ bool ResultsTableUi::laskeAsked(const PointsCheck& check) {
     return question.empty() || MsgDialog(question, mtConfirmation, mbYesNo, 0) == mrYes;
 }
 
-void ResultsTableUi::showPointsSum(const PointsCheck& check) {
-    psumma->setText(toQ(check.label));
-    psumma->adjustSize();
-    QPalette pal = psumma->palette();
-    pal.setColor(QPalette::WindowText, check.labelRed ? Qt::red : Qt::black);
-    psumma->setPalette(pal);
+bool PointsUi::pointsDisagree(int row) const {
+    return std::binary_search(disagreeingRows_.begin(), disagreeingRows_.end(), row);
 }
 
-void ResultsTableUi::taysikierroksiaChange() {
+void PointsUi::showPointsSum(const PointsCheck& check) {
+    controls_.psumma->setText(toQ(check.label));
+    controls_.psumma->adjustSize();
+    QPalette pal = controls_.psumma->palette();
+    pal.setColor(QPalette::WindowText, check.labelRed ? Qt::red : Qt::black);
+    controls_.psumma->setPalette(pal);
+}
+
+void PointsUi::taysikierroksiaChange() {
     tarkista();
 }
 
-void ResultsTableUi::ComboBox2Change() {
-    const int mode = ComboBox2->currentIndex();
+void PointsUi::ComboBox2Change() {
+    const int mode = controls_.ComboBox2->currentIndex();
     if (mode == 0 || mode == 1) {
-        taysikierroksia->setVisible(mode == 0);
-        vajaakierroksia->setVisible(mode == 1);
+        controls_.taysikierroksia->setVisible(mode == 0);
+        controls_.vajaakierroksia->setVisible(mode == 1);
     }
     tarkista();
 }
 
-bool ResultsTableUi::dateIsValid() const {
-    return tk::dateIsValid(fromQ(paivays->text()));
+bool PointsUi::dateIsValid() const {
+    return tk::dateIsValid(fromQ(controls_.paivays->text()));
 }
 
-void ResultsTableUi::paivaysExit() {
+void PointsUi::paivaysExit() {
     if (!dateIsValid()) {
-        calls_.showStatus(dateRefusal(fromQ(paivays->text())));
+        calls_.showStatus(dateRefusal(fromQ(controls_.paivays->text())));
         MsgShow(kDateMessage);
     }
 }
 
-void ResultsTableUi::laskeClick() {
+void PointsUi::laskeClick() {
     if (!dateIsValid()) {
         paivaysExit();
         return;
     }
-    sg2->finishEditing();
+    controls_.sg2->finishEditing();
     const PointsCheck check = tk::tarkista(state_.sg2Data, state_.cols, roundSettings());
     if (!check.laskeEnabled)
         return;
     if (!laskeAsked(check))
         return;
-    laskePelot(state_.sg2Data, state_.cols, taysikierroksia->currentIndex());
-    sg2->refresh();
-    ppelot->setEnabled(true);
+    laskePelot(state_.sg2Data, state_.cols, controls_.taysikierroksia->currentIndex());
+    controls_.sg2->refresh();
+    controls_.ppelot->setEnabled(true);
 }
 
 } // namespace tk

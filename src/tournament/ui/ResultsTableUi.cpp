@@ -36,7 +36,8 @@ const QColor kDisagreeingBackground(255, 205, 205);
 ResultsTableUi::ResultsTableUi(const ResultsTableControls& controls,
                                std::unique_ptr<ResultsTable> table, MainWindowState& state,
                                MainWindowCalls& calls)
-    : ResultsTableControls(controls), table_(std::move(table)), state_(state), calls_(calls) {
+    : ResultsTableControls(controls), table_(std::move(table)), state_(state), calls_(calls),
+      points_(*this, state, calls) {
     connectControls();
 }
 
@@ -74,7 +75,7 @@ void ResultsTableUi::connectControls() {
     connect(sg2, &GridView::tabbedInto, this, [this] { guarded([this] { sg2TabbedInto(); }); });
     // Enter, or Down on the last row, closes the editor without moving: the check runs then.
     connect(sg2, &GridView::editFinished, this, [this] { guarded([this] { tarkista(); }); });
-    connect(sg2->editor(), &QLineEdit::textEdited, this, [this] { previewPoints(); });
+    connect(sg2->editor(), &QLineEdit::textEdited, this, [this] { points_.previewPoints(); });
     connect(sg2, &GridView::keyPressed, this,
             [this](QKeyEvent* k, bool* handled) { sg2KeyDown(k, handled); });
     connect(Poista1, &QAction::triggered, this, [this] { Poista1Click(); });
@@ -85,7 +86,7 @@ void ResultsTableUi::connectControls() {
     connect(cbnaytaseura, &QCheckBox::toggled, this, [this] { cbnaytaseuraClick(); });
     connect(XiButton11, &QPushButton::clicked, this, [this] { XiButton11Click(); });
     connect(taysikierroksia, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { taysikierroksiaChange(); }); });
+            [this] { guarded([this] { points_.taysikierroksiaChange(); }); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this,
             [this] { guarded([this] { ComboBox2Change(); }); });
     // Every time the date field is left, changed or not; Enter is no leaving.
@@ -93,8 +94,8 @@ void ResultsTableUi::connectControls() {
     onFocusLoss(paivays, [self = QPointer<ResultsTableUi>(this)] {
         if (!self)
             return false;
-        const bool invalid = !self->dateIsValid();
-        guarded([&self] { self->paivaysExit(); });
+        const bool invalid = !self->points_.dateIsValid();
+        guarded([&self] { self->points_.paivaysExit(); });
         return invalid;
     });
     // A user's width for an optional column is the width it comes back at when shown again.
@@ -106,9 +107,7 @@ void ResultsTableUi::connectControls() {
 }
 
 void ResultsTableUi::sg2DrawCell(QPainter& p, int col, int row, const QRect& rect, bool current) {
-    const bool disagrees =
-        col == state_.cols.colPoints && row > 0 &&
-        std::binary_search(disagreeingRows_.begin(), disagreeingRows_.end(), row);
+    const bool disagrees = col == state_.cols.colPoints && row > 0 && points_.pointsDisagree(row);
     const QColor background =
         disagrees && !current ? kDisagreeingBackground : rowBackground(row, current);
     p.fillRect(rect, background);

@@ -4,59 +4,20 @@
 #pragma once
 
 #include "tournament/ui/MainWindowCalls.h"
+#include "tournament/ui/PointsUi.h"
+#include "tournament/ui/ResultsTableControls.h"
 
 #include <QObject>
 #include <memory>
-#include <vector>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
 class QPainter;
 class QRect;
-class QTabWidget;
 
 namespace tk {
 
-class GridView;
-class XiButton;
-class XiPanel;
 class ResultsTable;
-struct PointsCheck;
-struct RoundSettings;
 struct MainWindowState;
-
-// The controls the results table works with, built by the main window.
-struct ResultsTableControls {
-    GridView* sg2 = nullptr;
-    QLabel* psumma = nullptr;   // the points sum
-    XiButton* laske = nullptr;  // "Laske pelot"
-    XiButton* ppelot = nullptr; // "Päivitä pelot", off until a calculation
-    QLineEdit* otsikko = nullptr;
-    QLineEdit* paivays = nullptr;
-    QComboBox* ComboBox2 = nullptr; // "Täysikierros" or "Vajaakierros"
-    QComboBox* taysikierroksia = nullptr;
-    QComboBox* vajaakierroksia = nullptr;
-    QAction* Poista1 = nullptr;      // "Poista" of the table's popup
-    QAction* Kumoapoisto1 = nullptr; // "Kumoa poisto" of the table's popup
-    QAction* Yleisetasetukset1 = nullptr;
-    // The display settings panel over the middle panel, and the lists' tabs it resizes.
-    XiPanel* XiPanel2 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    XiPanel* asetukset = nullptr;
-    QCheckBox* cbnaytaseura = nullptr;
-    QCheckBox* cbryhma = nullptr;
-    QCheckBox* cbseura = nullptr;
-    QCheckBox* cbvanhapelo = nullptr;
-    QCheckBox* cbuusipelo = nullptr;
-    QCheckBox* cbmuutos = nullptr;
-    QCheckBox* cbvertailu = nullptr;
-    QCheckBox* cbsija = nullptr;
-    XiButton* XiButton11 = nullptr; // the panel's "OK"
-};
 
 class ResultsTableUi : public QObject, private ResultsTableControls {
   public:
@@ -87,29 +48,19 @@ class ResultsTableUi : public QObject, private ResultsTableControls {
     void cbuusipeloClick();
     void cbnaytaseuraClick();
     void XiButton11Click();
-    // The rounds, the points, the date and the calculation (tournament/ui/PointsUi.cpp).
-    void tarkista();
-    void previewPoints();
-    void taysikierroksiaChange();
-    void ComboBox2Change();
-    bool dateIsValid() const;
-    void paivaysExit();
-    void laskeClick();
+    // The rounds, the points, the date and the calculation (PointsUi.h).
+    void tarkista() { points_.tarkista(); }
+    void ComboBox2Change() { points_.ComboBox2Change(); }
+    void laskeClick() { points_.laskeClick(); }
 
   private:
     void connectControls();
-    RoundSettings roundSettings() const;
-    void showPointsSum(const PointsCheck& check);
     int shownWidthIndex(int col) const;
-    // The rows whose typed points disagree with their games in the crosstable, found by the
-    // points check; their "Pisteet" is marked.
-    void findDisagreements();
-    bool laskeAsked(const PointsCheck& check);
 
     std::unique_ptr<ResultsTable> table_;
     MainWindowState& state_;
     MainWindowCalls& calls_;
-    std::vector<int> disagreeingRows_; // ascending
+    PointsUi points_;
 };
 
 } // namespace tk

@@ -7,6 +7,7 @@
 #include "dialogs/ErrorReport.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/MsgInput.h"
 #include "dialogs/MsgTexts.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "DialogDriver.h"
 
 #include "dialogs/MessDlgs.h"
+#include "dialogs/MsgDrawing.h"
 #include "dialogs/MsgTexts.h"
 #include "dialogs/TMessageForm.h"
 #include "widgets/XiButton.h"

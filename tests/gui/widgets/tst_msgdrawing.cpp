@@ -1,6 +1,7 @@
 // The measuring and painting helpers of the dialogs: MulDiv rounding, the average letter,
 // colour values and the line-by-line gradient.
 #include "dialogs/MessDlgs.h"
+#include "dialogs/MsgDrawing.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -4,6 +4,8 @@
 
 #include "dialogs/CodePages.h"
 #include "dialogs/MessDlgs.h"
+#include "dialogs/MsgDrawing.h"
+#include "dialogs/MsgInput.h"
 #include "dialogs/MsgTexts.h"
 #include "dialogs/TMessageForm.h"
 #include "widgets/XiButton.h"
