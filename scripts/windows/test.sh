@@ -24,10 +24,7 @@ fi
 wineserver -p
 
 step "unit and window tests under Wine"
-# Left out for now: the two tests that start the program and read what its test plugin reports
-# on stderr. Under Wine the program started from the test runs (started by hand it reports every
-# step), but the test reads nothing from it; until that is understood they run on Linux only.
-ctest --test-dir "$ROOT/build-win" --output-on-failure -j2 -E '^(tst_process_exit|tst_two_programs)$'
+ctest --test-dir "$ROOT/build-win" --output-on-failure -j2
 
 step "installer"
 "$HERE/test-installer.sh" "$INSTALLER"
