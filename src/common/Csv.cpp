@@ -3,6 +3,8 @@
 #include "common/Text.h"
 #include "common/TextLimits.h"
 
+#include <utility>
+
 namespace tk {
 
 namespace {
@@ -155,8 +157,8 @@ char detectCsvSeparator(std::string_view text) {
     return tab ? '\t' : ',';
 }
 
-CsvRecordReader::CsvRecordReader(std::string_view text, char separator)
-    : s_(text), sep_(separator) {}
+CsvRecordReader::CsvRecordReader(std::string_view text, char separator, std::size_t firstLine)
+    : s_(text), sep_(separator), line_(firstLine), recordLine_(firstLine) {}
 
 CsvRecord CsvRecordReader::next() {
     CsvRecord record;
@@ -251,6 +253,77 @@ std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator) {
     while (!reader.atEnd())
         records.push_back(reader.next());
     return records;
+}
+
+void CsvLayoutScan::take(std::string_view block) {
+    if (first_) {
+        first_ = false;
+        mark_ = block.starts_with(kMark);
+        block = withoutByteOrderMark(block);
+    }
+    if (!mark_ && utf8_)
+        utf8_ = isValidUtf8(block);
+    for (std::size_t i = 0; i < block.size() && !semicolon_; ++i) {
+        const char c = block[i];
+        if (c == '"')
+            inQuotes_ = !inQuotes_;
+        else if (!inQuotes_ && c == ';')
+            semicolon_ = true;
+        else if (!inQuotes_ && c == '\t')
+            tab_ = true;
+    }
+}
+
+CsvEncoding CsvLayoutScan::encoding() const {
+    if (mark_)
+        return CsvEncoding::Utf8WithMark;
+    return utf8_ ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
+}
+
+char CsvLayoutScan::separator() const {
+    return semicolon_ ? ';' : tab_ ? '\t' : ',';
+}
+
+CsvBlockRecords::CsvBlockRecords(char separator, Take take)
+    : sep_(separator), take_(std::move(take)) {}
+
+void CsvBlockRecords::take(std::string_view block) {
+    if (first_) {
+        first_ = false;
+        block = withoutByteOrderMark(block);
+    }
+    std::string joined;
+    std::string_view text = block;
+    if (!pending_.empty()) {
+        joined = pending_;
+        joined += block;
+        text = joined;
+    }
+    CsvRecordReader reader(text, sep_, line_);
+    while (!reader.atEnd()) {
+        const std::size_t start = reader.position();
+        const std::size_t line = reader.line();
+        CsvRecord record = reader.next();
+        if (record.unclosedQuote) {
+            // Its quote may close in the next block; the reader refuses it once too long.
+            pending_.assign(text.substr(start));
+            line_ = line;
+            return;
+        }
+        take_(std::move(record));
+    }
+    pending_.clear();
+    line_ = reader.line();
+}
+
+void CsvBlockRecords::finish() {
+    if (pending_.empty())
+        return;
+    const std::string text = std::move(pending_);
+    pending_.clear();
+    CsvRecordReader reader(text, sep_, line_);
+    while (!reader.atEnd())
+        take_(reader.next());
 }
 
 CsvText csvFieldToCp1252(std::string_view field, CsvEncoding encoding) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,11 +56,14 @@ std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator);
 // The same one record at a time, so that a long sheet is never held as records all at once.
 class CsvRecordReader {
   public:
-    CsvRecordReader(std::string_view text, char separator);
+    // `firstLine`: the file's line where the text begins.
+    CsvRecordReader(std::string_view text, char separator, std::size_t firstLine = 1);
     bool atEnd() const { return pos_ >= s_.size(); }
     CsvRecord next();
     // Bytes of the text read so far.
     std::size_t position() const { return pos_; }
+    // The file's line where the next record begins.
+    std::size_t line() const { return line_; }
 
   private:
     bool skippable(char c) const;
@@ -75,6 +79,45 @@ class CsvRecordReader {
     std::size_t line_ = 1;
     std::size_t recordStart_ = 0;
     std::size_t recordLine_ = 1;
+};
+
+// A long file a block of whole lines at a time (forEachBlockOfLines): the blocks in order,
+// the first one with the byte order mark if the file has one.
+
+// The encoding and separator that detectCsvEncoding and detectCsvSeparator find in the whole
+// text, found block by block: a UTF-8 sequence never holds a line end, so whole lines judge
+// the text as the whole does.
+class CsvLayoutScan {
+  public:
+    void take(std::string_view block);
+    CsvEncoding encoding() const;
+    char separator() const;
+
+  private:
+    bool first_ = true;
+    bool mark_ = false;
+    bool utf8_ = true;
+    bool inQuotes_ = false;
+    bool semicolon_ = false;
+    bool tab_ = false;
+};
+
+// The records of the blocks, each given to the callback once it is whole. A record whose
+// quoted field goes on past its block waits for the next one; finish() gives the last one,
+// an unclosed quote and all. A record longer than kLongestLine throws TooLongError.
+class CsvBlockRecords {
+  public:
+    using Take = std::function<void(CsvRecord&&)>;
+    CsvBlockRecords(char separator, Take take);
+    void take(std::string_view block);
+    void finish();
+
+  private:
+    char sep_;
+    Take take_;
+    bool first_ = true;
+    std::string pending_; // the unfinished record's bytes
+    std::size_t line_ = 1;
 };
 
 // A field's bytes in windows-1252. On failure `badChar` is the first character that

@@ -576,8 +576,14 @@ void probeTextFile(const std::string& path) {
     }
 }
 
-void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
-                       const std::function<void(std::string_view)>& f) {
+namespace {
+
+using TextSink = std::function<void(std::string_view)>;
+
+// The file a block of whole lines at a time: each line to `line` as it is checked, then the
+// block to `block` (either may be empty).
+void readLinesOfFile(const std::string& path, const ReadProgress& progress, const TextSink& line,
+                     const TextSink& block) {
     sys::Status st;
     const int fd = openRegular(path, st);
     const auto total = static_cast<std::size_t>(st.size);
@@ -587,11 +593,16 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
     std::size_t lines = 0;
     // A line past the longest any reader takes ends the read there: a file of one endless
     // line (a sparse file, say) is never gathered whole.
-    const auto counted = [&](std::string_view line) {
-        ++lines;
-        if (line.size() > kLongestLine)
-            throw TooLongError(TextKind::Line, lines);
-        f(line);
+    const auto checked = [&](std::string_view text) {
+        forEachLine(text, [&](std::string_view one) {
+            ++lines;
+            if (one.size() > kLongestLine)
+                throw TooLongError(TextKind::Line, lines);
+            if (line)
+                line(one);
+        });
+        if (block && !text.empty())
+            block(text);
     };
     try {
         for (;;) {
@@ -608,7 +619,7 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
             if (cut != std::string_view::npos && cut + 1 == bytes.size() && bytes[cut] == '\r')
                 cut = cut == 0 ? std::string_view::npos : bytes.find_last_of("\r\n", cut - 1);
             const std::size_t taken = cut == std::string_view::npos ? 0 : cut + 1;
-            forEachLine(bytes.substr(0, taken), counted);
+            checked(bytes.substr(0, taken));
             held = bytes.size() - taken;
             if (held > kLongestLine)
                 throw TooLongError(TextKind::Line, lines + 1);
@@ -623,7 +634,19 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
         throw;
     }
     sys::closeFile(fd);
-    forEachLine(std::string_view(buffer.data(), held), counted);
+    checked(std::string_view(buffer.data(), held));
+}
+
+} // namespace
+
+void forEachBlockOfLines(const std::string& path, const ReadProgress& progress,
+                         const std::function<void(std::string_view)>& f) {
+    readLinesOfFile(path, progress, {}, f);
+}
+
+void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
+                       const std::function<void(std::string_view)>& f) {
+    readLinesOfFile(path, progress, f, {});
 }
 
 std::string folderOf(const std::string& path) {

@@ -55,6 +55,13 @@ void probeTextFile(const std::string& path);
 // text passes its unchanged stretches as they stand rather than a copy of the whole.
 using BytePieces = std::vector<std::string_view>;
 
+// Calls f(block) for the file's text a block of whole lines at a time, each line with its own
+// line end (the last line of the file may have none), so that a reader that needs more than
+// one line at once (a quoted field that holds line breaks) can still read a long file without
+// holding it whole. The blocks joined are the file's bytes. Throws as forEachLineOfFile does.
+void forEachBlockOfLines(const std::string& path, const ReadProgress& progress,
+                         const std::function<void(std::string_view)>& f);
+
 // Calls f(line) for every line of the file, as forEachLine does over its whole bytes, reading
 // a chunk at a time so that a long file is never held whole. Throws as readFileWhole does,
 // ReadCancelled when the progress asks to stop, TooLongError for a line longer than

@@ -98,4 +98,19 @@ template <class F> void forEachLine(std::string_view bytes, F&& f) {
     }
 }
 
+// Calls f(block) for the bytes a block of whole lines at a time, each about `blockSize` bytes
+// or a line longer: the same cut as a file read a chunk at a time, never between the CR and
+// LF of a line end.
+template <class F> void forEachBlockOfText(std::string_view bytes, std::size_t blockSize, F&& f) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = at + blockSize < bytes.size() ? at + blockSize : bytes.size();
+        while (end < bytes.size() && bytes[end - 1] != '\n' &&
+               !(bytes[end - 1] == '\r' && bytes[end] != '\n'))
+            ++end;
+        f(bytes.substr(at, end - at));
+        at = end;
+    }
+}
+
 } // namespace tk

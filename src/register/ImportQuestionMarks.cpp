@@ -24,9 +24,10 @@ std::string lineList(const PlayerImport& import, const std::vector<std::size_t>&
 std::vector<std::size_t> questionMarkRows(const PlayerImport& import) {
     std::vector<std::size_t> rows;
     for (std::size_t i = 0; i < import.rows.size(); ++i) {
-        const ImportRow& row = import.rows[i];
-        if (row.kind == ImportKind::Add &&
-            (row.name.find('?') != std::string::npos || row.club.find('?') != std::string::npos))
+        if (import.rows.kind(i) != ImportKind::Add)
+            continue;
+        const ImportRow row = import.rows[i];
+        if ((row.name.find('?') != std::string::npos || row.club.find('?') != std::string::npos))
             rows.push_back(i);
     }
     return rows;
@@ -45,11 +46,8 @@ std::string questionMarkQuestion(const PlayerImport& import, const std::vector<s
 }
 
 void refuseQuestionMarkRows(PlayerImport& import, const std::vector<std::size_t>& rows) {
-    for (const std::size_t i : rows) {
-        ImportRow& row = import.rows.at(i);
-        row.kind = ImportKind::Refused;
-        row.reason = "\"?\"-merkki: kirjain ehk\xE4 kadonnut tallennettaessa";
-    }
+    for (const std::size_t i : rows)
+        import.rows.refuse(i, "\"?\"-merkki: kirjain ehk\xE4 kadonnut tallennettaessa");
 }
 
 } // namespace tk

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/TextLimits.h"
+#include "common/TextViews.h"
 #include "register/FederationList.h"
 #include "register/PlayerList.h"
 #include "register/PlayerPanel.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace tk {
 
@@ -197,17 +199,14 @@ class RowJudge {
             row.reason = "Seura on yli " + std::to_string(kMaxClubLength) + " merkki\xE4";
             return;
         }
+        // A name an earlier row gives is refused after the whole file is read
+        // (refuseRepeatedNames); a passive name is refused however often it comes.
         const std::string lowered = lowerCase(row.name);
-        if (const auto earlier = seen_.find(lowered); earlier != seen_.end()) {
-            row.reason = "Nimi on jo rivill\xE4 " + std::to_string(earlier->second);
-            return;
-        }
         const int activeRow = names_.activeRow(lowered);
         if (activeRow < 0 && names_.passive(lowered)) {
             row.reason = panelMessage(PanelVerdict::InPassiveList);
             return;
         }
-        seen_.emplace(lowered, row.line);
         if (activeRow < 0) {
             row.kind = ImportKind::Add;
             return;
@@ -222,8 +221,44 @@ class RowJudge {
     Columns columns_;
     const StringGrid& sg1_;
     ListNames names_;
-    std::unordered_map<std::string, std::size_t> seen_; // lower-cased name -> its line
 };
+
+// Every row but the first of each name (lower-cased) among the rows not refused is refused,
+// naming the first one's line. Found by sorting hashes of the names rather than a map of the
+// names, which would cost more than the rows themselves; names of equal hash are compared.
+void refuseRepeatedNames(ImportRows& rows) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        kept += rows.kind(i) != ImportKind::Refused;
+    std::vector<std::pair<std::size_t, std::size_t>> keys; // hash, row
+    keys.reserve(kept);
+    const std::hash<std::string> hash;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows.kind(i) != ImportKind::Refused)
+            keys.emplace_back(hash(lowerCase(rows[i].name)), i);
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t a = 0; a < keys.size();) {
+        std::size_t b = a + 1;
+        while (b < keys.size() && keys[b].first == keys[a].first)
+            ++b;
+        if (b - a > 1) {
+            std::vector<std::pair<std::string, std::size_t>> names; // lower-cased name, row
+            for (std::size_t k = a; k < b; ++k)
+                names.emplace_back(lowerCase(rows[keys[k].second].name), keys[k].second);
+            std::sort(names.begin(), names.end());
+            for (std::size_t k = 1; k < names.size(); ++k) {
+                std::size_t first = k - 1;
+                while (first > 0 && names[first - 1].first == names[k].first)
+                    --first;
+                if (names[first].first == names[k].first)
+                    rows.refuse(names[k].second,
+                                "Nimi on jo rivill\xE4 " +
+                                    std::to_string(rows[names[first].second].line));
+            }
+        }
+        a = b;
+    }
+}
 
 std::vector<std::string> titlesOf(const CsvRecord& record, CsvEncoding encoding) {
     std::vector<std::string> titles;
@@ -276,58 +311,118 @@ bool takeHeader(PlayerImport& import, const CsvRecord& first, int ratingColumn, 
     return true;
 }
 
-} // namespace
+// A header that lacks a column it needs: nothing more of the file is read.
+struct HeaderRefused {};
 
-PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
-                              int ratingColumn, const ReadProgress& progress) {
-    PlayerImport import;
-    import.encoding = detectCsvEncoding(bytes);
-    const std::string_view text = withoutByteOrderMark(bytes);
-    import.separator = detectCsvSeparator(text);
-    CsvRecordReader records(text, import.separator);
-    // The first record with a field is the header, if it names columns.
-    std::optional<CsvRecord> first;
-    while (!records.atEnd() && !first)
-        if (CsvRecord record = records.next(); !isEmptyRecord(record))
-            first = std::move(record);
+// The records in order: the first with a field is the header when it names columns; every
+// other one with a field is a row, judged as it comes.
+class ImportReader {
+  public:
+    ImportReader(PlayerImport& import, const StringGrid& sg1, const StringGrid& sg3,
+                 int ratingColumn)
+        : import_(import), sg1_(sg1), sg3_(sg3), ratingColumn_(ratingColumn) {}
 
-    Columns columns;
-    if (first && !takeHeader(import, *first, ratingColumn, columns))
-        return import;
-    if (import.header)
-        first.reset();
-    RowJudge judge(import.encoding, columns, sg1, sg3);
-    if (first)
-        import.rows.push_back(judge.judge(*first));
-    for (std::size_t count = 1; !records.atEnd(); ++count) {
-        const CsvRecord record = records.next();
-        if (!isEmptyRecord(record))
-            import.rows.push_back(judge.judge(record));
-        if (progress && count % 1024 == 0 && !progress(records.position(), text.size()))
-            throw ReadCancelled();
+    void take(const CsvRecord& record) {
+        if (isEmptyRecord(record))
+            return;
+        if (!judge_) {
+            if (!takeHeader(import_, record, ratingColumn_, columns_))
+                throw HeaderRefused();
+            judge_.emplace(import_.encoding, columns_, sg1_, sg3_);
+            if (import_.header)
+                return;
+        }
+        import_.rows.push_back(judge_->judge(record));
     }
+
+  private:
+    PlayerImport& import_;
+    const StringGrid& sg1_;
+    const StringGrid& sg3_;
+    int ratingColumn_;
+    Columns columns_;
+    std::optional<RowJudge> judge_;
+};
+
+// Reads the text given by `blocks`, which calls its argument with each block of whole lines
+// in order: once for the layout, once for the rows.
+template <class Blocks>
+PlayerImport readImportBlocks(const Blocks& blocks, const StringGrid& sg1, const StringGrid& sg3,
+                              int ratingColumn) {
+    PlayerImport import;
+    CsvLayoutScan layout;
+    blocks(0, [&](std::string_view block) { layout.take(block); });
+    import.encoding = layout.encoding();
+    import.separator = layout.separator();
+    ImportReader reader(import, sg1, sg3, ratingColumn);
+    CsvBlockRecords records(import.separator, [&](CsvRecord&& record) { reader.take(record); });
+    try {
+        blocks(1, [&](std::string_view block) { records.take(block); });
+        records.finish();
+    } catch (const HeaderRefused&) {
+        return import;
+    }
+    refuseRepeatedNames(import.rows);
     if (import.rows.empty())
         import.error = "Tiedostossa ei ole pelaajia.";
     return import;
 }
 
+// The progress of one of the two readings of a text of `total` bytes.
+ReadProgress passOf(const ReadProgress& progress, int pass, std::size_t total) {
+    if (!progress)
+        return {};
+    return [=](std::size_t done, std::size_t) {
+        return progress(static_cast<std::size_t>(pass) * total + done, 2 * total);
+    };
+}
+
+} // namespace
+
+PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
+                              int ratingColumn, const ReadProgress& progress) {
+    constexpr std::size_t kBlock = 1u << 20;
+    const auto blocks = [&](int pass, const auto& f) {
+        const ReadProgress told = passOf(progress, pass, bytes.size());
+        std::size_t done = 0;
+        forEachBlockOfText(bytes, kBlock, [&](std::string_view block) {
+            f(block);
+            done += block.size();
+            if (told && !told(done, bytes.size()))
+                throw ReadCancelled();
+        });
+    };
+    return readImportBlocks(blocks, sg1, sg3, ratingColumn);
+}
+
+PlayerImport readPlayerImportFile(const std::string& path, const StringGrid& sg1,
+                                  const StringGrid& sg3, int ratingColumn,
+                                  const ReadProgress& progress) {
+    const std::size_t size = fileSizeOf(path);
+    const auto blocks = [&](int pass, const auto& f) {
+        forEachBlockOfLines(path, passOf(progress, pass, size), f);
+    };
+    return readNamingFile(path, [&] { return readImportBlocks(blocks, sg1, sg3, ratingColumn); });
+}
+
 ImportResult applyPlayerImport(const PlayerImport& import, StringGrid& sg1) {
     ImportResult result;
     // Every active row of each updated name, found in one pass over the list.
-    std::unordered_map<std::string, const ImportRow*> updates;
-    for (const auto& row : import.rows)
+    std::unordered_map<std::string, std::string> updates; // lower-cased name -> rating
+    for (const ImportRow& row : import.rows)
         if (row.kind == ImportKind::Update && row.update)
-            updates.emplace(lowerCase(row.name), &row);
+            updates.emplace(lowerCase(row.name), row.rating);
     for (int r = 1; r < sg1.rowCount() && !updates.empty(); ++r)
         if (const auto it = updates.find(lowerCase(sg1.cell(kListName, r))); it != updates.end())
-            sg1.setCell(kListRating, r, it->second->rating);
+            sg1.setCell(kListRating, r, it->second);
     result.updated = static_cast<int>(updates.size());
     // As addPlayerRow places each: in the first free row, else a new last one. The search
     // goes on from the row the last one took, rather than from the top for every row.
     int free = 1;
-    for (const auto& row : import.rows) {
-        if (row.kind != ImportKind::Add)
+    for (std::size_t i = 0; i < import.rows.size(); ++i) {
+        if (import.rows.kind(i) != ImportKind::Add)
             continue;
+        const ImportRow row = import.rows[i];
         while (free < sg1.rowCount() && !sg1.cell(kListName, free).empty())
             ++free;
         if (free == sg1.rowCount())

@@ -6,6 +6,7 @@
 #include "common/Csv.h"
 #include "common/FileIO.h"
 #include "common/StringGrid.h"
+#include "register/ImportRows.h"
 
 #include <cstddef>
 #include <string>
@@ -17,28 +18,6 @@ namespace tk {
 // Longest name and club the panel's edits take.
 constexpr std::size_t kMaxNameLength = 50;
 constexpr std::size_t kMaxClubLength = 20;
-
-enum class ImportKind {
-    Add,       // a new active player
-    Update,    // in the active list with another rating: updated or kept, as chosen
-    Unchanged, // in the active list with the same rating
-    Refused,   // `reason` says why
-};
-
-struct ImportRow {
-    std::size_t line = 0; // 1-based line of the file
-    ImportKind kind = ImportKind::Refused;
-    // windows-1252 texts as they would be stored: commas made full stops, the rating as a
-    // plain number. After a refusal they hold what could be read.
-    std::string name, club, rating;
-    // The name as the file spells it, in UTF-8: what the preview shows for a row refused
-    // because its name could not be held (`name` is then empty).
-    std::string fileName;
-    std::string registerRating; // Update, Unchanged: the active list's rating now
-    std::string reason;         // Refused
-    char32_t badChar = 0;       // Refused for a character windows-1252 cannot hold
-    bool update = true;         // Update: take the file's rating (true) or keep the list's
-};
 
 struct PlayerImport {
     CsvEncoding encoding = CsvEncoding::Utf8;
@@ -53,7 +32,7 @@ struct PlayerImport {
     // When the whole file is refused (no name column, no rating column, no rows), the reason;
     // `rows` is then empty.
     std::string error;
-    std::vector<ImportRow> rows;
+    ImportRows rows;
 };
 
 // Reads the file's bytes against the two lists. A first row with a "Sukunimi" column is the
@@ -69,9 +48,16 @@ struct PlayerImport {
 // gives, or a name of the passive list; a name of the active list (compared lower-cased) is
 // an update or unchanged. A record longer than kLongestLine, or a name, club or rating past
 // its bound, refuses the whole file with TooLongError. The progress is told how far the
-// records have been read; ReadCancelled when it asks to stop.
+// text has been read, twice over (the layout is found first); ReadCancelled when it asks to
+// stop.
 PlayerImport readPlayerImport(std::string_view bytes, const StringGrid& sg1, const StringGrid& sg3,
                               int ratingColumn = -1, const ReadProgress& progress = {});
+// The same for the file at `path`, read a block at a time twice over and never held whole:
+// what the import keeps is its packed rows. A refusal for a text too long is a FileError
+// that names the file.
+PlayerImport readPlayerImportFile(const std::string& path, const StringGrid& sg1,
+                                  const StringGrid& sg3, int ratingColumn = -1,
+                                  const ReadProgress& progress = {});
 
 struct ImportResult {
     int added = 0;

@@ -1,4 +1,6 @@
 #include "common/Csv.h"
+#include "common/TextLimits.h"
+#include "common/TextViews.h"
 
 #include <gtest/gtest.h>
 
@@ -181,4 +183,56 @@ TEST(CsvDocument, RoundTripsThroughTheReader) {
             ASSERT_EQ(back, rows[r]) << shown(file);
         }
     }
+}
+
+// A text read a block of whole lines at a time finds the layout and the records that the
+// whole text gives, whatever the blocks: quoted line breaks across blocks, CR LF, a mark.
+TEST(CsvBlocks, AnyCutIntoBlocksReadsAsTheWholeText) {
+    std::mt19937 rng(2024);
+    const std::string alphabet = "ab ;,\t\"\"\r\n\n\r'\xC3\xA4\xE4";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = rng() % 4 == 0 ? kMark : "";
+        for (int k = static_cast<int>(rng() % 40); k > 0; --k)
+            text += alphabet[rng() % alphabet.size()];
+        const std::string_view body = withoutByteOrderMark(text);
+        const char sep = detectCsvSeparator(body);
+        const auto whole = readCsvRecords(body, sep);
+        const std::size_t blockSize = 1 + rng() % 12;
+
+        CsvLayoutScan layout;
+        std::vector<CsvRecord> read;
+        CsvBlockRecords records(sep, [&](CsvRecord&& r) { read.push_back(std::move(r)); });
+        forEachBlockOfText(text, blockSize, [&](std::string_view block) {
+            layout.take(block);
+            records.take(block);
+        });
+        records.finish();
+        ASSERT_EQ(layout.encoding(), detectCsvEncoding(text)) << shown(text);
+        ASSERT_EQ(layout.separator(), sep) << shown(text);
+        ASSERT_EQ(read.size(), whole.size()) << shown(text) << " in blocks of " << blockSize;
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            ASSERT_EQ(read[i].line, whole[i].line) << shown(text) << " #" << i;
+            ASSERT_EQ(read[i].fields, whole[i].fields) << shown(text) << " #" << i;
+            ASSERT_EQ(read[i].unclosedQuote, whole[i].unclosedQuote) << shown(text) << " #" << i;
+        }
+    }
+}
+
+// A quote left open gathers the blocks after it only up to the longest line: the record is
+// refused at its own line, as the whole text refuses it.
+TEST(CsvBlocks, AnOpenQuotePastTheLongestLineIsRefusedAtItsLine) {
+    std::string text = "a;b\r\nc;\"open\r\n";
+    for (int i = 0; i < 2000; ++i)
+        text += std::string(60, 'x') + "\r\n";
+    std::size_t taken = 0;
+    CsvBlockRecords records(';', [&](CsvRecord&&) { ++taken; });
+    try {
+        forEachBlockOfText(text, 4096, [&](std::string_view block) { records.take(block); });
+        records.finish();
+        FAIL() << "not refused";
+    } catch (const TooLongError& e) {
+        EXPECT_EQ(e.line(), 2u);
+    }
+    EXPECT_EQ(taken, 1u);
+    EXPECT_THROW(readCsvRecords(text, ';'), TooLongError);
 }

@@ -11,11 +11,15 @@
 #include "widgets/QtText.h"
 #include "widgets/XiButton.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -89,6 +93,23 @@ void pickType(TForm1& w, int type) {
     w.Pelityyppi->setCurrentIndex(type);
 }
 
+// Opens the box's list with a click on its arrow and clicks the type's item in it.
+void clickType(TForm1& w, int type) {
+    QStyleOptionComboBox option;
+    option.initFrom(w.Pelityyppi);
+    option.editable = true;
+    const QRect arrow = w.Pelityyppi->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, w.Pelityyppi);
+    QTest::mouseClick(w.Pelityyppi, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* view = w.Pelityyppi->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    // The list takes no click that comes as soon as it opens, as a double click would.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect item = view->visualRect(view->model()->index(type, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!view->window()->isVisible());
+}
+
 // Types text of its own into the box's edit field, then presses Enter if asked.
 void typeType(TForm1& w, const char* text, bool pressEnter = true) {
     QLineEdit* edit = w.Pelityyppi->lineEdit();
@@ -124,6 +145,8 @@ class GameTypeTest : public QObject {
     void typedTextReloadsTheCurrentRegisterOnce();
     void typedItemNameSwitchesOnce();
     void failedRegisterSaveKeepsTheType();
+    void refusedRegisterKeepsTheOldType_data();
+    void refusedRegisterKeepsTheOldType();
 };
 
 void GameTypeTest::yesSavesTheLeftRegisterThenLoadsTheOther() {
@@ -488,6 +511,48 @@ void GameTypeTest::failedRegisterSaveKeepsTheType() {
     QCOMPARE(w->state().playerListPath, data.file("pikapeli.dat"));
     QCOMPARE(listNames(w->state().sg1Data), (Names{"Aapo Esimerkki"}));
     QVERIFY(!w->state().PlayerListSaved);
+}
+
+// The other type's register that cannot be read: the switch is refused with its message, and
+// the box, the window's title and both lists stay on the type the window was on.
+void GameTypeTest::refusedRegisterKeepsTheOldType_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addRow("a FIFO") << "fifo";
+    QTest::addRow("a line too long") << "long";
+}
+
+void GameTypeTest::refusedRegisterKeepsTheOldType() {
+    QFETCH(QString, file);
+    TempDataDir data;
+    data.write("pikapeli.dat", registerFile({"Aapo Esimerkki,ABC,1700"}, {"Passiivi Pekka,,1400"}));
+    const std::string other = data.file("muukilpailu.dat");
+    if (file == "fifo")
+        QVERIFY(makeNonRegularFile(other));
+    else
+        data.write("muukilpailu.dat", "A:" + std::string(70000, 'n') + ",QSK,1500\r\n");
+    auto w = openMainWindow(data);
+    const int type = w->Pelityyppi->currentIndex();
+    const QString typeText = w->Pelityyppi->currentText();
+    const QString title = w->windowTitle();
+    const QString tournamentTitle = w->otsikko->text();
+    const std::string path = w->state().playerListPath;
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    dialogs.answer(mrOk);
+    clickType(*w, 2);
+    QCOMPARE(dialogs.requests().size(), std::size_t(1));
+    QCOMPARE(dialogs.last().dlgType, mtError);
+    QVERIFY2(dialogs.last().text.find(other) != std::string::npos, dialogs.last().text.c_str());
+    QCOMPARE(w->Pelityyppi->currentIndex(), type);
+    QCOMPARE(w->Pelityyppi->currentText(), typeText);
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(w->otsikko->text(), tournamentTitle);
+    QCOMPARE(w->state().playerListPath, path);
+    QCOMPARE(listNames(w->state().sg1Data), (Names{"Aapo Esimerkki"}));
+    QCOMPARE(listNames(w->state().sg3Data), (Names{"Passiivi Pekka"}));
+    // Nothing of the refused file was taken in: a save writes the old type's register.
+    QVERIFY(w->registerUi().savePlayerList());
+    QCOMPARE(data.read("pikapeli.dat"),
+             registerFile({"Aapo Esimerkki,ABC,1700"}, {"Passiivi Pekka,,1400"}));
 }
 
 QTEST_MAIN(GameTypeTest)

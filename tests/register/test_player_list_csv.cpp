@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <stdexcept>
+
 using namespace tk;
 using namespace tktest;
 
@@ -201,7 +204,7 @@ TEST(PlayerImport, ApplyAddsUpdatesAsChosenAndSorts) {
     ASSERT_EQ(import.rows.size(), 5u);
     EXPECT_EQ(import.rows[0].kind, ImportKind::Update);
     EXPECT_EQ(import.rows[1].kind, ImportKind::Update);
-    import.rows[1].update = false; // keep Bertta's rating
+    import.rows.setUpdate(1, false); // keep Bertta's rating
     const ImportResult result = applyPlayerImport(import, sg1);
     EXPECT_EQ(result.added, 2);
     EXPECT_EQ(result.updated, 1);
@@ -220,7 +223,7 @@ TEST(PlayerImport, NothingToApplyLeavesTheListAlone) {
     PlayerImport import =
         readPlayerImport("Aino Esimerkki;QSK;1525\r\nBertta Esimerkki;ABC;1700\r\nEero;;1500", sg1,
                          makePlayerList());
-    import.rows[1].update = false;
+    import.rows.setUpdate(1, false);
     const ImportResult result = applyPlayerImport(import, sg1);
     EXPECT_FALSE(result.changed());
     EXPECT_EQ(rowsOf(sg1), (std::vector<Row>{{"Bertta Esimerkki", "ABC", "1600"},
@@ -260,4 +263,93 @@ TEST(PlayerListCsv, RoundTripsThroughTheImport) {
         EXPECT_EQ(row.kind, ImportKind::Add) << players[i].name << ": " << row.reason;
         EXPECT_EQ((Row{row.name, row.club, row.rating}), players[i]);
     }
+}
+
+// Every repeat of a name, in any case, is refused naming the first row that gave it, however
+// many there are and wherever they stand; a passive name is refused each time as passive; a
+// row refused for another reason leaves the name free for a later row.
+TEST(PlayerImport, RepeatedNamesNameTheirFirstRow) {
+    std::string file = "Nimi;Seura;Pelo\r\n"
+                       "Aino Esimerkki;QSK;1500\r\n"    // 2: refused for its rating
+                       "Cecilia Passiivi;QSK;1500\r\n"; // 3: passive
+    std::vector<std::pair<ImportKind, std::string>> expected = {
+        {ImportKind::Refused, "Virheellinen peloluku!"},
+        {ImportKind::Refused, "Pelaaja on jo passiivisten listassa!"}};
+    file.replace(file.find("1500"), 4, "999");
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 3 == 0) {
+            file += (i % 2 ? "AINO ESIMERKKI" : "Aino Esimerkki") + std::string(";QSK;1600\r\n");
+            expected.emplace_back(i == 0 ? ImportKind::Update : ImportKind::Refused,
+                                  i == 0 ? "" : "Nimi on jo rivill\xE4 4");
+        } else if (i % 3 == 1) {
+            file += "cecilia passiivi;;1500\r\n";
+            expected.emplace_back(ImportKind::Refused, "Pelaaja on jo passiivisten listassa!");
+        } else {
+            file += "Pelaaja " + std::to_string(i % 200 + 10000) + ";;1500\r\n";
+            const bool first = i < 600;
+            expected.emplace_back(first ? ImportKind::Add : ImportKind::Refused,
+                                  first ? ""
+                                        : "Nimi on jo rivill\xE4 " + std::to_string(4 + i % 600));
+        }
+    }
+    const PlayerImport import = readPlayerImport(file, registerActive(), registerPassive());
+    ASSERT_EQ(import.rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const ImportRow row = import.rows[i];
+        ASSERT_EQ(row.line, i + 2);
+        ASSERT_EQ(kindName(row.kind), kindName(expected[i].first)) << "line " << row.line;
+        ASSERT_EQ(row.reason, expected[i].second) << "line " << row.line;
+        if (row.kind == ImportKind::Refused) {
+            ASSERT_EQ(row.registerRating, "") << "line " << row.line;
+        }
+    }
+}
+
+// The packed rows give back every text of every row as it was put in, across the blocks
+// they are packed in, and keep what is changed afterwards.
+TEST(ImportRows, EveryRowComesBackAsItWasGiven) {
+    ImportRows rows;
+    std::vector<ImportRow> given;
+    std::mt19937 rng(50);
+    for (int i = 0; i < 20000; ++i) {
+        ImportRow row;
+        row.line = static_cast<std::size_t>(i) * 1000003u + (i == 7 ? std::size_t{1} << 40 : 0);
+        row.kind = static_cast<ImportKind>(rng() % 4);
+        row.name = i % 5 ? std::string(rng() % 60, static_cast<char>('a' + i % 26)) : "";
+        row.club = std::string(rng() % 25, '\xE4');
+        row.rating = std::to_string(1000 + i);
+        // A long spelling now and then fills a text block at once.
+        row.fileName = row.name.empty() ? std::string(i % 1000 == 0 ? 300000 : 9, 'F') : "";
+        row.registerRating = i % 3 ? "" : "1500";
+        row.reason = i % 4 ? "" : "syy " + std::to_string(i);
+        row.badChar = i % 7 ? 0 : U'\u0141' + static_cast<char32_t>(i);
+        row.update = i % 2;
+        rows.push_back(row);
+        given.push_back(row);
+    }
+    rows.setUpdate(3, true);
+    given[3].update = true;
+    rows.refuse(4, "hyl\xE4tty");
+    given[4].kind = ImportKind::Refused;
+    given[4].reason = "hyl\xE4tty";
+    given[4].registerRating.clear();
+    ASSERT_EQ(rows.size(), given.size());
+    std::size_t i = 0;
+    for (const ImportRow& row : rows) {
+        const ImportRow& want = given[i];
+        ASSERT_EQ(row.line, want.line) << i;
+        ASSERT_EQ(kindName(row.kind), kindName(want.kind)) << i;
+        ASSERT_EQ(rows.kind(i), want.kind) << i;
+        ASSERT_EQ(row.name, want.name) << i;
+        ASSERT_EQ(row.club, want.club) << i;
+        ASSERT_EQ(row.rating, want.rating) << i;
+        ASSERT_EQ(row.fileName, want.fileName) << i;
+        ASSERT_EQ(row.registerRating, want.registerRating) << i;
+        ASSERT_EQ(row.reason, want.reason) << i;
+        ASSERT_EQ(row.badChar, want.badChar) << i;
+        ASSERT_EQ(row.update, want.update) << i;
+        ++i;
+    }
+    EXPECT_EQ(i, given.size());
+    EXPECT_THROW(rows.at(given.size()), std::out_of_range);
 }

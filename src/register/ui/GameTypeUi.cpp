@@ -126,16 +126,25 @@ void GameTypeUi::PelityyppiChange() {
 
 void GameTypeUi::switchGameTypeAsked() {
     const int type = shownGameType(*Pelityyppi);
+    const GameTypePreset* preset = gameTypePreset(type);
+    const std::string path = preset ? registerPathFor(state_.dataDir, type) : state_.playerListPath;
+    // The new type's register is read before anything else changes: one that is refused
+    // leaves the box, the title, the layout and both lists on the type the window holds.
+    try {
+        lists_.lataa_pelaajalista(path);
+    } catch (...) {
+        showAppliedType();
+        throw;
+    }
     const std::string title = fromQ(otsikko->text());
     const std::string newTitle = titleAfterSwitch(title, type);
     if (newTitle != title)
         otsikko->setText(toQ(newTitle));
-    if (const GameTypePreset* preset = gameTypePreset(type)) {
+    if (preset) {
         applyPreset(*preset);
-        state_.playerListPath = registerPathFor(state_.dataDir, type);
+        state_.playerListPath = path;
         state_.gameTypeApplied = type;
     }
-    lists_.lataa_pelaajalista(state_.playerListPath);
     calls_.tarkista();
     PageControl1->setCurrentIndex(0);
     lists_.PageControl1Change();

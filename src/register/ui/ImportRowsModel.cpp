@@ -88,7 +88,7 @@ QString ImportRowsModel::text(const ImportRow& row, int column) const {
 QVariant ImportRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const ImportRow& row = import_.rows[static_cast<std::size_t>(index.row())];
+    const ImportRow row = import_.rows[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return text(row, index.column());
@@ -114,7 +114,7 @@ QVariant ImportRowsModel::headerData(int section, Qt::Orientation orientation, i
 Qt::ItemFlags ImportRowsModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.isValid() && index.column() == kAction &&
-        import_.rows[static_cast<std::size_t>(index.row())].kind == ImportKind::Update)
+        import_.rows.kind(static_cast<std::size_t>(index.row())) == ImportKind::Update)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
@@ -122,17 +122,17 @@ Qt::ItemFlags ImportRowsModel::flags(const QModelIndex& index) const {
 bool ImportRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
         return false;
-    import_.rows[static_cast<std::size_t>(index.row())].update =
-        value.toInt() == static_cast<int>(Qt::Checked);
+    import_.rows.setUpdate(static_cast<std::size_t>(index.row()),
+                           value.toInt() == static_cast<int>(Qt::Checked));
     emit dataChanged(index, index, {Qt::CheckStateRole});
     emit choicesChanged();
     return true;
 }
 
 void ImportRowsModel::setAllUpdates(bool update) {
-    for (ImportRow& row : import_.rows)
-        if (row.kind == ImportKind::Update)
-            row.update = update;
+    for (std::size_t i = 0; i < import_.rows.size(); ++i)
+        if (import_.rows.kind(i) == ImportKind::Update)
+            import_.rows.setUpdate(i, update);
     if (!import_.rows.empty())
         emit dataChanged(index(0, kAction), index(rowCount() - 1, kAction), {Qt::CheckStateRole});
     emit choicesChanged();

@@ -39,45 +39,18 @@ bool besideWindowIfBig(const std::string& path, std::size_t total,
     return runWithProgress("Luetaan " + path, total, work);
 }
 
-// A progress over a part of the work: `offset` bytes of `total` are done before it.
-ReadProgress partOf(const ReadProgress& progress, std::size_t offset, std::size_t total) {
-    if (!progress)
-        return {};
-    return [=](std::size_t done, std::size_t) { return progress(offset + done, total); };
-}
-
-struct ReadSheet {
-    std::string bytes;
+// The file read and judged, a block at a time: the import keeps only its packed rows, never
+// the file's text. Nullopt when the user cancelled; a line or field too long refuses the
+// file, naming it. The dialog counts the file twice over: once for its layout, once for the
+// rows. Read again for another rating column, the file is read anew, so its text is held at
+// no time of the preview.
+std::optional<PlayerImport> readImport(const std::string& path, const StringGrid& sg1,
+                                       const StringGrid& sg3, int ratingColumn) {
     PlayerImport import;
-};
-
-// The file read and judged; nullopt when the user cancelled. A line or field too long
-// refuses the file, naming it.
-std::optional<ReadSheet> readImport(const std::string& path, const StringGrid& sg1,
-                                    const StringGrid& sg3) {
-    const std::size_t size = fileSizeOf(path);
-    ReadSheet sheet;
-    // The dialog counts the file twice over: once read, once judged.
-    if (!besideWindowIfBig(path, 2 * size, [&](const ReadProgress& progress) {
-            readNamingFile(path, [&] {
-                sheet.bytes = readTextFileWhole(path, partOf(progress, 0, 2 * size));
-                sheet.import =
-                    readPlayerImport(sheet.bytes, sg1, sg3, -1, partOf(progress, size, 2 * size));
-            });
+    if (!besideWindowIfBig(path, 2 * fileSizeOf(path), [&](const ReadProgress& progress) {
+            import = readPlayerImportFile(path, sg1, sg3, ratingColumn, progress);
         }))
         return std::nullopt;
-    return sheet;
-}
-
-// The sheet judged again with the rating from another column; a cancel gives an import
-// with an error, which leaves the preview as it was.
-PlayerImport rereadImport(const std::string& path, const std::string& bytes, const StringGrid& sg1,
-                          const StringGrid& sg3, int ratingColumn) {
-    PlayerImport import;
-    import.error = "Peruutettu";
-    besideWindowIfBig(path, bytes.size(), [&](const ReadProgress& progress) {
-        import = readPlayerImport(bytes, sg1, sg3, ratingColumn, progress);
-    });
     return import;
 }
 
@@ -93,10 +66,10 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
     const auto path = runFileDialog(request);
     if (!path)
         return false;
-    std::optional<ReadSheet> read;
-    if (!guarded([&] { read = readImport(*path, sg1, sg3); }) || !read)
+    std::optional<PlayerImport> read;
+    if (!guarded([&] { read = readImport(*path, sg1, sg3, -1); }) || !read)
         return false;
-    PlayerImport& import = read->import;
+    PlayerImport& import = *read;
     if (!import.error.empty()) {
         MsgDialog(import.error, mtError, mbOKOnly, 0);
         return false;
@@ -113,7 +86,14 @@ bool importPlayers(QWidget* parent, const std::string& startFolder, StringGrid& 
     }
     const QString fileName = QFileInfo(pathText(*path)).fileName();
     PlayerImportDialog preview(import, fileName, parent, [&](int ratingColumn) {
-        PlayerImport again = rereadImport(*path, read->bytes, sg1, sg3, ratingColumn);
+        // A cancel, or a file that can no longer be read, leaves the preview as it was.
+        PlayerImport again;
+        again.error = "Peruutettu";
+        if (!guarded([&] {
+                if (auto reread = readImport(*path, sg1, sg3, ratingColumn))
+                    again = std::move(*reread);
+            }))
+            again.error = "Tiedostoa ei voitu lukea uudelleen";
         if (refuseMarked)
             refuseQuestionMarkRows(again, questionMarkRows(again));
         return again;

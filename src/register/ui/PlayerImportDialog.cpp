@@ -121,13 +121,14 @@ PlayerImportDialog::PlayerImportDialog(PlayerImport& import, const QString& file
 
 void PlayerImportDialog::showSummary() {
     int add = 0, update = 0, keep = 0, same = 0, refused = 0;
-    for (const ImportRow& row : import_.rows) {
-        switch (row.kind) {
+    const ImportRows& rows = import_.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        switch (rows.kind(i)) {
         case ImportKind::Add:
             ++add;
             break;
         case ImportKind::Update:
-            ++(row.update ? update : keep);
+            ++(rows.update(i) ? update : keep);
             break;
         case ImportKind::Unchanged:
             ++same;
