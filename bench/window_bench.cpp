@@ -37,6 +37,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace tkbench;
@@ -120,26 +121,34 @@ void registerWindowStart() {
     }
 }
 
+// Muu and Ketju share one register file; Pikapeli has a file of its own, so its switch with
+// Muu goes from one file to the other (each read once before the timing).
 void registerGameTypeSwitch() {
-    const std::string path = "Game-type switch Muu <-> Ketju, 1,000,000 players (vs core load)";
-    add(path, true, [](benchmark::State& state) {
-        auto w = openWindow(dataFolder(Data::Saved));
-        auto* box = child<QComboBox>(w.get(), "Pelityyppi");
-        box->setCurrentIndex(2);
-        QCoreApplication::processEvents();
-        int next = 1;
-        for (auto _ : state) {
-            box->setCurrentIndex(next);
-            QCoreApplication::processEvents();
-            next = 3 - next;
-        }
-    })->Iterations(10);
-    add(path, false, [](benchmark::State& state) {
-        const std::string file = dataFolder(Data::Saved) + "muukilpailu.dat";
-        tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
-        for (auto _ : state)
-            tk::lataa_pelaajalista(file, sg1, sg3);
-    });
+    for (const auto& [name, first, second] :
+         {std::tuple{"Muu <-> Ketju", 2, 1}, std::tuple{"Pikapeli <-> Muu", 0, 2}}) {
+        const std::string path =
+            std::string("Game-type switch ") + name + ", 1,000,000 players (vs core load)";
+        add(path, true, [first, second](benchmark::State& state) {
+            auto w = openWindow(dataFolder(Data::Saved));
+            auto* box = child<QComboBox>(w.get(), "Pelityyppi");
+            for (const int type : {second, first}) {
+                box->setCurrentIndex(type);
+                QCoreApplication::processEvents();
+            }
+            int next = second;
+            for (auto _ : state) {
+                box->setCurrentIndex(next);
+                QCoreApplication::processEvents();
+                next = next == first ? second : first;
+            }
+        })->Iterations(10);
+        add(path, false, [](benchmark::State& state) {
+            const std::string file = dataFolder(Data::Saved) + "muukilpailu.dat";
+            tk::StringGrid sg1 = tk::makePlayerList(), sg3 = tk::makePlayerList();
+            for (auto _ : state)
+                tk::lataa_pelaajalista(file, sg1, sg3);
+        });
+    }
 }
 
 // "Pelohistoria" on a federation's log: the window opened for one player, the log read beside

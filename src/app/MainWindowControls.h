@@ -1,4 +1,4 @@
-// The main window's controls by their names in the form; app/MainWindowLayout.cpp builds them
+// The main window's controls by their names in the form; MainWindowLayout builds them
 // and docs/controls.md gives each one's caption and the file that handles it.
 #pragma once
 

@@ -2,6 +2,9 @@
 // what the window does itself: start, show, close, its menus and the way to the series window.
 #include "app/Unit1.h"
 
+#include "app/MainKeyboard.h"
+#include "app/MainWindowParts.h"
+
 #include "common/Errors.h"
 #include "common/ProgramInfo.h"
 #include "dialogs/ErrorReport.h"
@@ -9,6 +12,7 @@
 #include "dialogs/ProgramSettings.h"
 #include "dialogs/WindowPlace.h"
 #include "page/ui/PageUi.h"
+#include "register/PlayerPanel.h"
 #include "register/SaveQuestions.h"
 #include "register/ui/GameTypeUi.h"
 #include "register/ui/RegisterUi.h"
@@ -21,8 +25,10 @@
 #include "widgets/PathText.h"
 #include "widgets/QtText.h"
 #include "widgets/WindowFont.h"
+#include "widgets/XiButton.h"
 #include "widgets/XiPanel.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -47,7 +53,7 @@ class TForm1::Calls final : public MainWindowCalls {
     }
     bool registerMayBeDropped() override { return w_.register_->registerMayBeDropped(); }
     bool XiButton8Click() override { return w_.page_->XiButton8Click(); }
-    void layoutMiddle() override { w_.layoutMiddle(); }
+    void layoutMiddle() override { w_.layout_.layoutMiddle(); }
     void crosstableReplaced() override {
         if (w_.rounds_ && w_.rounds_->isVisible())
             w_.rounds_->showEvening();
@@ -72,13 +78,12 @@ TForm1::TForm1(const std::string& dataDir, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle("Tasokirjuri");
     setFont(windowFont());
-    buildLayout();
+    layout_.build(state_);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     keepWindowPlace(this, "paaikkuna");
     composeFeatures();
-    composeOutputMenus();
-    setUpKeyboard();
+    setUpMainKeyboard(*this, *this);
     FormCreate();
 }
 
@@ -95,6 +100,34 @@ TForm1::~TForm1() {
         grid->setSelectCell({});
         grid->releaseGrid(); // the state that holds the grids goes before the views
     }
+}
+
+void TForm1::composeFeatures() {
+    MainWindowCalls& calls = this->calls();
+    resultsTable_ = std::make_unique<ResultsTableUi>(resultsTableControls(*this), std::move(table_),
+                                                     state_, calls);
+    register_ = std::make_unique<RegisterUi>(registerControls(*this), std::move(players_), state_,
+                                             calls, this);
+    page_ = std::make_unique<PageUi>(pageControls(*this), state_, calls);
+    gameType_ = std::make_unique<GameTypeUi>(gameTypeControls(*this), state_, *register_, calls);
+    // The window's own: closing, the version box, the way to the series window.
+    connect(lopeta1, &QAction::triggered, this, [this] { lopeta1Click(); });
+    connect(Versio1, &QAction::triggered, this, [this] { guarded([this] { Versio1Click(); }); });
+    connect(XiButton2, &QPushButton::clicked, this, [this] { XiButton2Click(); });
+    connect(XiButton12, &QPushButton::clicked, this,
+            [this] { guarded([this] { XiButton12Click(); }); });
+    connect(Kierrokset1, &QAction::triggered, this,
+            [this] { guarded([this] { XiButton12Click(); }); });
+
+    const OutputMenus menus = composeOutputMenus(
+        *this, *this, state_, [this] { return register_->playerPanelMode() == kPanelNewPlayer; });
+    playerFiles_ = menus.playerFiles;
+    resultsOutput_ = menus.resultsOutput;
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    layout_.windowResized();
 }
 
 void TForm1::openReadOnly(const std::string& reason) {
@@ -158,7 +191,7 @@ void TForm1::FormShow() {
     PageControl1->resize(PageControl1->width() - state_.listClubWidth, PageControl1->height());
     state_.sg1Data.setColWidth(1, -1);
     state_.sg3Data.setColWidth(1, -1);
-    layoutMiddle();
+    layout_.layoutMiddle();
     state_.shownWidths = {table.colWidth(cols.colNewPelo),    table.colWidth(cols.colClub),
                           table.colWidth(cols.colOldPelo),    table.colWidth(cols.colChange),
                           table.colWidth(cols.colComparison), table.colWidth(cols.colGroup),

@@ -1,17 +1,16 @@
 // The main window: top bar, the player lists, the results table and the buttons. It builds its
-// controls (app/MainWindowControls.h, laid out in app/MainWindowLayout.cpp), owns the shared
+// controls (app/MainWindowControls.h, laid out by app/MainWindowLayout.h), owns the shared
 // state and composes the feature classes of the subsystems' ui/ folders, which hold the
 // handlers. Start, show and close stay here.
 #pragma once
 
 #include "app/MainWindowControls.h"
+#include "app/MainWindowLayout.h"
 #include "tournament/ui/MainWindowState.h"
 
 #include <QMainWindow>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace tk {
 
@@ -65,20 +64,9 @@ class TForm1 : public QMainWindow, public MainWindowControls {
 
   private:
     class Calls;
-    // app/MainWindowLayout.cpp: the controls built and placed as designed.
-    void buildLayout();
-    void buildTopBar();
-    void buildMiddle();
-    void buildBottom();
-    void buildMenus();
-    void buildSettingsPanel();
-    void buildPlayerPanel();
-    void layoutMiddle();
-    // app/MainWindowParts.cpp: the feature classes given their controls, the output menus.
+    // The feature classes given their controls (MainWindowParts.h), the window's own handlers
+    // connected.
     void composeFeatures();
-    void composeOutputMenus();
-    // app/MainKeyboard.cpp: Tab in reading order, the shortcuts, the player panel's keys.
-    void setUpKeyboard();
     // The window's own handlers: start, show, close, the menus, the way to the series window.
     void FormCreate();
     void FormShow();
@@ -87,7 +75,7 @@ class TForm1 : public QMainWindow, public MainWindowControls {
     void Versio1Click();
     void XiButton2Click();
 
-    std::vector<std::pair<QWidget*, int>> bottomBar_; // each with its designed y
+    MainWindowLayout layout_{*this, *this};
 
     // The table and the register, handed to their feature classes once those are made; the
     // state names their parts for every feature, and is declared before the features.

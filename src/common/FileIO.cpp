@@ -214,6 +214,18 @@ class TempFile {
         sync();
     }
 
+    // The same with bytes made a stretch at a time.
+    void fillFrom(const ByteMaker& bytes, const Existing& old) {
+        keepMode(old);
+        if (const int err = fault(Step::WriteTemp, userPath_))
+            fail(userPath_, err);
+        bytes([this](std::string_view stretch) {
+            if (!writeAll(fd_, stretch))
+                fail(userPath_, errno);
+        });
+        sync();
+    }
+
     // The same with the bytes of the file at `source` (resolved and checked), copied a chunk
     // at a time so that a long file is never held whole.
     void fillCopyOf(const std::string& source, const Existing& old) {
@@ -339,10 +351,15 @@ bool olderThan(const std::string& path, std::chrono::seconds age) {
     return !ec && std::filesystem::file_time_type::clock::now() - written >= age;
 }
 
+std::vector<std::string> newFilesOfNotesIn(const std::string& folder);
+
 void removeStaleTemps(const std::string& folder,
                       std::chrono::seconds age = std::chrono::seconds(0)) {
+    // The new files of a pair whose note still stands are that pair's, not leftovers.
+    const std::vector<std::string> held = newFilesOfNotesIn(folder);
     for (const std::string& path : namesStartingWith(folder, kTempPrefix))
-        if (isTempName(path) && (age.count() == 0 || olderThan(path, age)))
+        if (isTempName(path) && (age.count() == 0 || olderThan(path, age)) &&
+            std::find(held.begin(), held.end(), baseName(path)) == held.end())
             sys::removeIfLeftOver(path);
 }
 
@@ -386,6 +403,19 @@ struct PairNote {
     BytePieces pieces;
 };
 
+// The note of a pair whose new files stand in the targets' own folder: both targets and
+// the names of both new files, already written and synced, which the pair's completion
+// renames over the targets. It holds no file's bytes, so a pair is written once.
+constexpr std::string_view kNamesNote = "tk-pair 2\n";
+constexpr std::size_t kLongestNamesNote = 1 << 16;
+
+std::string namesNote(const std::string (&paths)[4]) {
+    std::string note(kNamesNote);
+    for (const std::string& path : paths)
+        note += std::to_string(path.size()) + "\n" + path;
+    return note + "end\n";
+}
+
 bool readNotePart(const std::string& note, std::size_t& at, std::string& out) {
     const std::size_t nl = note.find('\n', at);
     if (nl == std::string::npos || nl == at || nl - at > 19)
@@ -404,11 +434,57 @@ bool readNotePart(const std::string& note, std::size_t& at, std::string& out) {
     return true;
 }
 
+// The four paths of a names note (target, new file, target, new file); false for any other
+// note.
+bool readNamesNote(const std::string& note, std::string (&paths)[4]) {
+    if (!note.starts_with(kNamesNote))
+        return false;
+    std::size_t at = kNamesNote.size();
+    for (std::string& path : paths)
+        if (!readNotePart(note, at, path))
+            return false;
+    return note.substr(at) == "end\n";
+}
+
+std::vector<std::string> newFilesOfNotesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const std::string& notePath : namesStartingWith(folder, kPairPrefix)) {
+        if (fileSizeOf(notePath) > kLongestNamesNote)
+            continue; // a note with the files' bytes in it names no file
+        std::string paths[4];
+        try {
+            if (!readNamesNote(readFileWhole(notePath), paths))
+                continue;
+        } catch (const FileError&) {
+            continue;
+        }
+        // By name alone: the folder may be given here as a relative path.
+        files.push_back(baseName(paths[1]));
+        files.push_back(baseName(paths[3]));
+    }
+    return files;
+}
+
+// A names note's pair made whole: a new file still standing goes over its target; one gone
+// was renamed over it before the process was killed.
+void completeNamedPair(const std::string& notePath, const std::string (&paths)[4]) {
+    for (int k = 0; k < 4; k += 2)
+        if (sys::pathTaken(paths[k + 1]) && !sys::renameOver(paths[k + 1], paths[k]))
+            fail(paths[k], errno);
+}
+
 void completePair(const std::string& notePath) {
     std::string note;
     try {
         note = readFileWhole(notePath);
     } catch (const FileError&) {
+        return;
+    }
+    if (std::string names[4]; readNamesNote(note, names)) {
+        completeNamedPair(notePath, names);
+        if (!sys::removeFile(notePath))
+            fail(notePath, errno);
+        syncFolder(folderOf(notePath), notePath);
         return;
     }
     std::string paths[2], contents[2];
@@ -506,7 +582,10 @@ class LineBound {
   public:
     // Looks at the bytes of `text` from `from` on; throws TooLongError past the longest line.
     void take(std::string_view text, std::size_t from) {
-        for (std::size_t i = from; i < text.size(); ++i) {
+        std::size_t after = 0;
+        // From one CR or LF to the next: the bytes between are passed over a word at a time.
+        for (std::size_t i = lineEndAt(text, from, after); i < text.size();
+             i = lineEndAt(text, i + 1, after)) {
             const char c = text[i];
             if (c == '\n' && i > 0 && text[i - 1] == '\r' && lineStart_ == i) {
                 lineStart_ = i + 1; // the LF of a CR LF: the line ended at the CR
@@ -540,8 +619,11 @@ std::string readTextFileWhole(const std::string& path, const ReadProgress& progr
     try {
         for (;;) {
             const std::size_t done = bytes.size();
-            bytes.resize(done + kReadChunk);
-            const std::size_t n = readSome(fd, path, bytes.data() + done, kReadChunk);
+            // Chunks up to the size the file had; past it (the end, or a file that grew) a
+            // small read first, so that the end costs no bigger room and no copy into it.
+            const std::size_t want = done < total ? std::min(kReadChunk, total - done) : 4096;
+            bytes.resize(done + want);
+            const std::size_t n = readSome(fd, path, bytes.data() + done, want);
             bytes.resize(done + n);
             if (n == 0)
                 break;
@@ -694,6 +776,18 @@ void writeFileAtomic(const std::string& path, const BytePieces& bytes) {
     replaceResolved(path, target, bytes, old);
 }
 
+void writeFileAtomic(const std::string& path, const ByteMaker& bytes) {
+    refuseIfReadOnly(path);
+    const std::string target = resolveLinks(path);
+    const Existing old = checkTarget(path, target);
+    const std::string folder = folderOf(target);
+    tidyFolder(folder);
+    TempFile tmp(folder, path);
+    tmp.fillFrom(bytes, old);
+    tmp.replace(target);
+    syncFolder(folder, path);
+}
+
 void keepUnderSecondName(const std::string& path, const std::string& copyPath) {
     if (linkAs(path, copyPath, copyPath)) {
         syncFolder(folderOf(copyPath), copyPath);
@@ -710,8 +804,17 @@ void writeFilesTogether(const std::string& first, const std::string& firstBytes,
     writeFilesTogether(first, BytePieces{firstBytes}, second, BytePieces{secondBytes});
 }
 
-void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
-                        const std::string& second, const BytePieces& secondBytes) {
+namespace {
+
+// The second file's new bytes: made a stretch at a time, or given whole (which a pair across
+// folders needs, as its note carries them).
+struct SecondBytes {
+    const BytePieces* pieces = nullptr;
+    const ByteMaker* maker = nullptr;
+};
+
+void replacePair(const std::string& first, const BytePieces& firstBytes, const std::string& second,
+                 const SecondBytes& secondBytes) {
     refuseIfReadOnly(first);
     refuseIfReadOnly(second);
     const std::string target1 = absolute(resolveLinks(first));
@@ -720,6 +823,14 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     const Existing old2 = checkTarget(second, target2);
     const std::string folder1 = folderOf(target1);
     const std::string folder2 = folderOf(target2);
+    if (folder2 != folder1 && !secondBytes.pieces) {
+        const ByteMaker& maker = *secondBytes.maker;
+        std::string whole;
+        maker([&whole](std::string_view stretch) { whole += stretch; });
+        const BytePieces pieces{whole};
+        replacePair(first, firstBytes, second, {&pieces, nullptr});
+        return;
+    }
     tidyFolder(folder1);
     if (folder2 != folder1)
         tidyFolder(folder2);
@@ -727,7 +838,10 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     TempFile new1(folder1, first);
     new1.fill(firstBytes, old1);
     TempFile new2(folder2, second);
-    new2.fill(secondBytes, old2);
+    if (secondBytes.pieces)
+        new2.fill(*secondBytes.pieces, old2);
+    else
+        new2.fillFrom(*secondBytes.maker, old2);
     // The old bytes of the first file, to put back when the second cannot be replaced.
     std::optional<KeptOld> backup;
     if (old1.exists)
@@ -737,7 +851,15 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     const std::string notePath = folder1 + kPairPrefix + baseName(target1);
     {
         TempFile note(folder1, first);
-        note.fill(PairNote(target1, firstBytes, target2, secondBytes).pieces, Existing{});
+        // New files beside their targets are named by the note; only a pair across folders,
+        // where the other folder's tidying could not see the note, carries the bytes.
+        if (folder2 == folder1) {
+            const std::string paths[4] = {target1, new1.path(), target2, new2.path()};
+            note.fill(BytePieces{namesNote(paths)}, Existing{});
+        } else {
+            note.fill(PairNote(target1, firstBytes, target2, *secondBytes.pieces).pieces,
+                      Existing{});
+        }
         note.replace(notePath, Step::WriteNote);
         if (!syncFolder(folder1, first)) {
             const int err = errno;
@@ -787,6 +909,18 @@ void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
     if (folder2 != folder1)
         syncFolder(folder1, first);
     dropNote();
+}
+
+} // namespace
+
+void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
+                        const std::string& second, const BytePieces& secondBytes) {
+    replacePair(first, firstBytes, second, {&secondBytes, nullptr});
+}
+
+void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
+                        const std::string& second, const ByteMaker& secondBytes) {
+    replacePair(first, firstBytes, second, {nullptr, &secondBytes});
 }
 
 void removeLeftoverSaves(const std::string& folder, std::chrono::seconds age) {

@@ -72,6 +72,12 @@ void forEachLineOfFile(const std::string& path, const ReadProgress& progress,
 // Throws FileError when the file cannot be written; the old file is then untouched.
 void writeFileAtomic(const std::string& path, const std::string& bytes);
 void writeFileAtomic(const std::string& path, const BytePieces& bytes);
+// Bytes made a stretch at a time: the maker hands each stretch to `put` in file order, so a
+// long file is written as it is made and never held whole. `put` throws FileError when the
+// stretch cannot be written.
+using BytePut = std::function<void(std::string_view)>;
+using ByteMaker = std::function<void(const BytePut& put)>;
+void writeFileAtomic(const std::string& path, const ByteMaker& bytes);
 
 // Keeps the file at `path` (through symbolic links) also under `copyPath`, a name not yet
 // taken: by a hard link, so that nothing is copied, where the file system makes one (a link
@@ -90,6 +96,10 @@ void writeFilesTogether(const std::string& first, const std::string& firstBytes,
                         const std::string& second, const std::string& secondBytes);
 void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
                         const std::string& second, const BytePieces& secondBytes);
+// The same with the second file's bytes made a stretch at a time (written as they are made
+// when both files share a folder).
+void writeFilesTogether(const std::string& first, const BytePieces& firstBytes,
+                        const std::string& second, const ByteMaker& secondBytes);
 // Completes a pair replacement that a killed process left half done, if the note of one
 // stands beside `first`. Call it before reading either file of the pair.
 void finishInterruptedPair(const std::string& first);

@@ -102,8 +102,12 @@ FileIdentity statOfFile(const std::string& path) {
 }
 
 FileIdentity identityAfterWrite(const std::string& path, const BytePieces& bytes) {
+    return identityAfterWrite(path, hashOfBytes(bytes));
+}
+
+FileIdentity identityAfterWrite(const std::string& path, std::uint64_t hash) {
     FileIdentity id = statOf(path);
-    id.hash = hashOfBytes(bytes);
+    id.hash = hash;
     id.hashKnown = true;
     return id;
 }

@@ -46,6 +46,8 @@ FileIdentity identityOfFile(const std::string& path);
 FileIdentity statOfFile(const std::string& path);
 // The identity of a file just written with these bytes (its time read from the disk).
 FileIdentity identityAfterWrite(const std::string& path, const BytePieces& bytes);
+// The same when the bytes were hashed (hashOfBytes, ByteHash) as they were written.
+FileIdentity identityAfterWrite(const std::string& path, std::uint64_t hash);
 
 // True when the file still holds what `known` describes. The time is looked at first: a file
 // with the same size and time is taken as unchanged without reading it; a file touched but not

@@ -37,12 +37,6 @@ void StringGrid::setFixedRows(int n) {
     changed();
 }
 
-std::string_view StringGrid::cell(int col, int row) const {
-    if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
-        return {};
-    return cells_[indexOf(col, row)].view();
-}
-
 void StringGrid::widen(int width) {
     if (width <= width_)
         return;
@@ -161,7 +155,7 @@ void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int f
     changed();
 }
 
-void StringGrid::takeRows(int first, std::vector<CellText> cells, int width) {
+void StringGrid::takeRows(int first, std::vector<CellText> cells, int width, TextBlocks texts) {
     if (cells.empty() || width <= 0)
         return;
     const int rows = static_cast<int>(cells.size() / static_cast<std::size_t>(width));
@@ -169,12 +163,14 @@ void StringGrid::takeRows(int first, std::vector<CellText> cells, int width) {
     if (first == 0 && width >= width_ && last + 1 >= storedRows_) {
         // Nothing stored survives: the cells become the store as they are.
         cells_ = std::move(cells);
+        texts_ = std::move(texts); // the cells before are gone, and with them their borrowing
         width_ = width;
         storedRows_ = rows;
         reordered();
         changed();
         return;
     }
+    texts_.take(std::move(texts));
     widen(width);
     if (last >= storedRows_) {
         cells_.reserve(static_cast<std::size_t>(last + 1) * static_cast<std::size_t>(width_));
@@ -218,6 +214,22 @@ void StringGrid::adoptContents(StringGrid other) {
     *this = std::move(other);
     layoutVersion_ = version;
     changed();
+}
+
+void StringGrid::swapRows(StringGrid& other) {
+    const bool ordered = rowsOrdered(), otherOrdered = other.rowsOrdered();
+    std::swap(cells_, other.cells_);
+    std::swap(texts_, other.texts_);
+    std::swap(width_, other.width_);
+    std::swap(storedRows_, other.storedRows_);
+    std::swap(rowCount_, other.rowCount_);
+    for (auto [grid, marked] : {std::pair{this, otherOrdered}, std::pair{&other, ordered}}) {
+        grid->reordered();
+        if (marked)
+            grid->markRowsOrdered();
+        grid->row_ = std::min(grid->row_, grid->rowCount_ - 1);
+        grid->changed();
+    }
 }
 
 void StringGrid::changed() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/CellText.h"
+#include "common/TextBlocks.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,18 @@ class StringGrid {
     void setFixedRows(int n);
 
     // Any position may be read; a cell never written reads empty.
-    std::string_view cell(int col, int row) const;
+    std::string_view cell(int col, int row) const {
+        if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
+            return {};
+        return cells_[indexOf(col, row)].view();
+    }
+    // The same cell as stored, for a reader that copies millions of them (a register's save).
+    const CellText& cellText(int col, int row) const {
+        static const CellText none;
+        if (row < 0 || col < 0 || row >= storedRows_ || col >= width_)
+            return none;
+        return cells_[indexOf(col, row)];
+    }
     void setCell(int col, int row, std::string_view text);
     // Blanks columns 0..colCount-1 of a row.
     void clearRow(int row);
@@ -49,7 +61,8 @@ class StringGrid {
     void reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol);
     // Rows first, first+1, ... take the given cells, `width` to a row, moved in; the rows'
     // earlier cells, those beyond ColCount included, are dropped. RowCount is not changed.
-    void takeRows(int first, std::vector<CellText> cells, int width);
+    // Cells that borrow their texts from `texts` come with it: the grid keeps those blocks.
+    void takeRows(int first, std::vector<CellText> cells, int width, TextBlocks texts = {});
 
     int colWidth(int col) const;
     void setColWidth(int col, int width);
@@ -76,6 +89,10 @@ class StringGrid {
     // Takes everything of another grid (cells, sizes, widths, cursor) but keeps its own
     // observer, which is then told: a grid filled elsewhere replaces the one a view shows.
     void adoptContents(StringGrid other);
+    // Exchanges the rows (cells, RowCount, the order mark) with another grid; columns, widths
+    // and observers stay. Both observers are told. A register kept aside comes back this way
+    // without a copy of its cells.
+    void swapRows(StringGrid& other);
 
   private:
     void changed();
@@ -100,6 +117,8 @@ class StringGrid {
     // The cells row after row, width_ to a row, for rows 0 .. storedRows_-1: one block for the
     // whole grid rather than a block per row, as a register of a million players is a grid.
     std::vector<CellText> cells_;
+    // The blocks that cells of the store borrow their texts from (a register read whole).
+    TextBlocks texts_;
     int width_ = 0;
     int storedRows_ = 0;
     std::vector<int> widths_; // by column; columns past its end have the default width

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -43,7 +44,17 @@ inline unsigned char foldedByte(char c) {
 // compareBytes, == and starts_with of lower-cased copies, folding byte by byte instead.
 inline int compareNoCase(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t k = 0; k < n; ++k) {
+    std::size_t k = 0;
+    // Bytes that are the same are the same folded: names in order share long beginnings,
+    // passed over eight bytes at a time.
+    for (; k + 8 <= n; k += 8) {
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, a.data() + k, 8);
+        std::memcpy(&y, b.data() + k, 8);
+        if (x != y)
+            break;
+    }
+    for (; k < n; ++k) {
         const unsigned char x = foldedByte(a[k]);
         const unsigned char y = foldedByte(b[k]);
         if (x != y)
@@ -66,25 +77,47 @@ inline bool equalsNoCase(std::string_view a, std::string_view b) {
 }
 
 // Where the line starting at `at` ends (CR LF, LF or a lone CR), and in `after` where the next
-// one starts. The line ends are found by memchr rather than byte by byte: big files and the
-// fuzzed readers split every byte of a page.
+// one starts. A register's lines are short: their ends are looked for eight bytes at a time
+// inline, with no call made. Past the first 64 bytes memchr takes over, as big files and the
+// fuzzed readers have lines of any length.
 inline std::size_t lineEndAt(std::string_view bytes, std::size_t at, std::size_t& after) {
-    const char* begin = bytes.data() + at;
-    const std::size_t left = bytes.size() - at;
-    const void* lf = std::memchr(begin, '\n', left);
-    const std::size_t scan =
-        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
-    const void* cr = std::memchr(begin, '\r', scan);
-    const char* stop = static_cast<const char*>(cr ? cr : lf);
-    if (stop == nullptr) {
-        after = bytes.size();
-        return bytes.size();
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t i = at;
+    // A byte equal to CR or LF makes its xor zero, which the borrow of the subtraction shows
+    // in that byte's high bit.
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const std::size_t wordsEnd = size - at > 64 ? at + 64 : size;
+    for (; i + 8 <= wordsEnd; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + i, 8);
+        const std::uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
+        if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs)
+            break;
     }
-    const std::size_t end = static_cast<std::size_t>(stop - bytes.data());
-    after = end + 1;
-    if (*stop == '\r' && after < bytes.size() && bytes[after] == '\n')
+    if (i + 8 > wordsEnd) {
+        while (i < wordsEnd && data[i] != '\n' && data[i] != '\r')
+            ++i;
+        if (i == wordsEnd && i < size) { // a long line
+            const void* lf = std::memchr(data + i, '\n', size - i);
+            const std::size_t scan =
+                lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - i : size - i;
+            const void* cr = std::memchr(data + i, '\r', scan);
+            const char* stop = static_cast<const char*>(cr ? cr : lf);
+            i = stop ? static_cast<std::size_t>(stop - data) : size;
+        }
+    } else {
+        while (data[i] != '\n' && data[i] != '\r')
+            ++i; // the word holds one
+    }
+    if (i == size) {
+        after = size;
+        return size;
+    }
+    after = i + 1;
+    if (data[i] == '\r' && after < size && data[after] == '\n')
         ++after;
-    return end;
+    return i;
 }
 
 // Calls f(line) for every line that splitLines would give, as views into the bytes.

@@ -140,12 +140,12 @@ void blankDataRows(StringGrid& list) {
 
 // The parsed rows into the list as they stand, moved and not copied: the cells, the list's
 // titles put in their first row, become the list's store.
-void fillDataRows(StringGrid& list, std::vector<CellText> cells) {
+void fillDataRows(StringGrid& list, std::vector<CellText> cells, TextBlocks texts) {
     for (int c = 0; c < kListColumns; ++c)
         cells[static_cast<std::size_t>(c)] = list.cell(c, 0);
     const int rows = static_cast<int>(cells.size() / kWidth);
     list.setRowCount(std::max(2, rows));
-    list.takeRows(0, std::move(cells), kListColumns);
+    list.takeRows(0, std::move(cells), kListColumns, std::move(texts));
 }
 
 // A loaded active list is sorted before it enters the grid: the named rows sorted by index
@@ -171,27 +171,6 @@ void sortRows(std::vector<CellText>& cells) {
     for (std::size_t r = 1 + names.size(); r < rows; ++r)
         take(r);
     cells = std::move(sorted);
-}
-
-// The list's lines written from `at` on into room already made for them; where they end.
-char* putLines(char* at, const StringGrid& list, std::string_view marker) {
-    const auto put = [&at](std::string_view text) {
-        std::memcpy(at, text.data(), text.size());
-        at += text.size();
-    };
-    for (int r = 1; r < list.rowCount(); ++r) {
-        const std::string_view name = list.cell(kListName, r);
-        if (name.empty())
-            continue;
-        put(marker);
-        put(name);
-        *at++ = ',';
-        put(list.cell(kListClub, r));
-        *at++ = ',';
-        put(list.cell(kListRating, r));
-        put("\r\n");
-    }
-    return at;
 }
 
 // Stable sort of the rows [first, last) by the lower-cased name. A run that is in order but
@@ -236,6 +215,13 @@ struct PlayerLineView {
     std::string_view name, club, rating;
 };
 
+// The first comma, or npos: looked for inline, as a register's fields are a few bytes long
+// and a million lines would make two million calls.
+std::size_t commaIn(std::string_view text) {
+    const auto it = std::find(text.begin(), text.end(), ',');
+    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
+}
+
 std::optional<PlayerLineView> playerLineFields(std::string_view line) {
     PlayerLineView entry;
     if (line.starts_with("A:"))
@@ -245,12 +231,12 @@ std::optional<PlayerLineView> playerLineFields(std::string_view line) {
     else
         return std::nullopt;
     std::string_view rest = line;
-    const auto comma = line.find(',');
+    const auto comma = commaIn(line);
     if (comma != std::string_view::npos) {
         entry.name = line.substr(2, comma - 2);
         rest = line.substr(comma + 1);
     }
-    const auto second = rest.find(',');
+    const auto second = commaIn(rest);
     if (second != std::string_view::npos) {
         entry.club = rest.substr(0, second);
         rest = rest.substr(second + 1);
@@ -317,10 +303,11 @@ class ListParse {
         checkLength(TextKind::Name, entry->name, line_);
         checkLength(TextKind::Club, entry->club, line_);
         auto& cells = entry->active ? rows_.active : rows_.passive;
+        TextBlocks& texts = entry->active ? rows_.activeTexts : rows_.passiveTexts;
         static_assert(kListName == 0 && kListClub == 1 && kListRating == 2);
-        cells.emplace_back(entry->name);
-        cells.emplace_back(entry->club);
-        cells.emplace_back(entry->rating);
+        cells.push_back(texts.cell(entry->name));
+        cells.push_back(texts.cell(entry->club));
+        cells.push_back(CellText(entry->rating));
     }
 
     PlayerListRows finish() {
@@ -365,14 +352,78 @@ PlayerListRows parsePlayerListFile(const std::string& path, const ReadProgress& 
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3) {
     blankDataRows(sg1);
     blankDataRows(sg3);
-    fillDataRows(sg1, std::move(rows.active));
-    fillDataRows(sg3, std::move(rows.passive));
+    fillDataRows(sg1, std::move(rows.active), std::move(rows.activeTexts));
+    fillDataRows(sg3, std::move(rows.passive), std::move(rows.passiveTexts));
     sg1.markRowsOrdered();
     if (rows.passiveInOrder)
         sg3.markRowsOrdered();
 }
 
 namespace {
+
+// The lines of both lists gathered a stretch at a time into one buffer that is handed on
+// whenever it fills: a federation's register is written as it is made, its bytes never held
+// whole, and the buffer stays in the cache while the writer and the hash read it.
+class LineStretches {
+  public:
+    explicit LineStretches(const BytePut& put) : put_(put) { buffer_.resize(kStretch); }
+
+    void putList(const StringGrid& list, std::string_view marker,
+                 const std::vector<RowRating>& ratings = {}) {
+        auto next = ratings.begin();
+        for (int r = 1; r < list.rowCount(); ++r) {
+            // The names on the heap stand apart from the rows: fetched a few rows ahead.
+            list.cellText(kListName, r + kAhead).prefetch();
+            const CellText& name = list.cellText(kListName, r);
+            if (name.empty())
+                continue;
+            while (next != ratings.end() && next->row < r)
+                ++next;
+            if (next != ratings.end() && next->row == r)
+                putLine(marker, name, list.cellText(kListClub, r), CellText(next->rating));
+            else
+                putLine(marker, name, list.cellText(kListClub, r), list.cellText(kListRating, r));
+        }
+    }
+
+    void finish() {
+        if (used_ != 0)
+            put_(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kStretch = std::size_t{1} << 20;
+    static constexpr int kAhead = 8;
+    // Room past a line's end for the fixed copies of its last short cell.
+    static constexpr std::size_t kSlack = 16;
+
+    void putLine(std::string_view marker, const CellText& name, const CellText& club,
+                 const CellText& rating) {
+        const std::size_t most = marker.size() + name.size() + club.size() + rating.size() + 4;
+        if (used_ + most + kSlack > buffer_.size()) {
+            finish();
+            if (most + kSlack > buffer_.size())
+                buffer_.resize(most + kSlack); // only a hand-made cell is this long
+        }
+        char* const start = buffer_.data() + used_;
+        char* at = start;
+        std::memcpy(at, marker.data(), marker.size());
+        at += marker.size();
+        at += name.copyTo(at);
+        *at++ = ',';
+        at += club.copyTo(at);
+        *at++ = ',';
+        at += rating.copyTo(at);
+        *at++ = '\r';
+        *at++ = '\n';
+        used_ += static_cast<std::size_t>(at - start);
+    }
+
+    const BytePut& put_;
+    std::string buffer_;
+    std::size_t used_ = 0;
+};
 
 // The bytes the lines of a list take: marker, name, two commas, club, rating, CR LF.
 std::size_t lineBytes(const StringGrid& list) {
@@ -387,24 +438,44 @@ std::size_t lineBytes(const StringGrid& list) {
 
 } // namespace
 
-std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3) {
-    // Made at its size once and filled by plain copies: a federation's register grew through
-    // twenty copies and six million appends otherwise.
+void putPlayerListBytes(const StringGrid& sg1, const StringGrid& sg3, const BytePut& put,
+                        const std::vector<RowRating>& ratings) {
+    LineStretches lines(put);
+    lines.putList(sg1, "A:", ratings);
+    lines.putList(sg3, "P:");
+    lines.finish();
+}
+
+std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3,
+                            const std::vector<RowRating>& ratings, ByteHash* hash) {
+    // Made at its size once: a federation's register grew through twenty copies otherwise.
     std::string out;
-    out.reserve(lineBytes(sg1) + lineBytes(sg3));
+    std::size_t size = lineBytes(sg1) + lineBytes(sg3);
+    for (const RowRating& r : ratings)
+        size += r.rating.size();
+    out.reserve(size);
     preferHugePages(out.data(), out.capacity()); // tens of megabytes, touched at once
-    out.resize(out.capacity());
-    char* end = putLines(out.data(), sg1, "A:");
-    end = putLines(end, sg3, "P:");
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    putPlayerListBytes(
+        sg1, sg3,
+        [&](std::string_view stretch) {
+            if (hash)
+                hash->add(stretch);
+            out += stretch;
+        },
+        ratings);
     return out;
 }
 
 FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3) {
     backupBeforeWrite(path, backupTimeNow());
-    const std::string bytes = playerListBytes(sg1, sg3);
-    writeFileAtomic(path, bytes);
-    return identityAfterWrite(path, BytePieces{bytes});
+    ByteHash hash;
+    writeFileAtomic(path, [&](const BytePut& put) {
+        putPlayerListBytes(sg1, sg3, [&](std::string_view stretch) {
+            hash.add(stretch);
+            put(stretch);
+        });
+    });
+    return identityAfterWrite(path, hash.value());
 }
 
 int addPlayerRow(StringGrid& list, std::string_view name, std::string_view club,

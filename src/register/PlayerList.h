@@ -47,7 +47,8 @@ bool prepareRegisterRead(const std::string& path);
 // list's titles, so that the cells become the list's store as they stand.
 struct PlayerListRows {
     std::vector<CellText> active, passive;
-    bool passiveInOrder = false; // the file's passive rows happen to stand in name order
+    TextBlocks activeTexts, passiveTexts; // what the long texts of each list borrow
+    bool passiveInOrder = false;          // the file's passive rows happen to stand in name order
 };
 PlayerListRows parsePlayerList(std::string_view bytes);
 // The same read from the file a chunk at a time, so that its bytes are never held whole.
@@ -55,8 +56,19 @@ PlayerListRows parsePlayerList(std::string_view bytes);
 PlayerListRows parsePlayerListFile(const std::string& path, const ReadProgress& progress = {});
 void placePlayerList(PlayerListRows rows, StringGrid& sg1, StringGrid& sg3);
 
-// The file's bytes: active rows then passive rows, rows with an empty name left out.
-std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3);
+// A rating that the bytes give a row of the active list in place of the one it holds.
+struct RowRating {
+    int row = 0;
+    std::string_view rating;
+};
+// The same bytes handed to `put` a stretch at a time, so that a save writes them as they are
+// made; the active rows of `ratings` (in row order) written with those ratings.
+void putPlayerListBytes(const StringGrid& sg1, const StringGrid& sg3, const BytePut& put,
+                        const std::vector<RowRating>& ratings = {});
+// The file's bytes: active rows then passive rows, rows with an empty name left out; with
+// `ratings` as above, and hashed into `hash` on the way when one is given.
+std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3,
+                            const std::vector<RowRating>& ratings = {}, ByteHash* hash = nullptr);
 // Writes the file atomically after backing up the old one; throws BackupError or FileError
 // and leaves the old file when either fails. Returns what the file holds now.
 FileIdentity savePlayerList(const std::string& path, const StringGrid& sg1, const StringGrid& sg3);

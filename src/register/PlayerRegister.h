@@ -21,6 +21,15 @@ struct PlayerRegister {
     std::string readOnlyReason;
 };
 
+// The lists of the register the window switched away from, kept as they were read or saved
+// when nothing of them was unsaved: a switch back takes them again, with no read, while their
+// file has not changed on disk.
+struct KeptRegister {
+    std::string path;
+    StringGrid sg1{3, 2, 0, 1}, sg3{3, 2, 0, 1};
+    FileIdentity known;
+};
+
 // True when the register file still is what the lists last read or wrote.
 bool registerUnchangedOnDisk(const PlayerRegister& players);
 // The question when it is not.

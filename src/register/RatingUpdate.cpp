@@ -1,12 +1,14 @@
 #include "register/RatingUpdate.h"
 
 #include "common/FileIO.h"
+#include "common/FileIdentity.h"
 #include "common/Text.h"
 #include "register/Backups.h"
 #include "register/History.h"
 #include "register/PlayerList.h"
 
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 
 namespace tk {
@@ -29,17 +31,59 @@ std::string fileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-// The active rows that the update gave a journal player's new rating get the old one back,
-// the later of a name's rows standing as it did in the update.
-void takeBackRatings(StringGrid& sg1, const std::vector<JournalPlayer>& players) {
-    std::unordered_map<std::string_view, const JournalPlayer*> byName;
-    for (const JournalPlayer& p : players)
-        byName[p.name] = &p;
-    for (int a = 1; a < sg1.rowCount(); ++a) {
-        const auto it = byName.find(sg1.cell(kListName, a));
-        if (it != byName.end() && sg1.cell(kListRating, a) == it->second->newRating)
-            sg1.setCell(kListRating, a, it->second->oldRating);
+// The active rows named exactly `name`, in row order. A list kept in name order is searched
+// for the rows equal when folded, which stand together; no row else is looked at.
+void rowsNamed(const StringGrid& sg1, std::string_view name, std::vector<int>& rows) {
+    const int last = lastNamedRow(sg1);
+    int lo = 1, hi = last + 1;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        compareNoCase(sg1.cell(kListName, mid), name) < 0 ? lo = mid + 1 : hi = mid;
     }
+    for (int a = lo; a <= last && compareNoCase(sg1.cell(kListName, a), name) == 0; ++a)
+        if (sg1.cell(kListName, a) == name)
+            rows.push_back(a);
+}
+
+// The new rating of every active row that the update changes, by row: first the earlier
+// update's ratings taken back (`earlier`: a row still holding a journal player's new rating
+// gets the old one, the later of a name's journal rows standing), then the table's ratings
+// (the later of a name's table rows standing). A list not kept in name order is looked at row
+// by row once.
+std::map<int, std::string> newRatingsOf(const StringGrid& sg1, const StringGrid& sg2,
+                                        const ColumnMap& cols,
+                                        const std::vector<JournalPlayer>& earlier = {}) {
+    std::unordered_map<std::string_view, const JournalPlayer*> takenBack;
+    for (const JournalPlayer& p : earlier)
+        takenBack[p.name] = &p;
+    std::unordered_map<std::string_view, std::string_view> fromTable;
+    for (int r = 1; r < sg2.rowCount(); ++r)
+        if (!sg2.cell(cols.colPlayer, r).empty()) // a free row of the table names nobody
+            fromTable[sg2.cell(cols.colPlayer, r)] = sg2.cell(cols.colNewPelo, r);
+
+    std::map<int, std::string> ratings;
+    const auto take = [&](int a) {
+        const std::string_view name = sg1.cell(kListName, a);
+        if (const auto it = fromTable.find(name); it != fromTable.end())
+            ratings[a] = it->second;
+        else if (const auto back = takenBack.find(name);
+                 back != takenBack.end() && sg1.cell(kListRating, a) == back->second->newRating)
+            ratings[a] = back->second->oldRating;
+    };
+    if (!sg1.rowsOrdered()) {
+        for (int a = 1; a < sg1.rowCount(); ++a)
+            take(a);
+        return ratings;
+    }
+    std::vector<int> rows;
+    for (const auto& [name, rating] : fromTable)
+        rowsNamed(sg1, name, rows);
+    for (const auto& [name, player] : takenBack)
+        if (!fromTable.contains(name))
+            rowsNamed(sg1, name, rows);
+    for (const int a : rows)
+        take(a);
+    return ratings;
 }
 
 // The journal's files still hold what the update wrote, and its copies are there.
@@ -65,23 +109,36 @@ std::string copyBytes(const std::string& playerListPath, const std::string& copy
                         : readFileWhole(backupFolderFor(playerListPath) + copy, progress);
 }
 
-// The update proper over `lists` (sg1 as it is to be updated) and the log `log` as it is to
-// grow: both files replaced together, then the journal. `journal` carries the copies.
-UpdateDone writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r, StringGrid lists,
-                       std::string_view log, UpdateJournal journal) {
-    lists.setObserver(nullptr); // a copy: the view learns of the lists only when they are taken
+// The update proper over the active list with `ratings` given and the log `log` as it is to
+// grow: both files replaced together, then the journal. `journal` carries the copies. The
+// list itself is only read: the window's thread gives it the ratings afterwards.
+UpdateDone writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r,
+                       std::map<int, std::string> ratings, std::string_view log,
+                       UpdateJournal journal) {
     const std::string stamp = historyStampOfDate(t.paivays);
     const std::string logPath = historyLogPath(r.playerListPath);
     // The new lines are written between the log's own stretches, never spliced into a copy.
     const HistoryAddition addition(log, t.sg2, t.cols, stamp);
-    updateActiveRatings(lists, t.sg2, t.cols);
-    const std::string registerBytes = playerListBytes(lists, r.sg3);
-    writeFilesTogether(logPath, addition.pieces(), r.playerListPath, BytePieces{registerBytes});
+    std::vector<RowRating> rows;
+    for (const auto& [row, rating] : ratings)
+        rows.push_back({row, rating});
+    // The register's bytes go to its new file as they are made, hashed on the way.
+    ByteHash registerHash;
+    writeFilesTogether(logPath, addition.pieces(), r.playerListPath, [&](const BytePut& put) {
+        registerHash = ByteHash();
+        putPlayerListBytes(
+            r.sg1, r.sg3,
+            [&](std::string_view stretch) {
+                registerHash.add(stretch);
+                put(stretch);
+            },
+            rows);
+    });
 
     journal.date = t.paivays;
     journal.title = t.title;
     journal.players = journalPlayersOf(t.sg2, t.cols);
-    journal.registerAfter = identityAfterWrite(r.playerListPath, BytePieces{registerBytes});
+    journal.registerAfter = identityAfterWrite(r.playerListPath, registerHash.value());
     journal.logAfter = identityAfterWrite(logPath, addition.pieces());
     try {
         writeUpdateJournal(r.playerListPath, journal);
@@ -89,7 +146,7 @@ UpdateDone writeUpdate(const UpdatedTournament& t, const UpdatedRegister& r, Str
         // The update stands; without its journal it just cannot be taken back. A stale
         // journal is no danger: the files no longer match it, so it refuses.
     }
-    return {journal.registerAfter, std::move(lists)};
+    return {journal.registerAfter, std::move(ratings)};
 }
 
 } // namespace
@@ -115,11 +172,12 @@ UpdateDone updateFiles(const UpdatedTournament& t, const UpdatedRegister& r,
     std::string log;
     if (fileExists(logPath))
         log = readTextFileWhole(logPath, progress);
-    return writeUpdate(t, r, r.sg1, log, std::move(journal));
+    return writeUpdate(t, r, newRatingsOf(r.sg1, t.sg2, t.cols), log, std::move(journal));
 }
 
 FileIdentity takeUpdate(const UpdatedRegister& r, UpdateDone done) {
-    r.sg1.adoptContents(std::move(done.lists));
+    for (const auto& [row, rating] : done.ratings)
+        r.sg1.setCell(kListRating, row, rating);
     r.playerListSaved = true;
     return done.registerAfter;
 }
@@ -155,13 +213,11 @@ UpdateDone replaceFiles(const UpdatedTournament& t, const UpdatedRegister& r,
     const BackupTime now = backupTimeNow();
     backupBeforeWrite(logPath, now);
     backupBeforeWrite(r.playerListPath, now);
-    StringGrid lists = r.sg1;
-    lists.setObserver(nullptr);
-    takeBackRatings(lists, earlier->players);
     UpdateJournal journal;
     journal.registerCopy = earlier->registerCopy;
     journal.logCopy = earlier->logCopy;
-    return writeUpdate(t, r, std::move(lists), log, std::move(journal));
+    return writeUpdate(t, r, newRatingsOf(r.sg1, t.sg2, t.cols, earlier->players), log,
+                       std::move(journal));
 }
 
 FileIdentity replaceLastUpdate(const UpdatedTournament& t, const UpdatedRegister& r) {

@@ -10,6 +10,7 @@
 #include "register/UpdateJournal.h"
 #include "tournament/ColumnMap.h"
 
+#include <map>
 #include <string>
 
 namespace tk {
@@ -50,7 +51,7 @@ FileIdentity paivitaPelot(const UpdatedTournament& t, const UpdatedRegister& r);
 // on the window's own thread. The log's read reports to `progress`.
 struct UpdateDone {
     FileIdentity registerAfter;
-    StringGrid lists; // the active list with the new ratings
+    std::map<int, std::string> ratings; // the active rows' new ratings, by row
 };
 UpdateDone updateFiles(const UpdatedTournament& t, const UpdatedRegister& r,
                        const ReadProgress& progress);

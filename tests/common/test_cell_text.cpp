@@ -1,7 +1,10 @@
 #include "common/CellText.h"
+#include "common/StringGrid.h"
+#include "common/TextBlocks.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -89,4 +92,56 @@ TEST(CellText, CellsFollowPlainStringsThroughRandomAssignments) {
         for (std::size_t i = 0; i < kCells; ++i)
             ASSERT_EQ(cells[i].view(), model[i]) << round << " cell " << i;
     }
+}
+
+// The save copies cells with fixed 16-byte moves; the bytes past a text's end are the
+// caller's room, never part of the copy's result.
+TEST(CellText, CopyToGivesExactlyTheTextAtEveryLength) {
+    for (std::size_t size = 0; size <= 70; ++size) {
+        std::string text;
+        for (std::size_t i = 0; i < size; ++i)
+            text += static_cast<char>('a' + (i * 7 + size) % 26);
+        const CellText cell(text);
+        EXPECT_EQ(cell.size(), size);
+        std::string room(size + 16, '#');
+        ASSERT_EQ(cell.copyTo(room.data()), size);
+        EXPECT_EQ(room.substr(0, size), text) << size;
+        if (size > 15) { // a text on the heap writes nothing past its end
+            EXPECT_EQ(room.substr(size), std::string(16, '#')) << size;
+        }
+    }
+}
+
+// Texts packed into blocks read back whatever their length, across block ends, with texts
+// longer than a quarter block in blocks of their own; grids keep the blocks their cells
+// borrow from, and a grid's copy owns its texts.
+TEST(TextBlocks, CellsReadBackAndGridsKeepWhatTheyBorrow) {
+    std::mt19937 rng(3);
+    TextBlocks blocks;
+    std::vector<CellText> cells;
+    std::vector<std::string> model;
+    for (int i = 0; i < 200000; ++i) {
+        const std::size_t size = i % 20000 == 7 ? 300000 + rng() % 1000 : rng() % 60;
+        std::string text(size, static_cast<char>('a' + i % 26));
+        if (!text.empty())
+            text.back() = static_cast<char>('A' + i % 26);
+        cells.push_back(blocks.cell(text));
+        model.push_back(text);
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        ASSERT_EQ(cells[i].view(), model[i]) << i;
+
+    auto grid = std::make_unique<StringGrid>(1, 1, 0, 0);
+    const int rows = static_cast<int>(cells.size());
+    grid->setRowCount(rows);
+    grid->takeRows(0, std::move(cells), 1, std::move(blocks));
+    StringGrid other(1, 2, 0, 0);
+    other.swapRows(*grid); // the blocks go with the rows
+    const StringGrid copy = other;
+    grid.reset();
+    for (int r = 0; r < rows; r += 97)
+        ASSERT_EQ(other.cell(0, r), model[static_cast<std::size_t>(r)]) << r;
+    { StringGrid gone = std::move(other); }
+    for (int r = 0; r < rows; r += 97)
+        ASSERT_EQ(copy.cell(0, r), model[static_cast<std::size_t>(r)]) << r;
 }

@@ -252,29 +252,57 @@ TEST(FileIO, LeftoversOfKilledSavesGoButATemporaryFileInUseStays) {
 }
 
 TEST(FileIO, AFailureAtAnyStepOfASaveLeavesTheOldFileAndNoLeftover) {
+    // Bytes given whole, and bytes made a stretch at a time as the register's save makes them.
+    const std::vector<std::function<void(const std::string&, const char*)>> saves{
+        [](const std::string& path, const char* bytes) { writeFileAtomic(path, bytes); },
+        [](const std::string& path, const char* bytes) {
+            writeFileAtomic(path, [bytes](const BytePut& put) {
+                const std::string_view all(bytes);
+                put(all.substr(0, 1));
+                put(all.substr(1));
+            });
+        }};
+    for (std::size_t kind = 0; kind < saves.size(); ++kind) {
+        TempDir d;
+        const std::string path = d.file("pikapeli.dat");
+        saves[kind](path, "old");
+        for (int n = 0;; ++n) {
+            FaultAt fault(n);
+            const std::string why = reasonOf([&] { saves[kind](path, "new"); });
+            filefaults::setHook({});
+            if (fault.seen <= n) { // every step ran: the save is done
+                EXPECT_EQ(why, "no error");
+                EXPECT_EQ(readFileWhole(path), "new");
+                break;
+            }
+            // Only the folder sync after the rename may fail with the new file in place.
+            const std::string now = readFileWhole(path);
+            if (why == "no error") {
+                EXPECT_EQ(now, "new") << kind << " " << n;
+                writeFileAtomic(path, "old");
+            } else {
+                EXPECT_NE(why.find("Input/output error"), std::string::npos) << n << why;
+                EXPECT_EQ(now, "old") << kind << " " << n;
+            }
+            EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"})) << n;
+        }
+    }
+}
+
+// A maker that fails halfway (its lists could not be read, the disk filled) leaves the old
+// file whole and no temporary file beside it.
+TEST(FileIO, ASaveWhoseBytesFailHalfwayLeavesTheOldFile) {
     TempDir d;
     const std::string path = d.file("pikapeli.dat");
     writeFileAtomic(path, "old");
-    for (int n = 0;; ++n) {
-        FaultAt fault(n);
-        const std::string why = reasonOf([&] { writeFileAtomic(path, "new"); });
-        filefaults::setHook({});
-        if (fault.seen <= n) { // every step ran: the save is done
-            EXPECT_EQ(why, "no error");
-            EXPECT_EQ(readFileWhole(path), "new");
-            break;
-        }
-        // Only the folder sync after the rename may fail with the new file in place.
-        const std::string now = readFileWhole(path);
-        if (why == "no error") {
-            EXPECT_EQ(now, "new") << n;
-            writeFileAtomic(path, "old");
-        } else {
-            EXPECT_NE(why.find("Input/output error"), std::string::npos) << n << why;
-            EXPECT_EQ(now, "old") << n;
-        }
-        EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"})) << n;
-    }
+    EXPECT_THROW(writeFileAtomic(path,
+                                 [&](const BytePut& put) {
+                                     put(std::string(3 << 20, 'x'));
+                                     throw FileError(path, "ei tilaa");
+                                 }),
+                 FileError);
+    EXPECT_EQ(readFileWhole(path), "old");
+    EXPECT_EQ(entriesOf(d.path), (std::vector<std::string>{"pikapeli.dat"}));
 }
 
 TEST(FileIO, ReadingReportsProgressAndCanBeCancelled) {
@@ -391,6 +419,27 @@ struct Pair {
 const std::pair<std::string, std::string> kOldPair{"old log", "old register"};
 const std::pair<std::string, std::string> kNewPair{"new log", "new register"};
 
+#ifndef _WIN32
+// Runs the pair's write in a child process killed between the two replacements, as a power
+// cut would stop it; true when the child was stopped there.
+bool killedBetweenReplacements(const std::function<void()>& write) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        filefaults::setHook([](filefaults::Step step, const std::string& target) {
+            if (step == filefaults::Step::Replace && target.ends_with(".dat"))
+                _exit(9);
+            return 0;
+        });
+        write();
+        _exit(0);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 9;
+}
+#endif
+
 } // namespace
 
 TEST(FilesTogether, BothAreReplacedAndNothingIsLeftBeside) {
@@ -492,27 +541,76 @@ TEST(FilesTogether, ANoteLeftByAKilledUpdateIsCompletedBeforeAnotherSaveInTheFol
     TK_SKIP_ON_WINDOWS("no fork to kill a save half-way");
 #ifndef _WIN32
     Pair p;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        filefaults::setHook([](filefaults::Step step, const std::string& target) {
-            // Killed between the two replacements.
-            if (step == filefaults::Step::Replace && target.ends_with(".dat"))
-                _exit(9);
-            return 0;
-        });
-        writeFilesTogether(p.log, "new log", p.reg, "new register");
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 9);
+    ASSERT_TRUE(killedBetweenReplacements(
+        [&p] { writeFilesTogether(p.log, "new log", p.reg, "new register"); }));
     EXPECT_EQ(readFileWhole(p.log), "new log"); // the mix the note is there to mend
     // A save of the register alone (a later edit of the lists) completes the pair first, so
     // the note can never later overwrite that save.
     writeFileAtomic(p.reg, "edited register");
     EXPECT_EQ(p.now(), std::make_pair(std::string("new log"), std::string("edited register")));
     EXPECT_EQ(entriesOf(p.d.path), (std::vector<std::string>{"pikapeli.dat", "pikapeli.log"}));
+#endif
+}
+
+// Beside its targets the note names the new files instead of holding their bytes, so the pair
+// is written once; a leftover sweep keeps the files a standing note names.
+TEST(FilesTogether, TheNoteNamesTheNewFilesAndTheSweepKeepsThem) {
+    TK_SKIP_ON_WINDOWS("no fork to kill a save half-way");
+#ifndef _WIN32
+    Pair p;
+    const std::string newRegister(200000, 'R');
+    ASSERT_TRUE(killedBetweenReplacements(
+        [&] { writeFilesTogether(p.log, "new log", p.reg, newRegister); }));
+    const auto standing = [&p](const char* prefix) {
+        std::vector<std::string> names;
+        for (const std::string& name : entriesOf(p.d.path))
+            if (name.starts_with(prefix))
+                names.push_back(name);
+        return names;
+    };
+    const std::vector<std::string> notes = standing(".tk-pair-");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_LT(fs::file_size(p.d.path / notes[0]), 1000u); // no bytes of the files in it
+    // The sweep takes the killed save's other leftovers, not the register's new file.
+    removeLeftoverSaves(p.d.file(""), std::chrono::seconds(0));
+    const std::vector<std::string> temps = standing(kTempPrefix);
+    ASSERT_EQ(temps.size(), 1u);
+    EXPECT_EQ(readFileWhole(p.d.file(temps[0].c_str())), newRegister);
+    finishInterruptedPair(p.log);
+    EXPECT_EQ(p.now(), std::make_pair(std::string("new log"), newRegister));
+    EXPECT_EQ(entriesOf(p.d.path), (std::vector<std::string>{"pikapeli.dat", "pikapeli.log"}));
+#endif
+}
+
+// The second file's bytes made a stretch at a time: beside the first file they go straight
+// to its new file; in another folder they are gathered for the note, which then carries them,
+// and a pair killed between its two replacements is completed from it either way.
+TEST(FilesTogether, SecondBytesMadeInStretchesInTheSameFolderOrAnother) {
+    TK_SKIP_ON_WINDOWS("no fork to kill a save half-way");
+#ifndef _WIN32
+    for (const bool sameFolder : {true, false}) {
+        Pair p;
+        fs::create_directory(p.d.path / "muu");
+        const std::string reg = sameFolder ? p.reg : p.d.file("muu/pikapeli.dat");
+        writeFileAtomic(reg, "old register");
+        const ByteMaker maker = [](const BytePut& put) {
+            put("new ");
+            put("");
+            put("register");
+        };
+        writeFilesTogether(p.log, BytePieces{"new log"}, reg, maker);
+        EXPECT_EQ(readFileWhole(p.log), "new log") << sameFolder;
+        EXPECT_EQ(readFileWhole(reg), "new register") << sameFolder;
+
+        writeFileAtomic(p.log, "old log");
+        writeFileAtomic(reg, "old register");
+        ASSERT_TRUE(killedBetweenReplacements(
+            [&] { writeFilesTogether(p.log, BytePieces{"new log"}, reg, maker); }));
+        EXPECT_EQ(readFileWhole(reg), "old register") << sameFolder;
+        finishInterruptedPair(p.log);
+        EXPECT_EQ(readFileWhole(p.log), "new log") << sameFolder;
+        EXPECT_EQ(readFileWhole(reg), "new register") << sameFolder;
+    }
 #endif
 }
 

@@ -324,3 +324,30 @@ TEST(StringGrid, ACellTakesAnotherCellsTextWhileTheGridGrows) {
     EXPECT_EQ(g.cell(9, 90), longText);
     EXPECT_EQ(g.cell(1, 0), "yhyt");
 }
+
+TEST(StringGrid, SwapRowsExchangesRowsAndOrderMarksButKeepsColumnsAndObservers) {
+    StringGrid a(3, 3, 0, 1), b(3, 5, 0, 1);
+    a.setCell(0, 1, "Aino");
+    a.setCell(0, 2, "Bertta");
+    a.markRowsOrdered();
+    b.setCell(0, 4, "Cecilia pitk\xE4ll\xE4 nimell\xE4");
+    a.setColWidth(1, -1);
+    b.setColWidth(1, 90);
+    a.setCurrent(0, 2);
+    b.setCurrent(0, 4);
+    int toldA = 0, toldB = 0;
+    a.setObserver([&toldA] { ++toldA; });
+    b.setObserver([&toldB] { ++toldB; });
+    a.swapRows(b);
+    EXPECT_EQ(a.rowCount(), 5);
+    EXPECT_EQ(b.rowCount(), 3);
+    EXPECT_EQ(a.cell(0, 4), "Cecilia pitk\xE4ll\xE4 nimell\xE4");
+    EXPECT_EQ(b.cell(0, 2), "Bertta");
+    EXPECT_FALSE(a.rowsOrdered());
+    EXPECT_TRUE(b.rowsOrdered());
+    EXPECT_EQ(a.colWidth(1), -1);
+    EXPECT_EQ(b.colWidth(1), 90);
+    EXPECT_EQ(b.row(), 2); // the cursor stays within the rows it now has
+    EXPECT_EQ(toldA, 1);
+    EXPECT_EQ(toldB, 1);
+}

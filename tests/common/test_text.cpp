@@ -168,10 +168,17 @@ TEST(CaseTables, FoldingComparisonsAgreeWithLowerCasedCopies) {
             c = anyByte ? static_cast<char>(rng() % 256) : alphabet[rng() % alphabet.size()];
         return t;
     };
+    // Long names that share their first bytes (passed over a word at a time) and then differ
+    // in case or in a letter, anywhere among the words.
+    const std::string shared = "Virtanen123 Matti ";
+    const auto sharing = [&] {
+        return shared.substr(0, rng() % (shared.size() + 1)) + text(false);
+    };
     const auto sign = [](int v) { return (v > 0) - (v < 0); };
-    for (int round = 0; round < 20000; ++round) {
-        const bool anyByte = round % 4 == 0;
-        const std::string a = text(anyByte), b = text(anyByte);
+    for (int round = 0; round < 40000; ++round) {
+        const bool anyByte = round % 4 == 0, longNames = round % 2 == 1;
+        const std::string a = longNames ? sharing() : text(anyByte);
+        const std::string b = longNames ? sharing() : text(anyByte);
         const std::string la = lowerCase(a), lb = lowerCase(b);
         ASSERT_EQ(sign(compareNoCase(a, b)), sign(compareBytes(la, lb))) << a << " / " << b;
         ASSERT_EQ(equalsNoCase(a, b), la == lb) << a << " / " << b;
@@ -203,10 +210,13 @@ std::vector<std::string> linesByteByByte(std::string_view bytes) {
 
 TEST(Lines, ForEachLineAndTheCursorSplitAsTheRuleSays) {
     std::mt19937 rng(4);
-    for (int round = 0; round < 5000; ++round) {
-        std::string bytes(rng() % 12, 'x');
+    // Short texts thick with line ends, then long lines with few: a line end in every place
+    // of the eight-byte words, and lines past the 64 bytes where memchr takes over.
+    for (int round = 0; round < 10000; ++round) {
+        const bool longLines = round % 2 == 1;
+        std::string bytes(rng() % (longLines ? 300 : 12), 'x');
         for (char& c : bytes)
-            c = "ab\r\n"[rng() % 4];
+            c = longLines ? (rng() % 40 == 0 ? "\r\n"[rng() % 2] : 'a') : "ab\r\n"[rng() % 4];
         const std::vector<std::string> expected = linesByteByByte(bytes);
         std::vector<std::string> seen;
         forEachLine(bytes, [&](std::string_view line) { seen.emplace_back(line); });

@@ -135,6 +135,7 @@ class GameTypeTest : public QObject {
     void noStillSwitchesAndDropsTheChanges();
     void tableQuestionRunsTheSaveButNeverStopsTheSwitch();
     void chainToOtherReloadsTheSameFile();
+    void switchBackTakesTheKeptListsWhileTheirFileStands();
     void defaultTitlesFollowTheType_data();
     void defaultTitlesFollowTheType();
     void eachTypePresetsItsLayout_data();
@@ -264,6 +265,56 @@ void GameTypeTest::chainToOtherReloadsTheSameFile() {
     QCOMPARE(w->state().playerListPath, data.file("muukilpailu.dat"));
     QCOMPARE(listNames(w->state().sg1Data), (Names{"Levylt\xE4 Luettu", "Muu Pelaaja"}));
     QVERIFY(w->state().PlayerListSaved);
+}
+
+// The register left with nothing unsaved stays aside: a switch back shows it again, but a
+// file changed on disk meanwhile is read, and lists left with changes are never kept.
+void GameTypeTest::switchBackTakesTheKeptListsWhileTheirFileStands() {
+    TempDataDir data;
+    writeBothRegisters(data);
+    auto w = openMainWindow(data);
+    ScriptedDialogs quiet(ScriptedDialogs::OnUnexpected::Record);
+    const auto shows = [&w](const Names& active, const Names& passive) {
+        return listNames(w->state().sg1Data) == active &&
+               listNames(w->state().sg3Data) == passive && w->state().PlayerListSaved;
+    };
+    pickType(*w, 2);
+    QVERIFY(shows({"Muu Pelaaja"}, {}));
+    pickType(*w, 0);
+    QVERIFY(shows({"Aapo Esimerkki"}, {"Passiivi Pekka"}));
+    QCOMPARE(w->state().playerListPath, data.file("pikapeli.dat"));
+    // A save of the lists taken back goes into their own file, and nothing else changes.
+    w->registerUi().savePlayerList();
+    QCOMPARE(data.read("pikapeli.dat"),
+             registerFile({"Aapo Esimerkki,ABC,1700"}, {"Passiivi Pekka,,1400"}));
+    QCOMPARE(data.read("muukilpailu.dat"), registerFile({"Muu Pelaaja,QSK,1500"}));
+
+    // Another program changes the register kept aside, and the one shown.
+    pickType(*w, 2);
+    data.write("pikapeli.dat", registerFile({"Aapo Esimerkki,ABC,1700", "Toinen Ohjelma,,1450"}));
+    pickType(*w, 0);
+    QVERIFY(shows({"Aapo Esimerkki", "Toinen Ohjelma"}, {}));
+    data.write("muukilpailu.dat",
+               registerFile({"Muu Pelaaja,QSK,1500", "Muutettu Levyll\xE4,,1400"}));
+    pickType(*w, 2);
+    QVERIFY(shows({"Muu Pelaaja", "Muutettu Levyll\xE4"}, {}));
+    // The same file for another type: unchanged and saved, the lists stay as they are.
+    w->state().sg1Data.setCurrent(0, 2);
+    pickType(*w, 1);
+    QVERIFY(shows({"Muu Pelaaja", "Muutettu Levyll\xE4"}, {}));
+    QCOMPARE(w->state().sg1Data.row(), 2);
+    QVERIFY(quiet.requests().empty());
+
+    // Lists left with changes are dropped ("Ei"), never kept to come back.
+    addPlayerRow(w->state().sg1Data, "Ei Tallennettu", "", "1525");
+    w->state().PlayerListSaved = false;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer(mrNo);
+        pickType(*w, 0);
+    }
+    pickType(*w, 2);
+    QVERIFY(shows({"Muu Pelaaja", "Muutettu Levyll\xE4"}, {}));
 }
 
 void GameTypeTest::defaultTitlesFollowTheType_data() {

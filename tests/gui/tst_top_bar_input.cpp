@@ -230,7 +230,8 @@ void TopBarInputTest::roundKindTypedIsNoKind() {
 }
 
 // "Ket" is no game type: nothing completes it, the presets and the register file stay, the
-// current register is loaded again, and the box keeps showing what was typed.
+// current register is loaded again (its file changed on disk; lists that still are their file
+// need no read), and the box keeps showing what was typed.
 void TopBarInputTest::gameTypeTypedIsNoTypeAndNotCompleted() {
     TempDataDir data;
     data.write("pikapeli.dat", "A:Aapo,ESS,1600\r\n");
@@ -240,11 +241,11 @@ void TopBarInputTest::gameTypeTypedIsNoTypeAndNotCompleted() {
     auto* type = child<QComboBox>(w.get(), "Pelityyppi");
     auto* sg1 = child<GridView>(w.get(), "sg1");
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    sg1->grid().setCell(0, 1, "Changed In Memory"); // a reload shows the file again
+    data.write("pikapeli.dat", "A:Aapo Uusi,ESS,1600\r\n"); // a reload shows the file again
     typeIntoBox(type, "Ket", true);
     QCOMPARE(type->currentText(), QString("Ket"));
     QCOMPARE(type->count(), 3);
-    QTRY_COMPARE(sg1->grid().cell(0, 1), std::string("Aapo"));
+    QTRY_COMPARE(sg1->grid().cell(0, 1), std::string("Aapo Uusi"));
     QVERIFY(child<XiButton>(w.get(), "laske")->isVisibleTo(w.get())); // no preset applied
     QCOMPARE(child<QLineEdit>(w.get(), "otsikko")->text(), QString("Pikapeli"));
     QCOMPARE(type->currentText(), QString("Ket"));

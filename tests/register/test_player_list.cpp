@@ -243,3 +243,57 @@ TEST(AddPlayerRow, FillsTheBlankRowThenGrows) {
                                               {"Bertta Esimerkki", "", "1600"}}));
     EXPECT_EQ(list.cell(kListName, 0), "Pelaaja");
 }
+
+namespace {
+
+// The register's bytes as one plain loop writes them.
+std::string plainBytes(const StringGrid& sg1, const StringGrid& sg3) {
+    std::string out;
+    for (const auto& [list, marker] : {std::pair{&sg1, "A:"}, std::pair{&sg3, "P:"}})
+        for (int r = 1; r < list->rowCount(); ++r)
+            if (!list->cell(kListName, r).empty())
+                out += std::string(marker) + std::string(list->cell(kListName, r)) + "," +
+                       std::string(list->cell(kListClub, r)) + "," +
+                       std::string(list->cell(kListRating, r)) + "\r\n";
+    return out;
+}
+
+} // namespace
+
+// Lists big enough to fill several of the save's stretches, texts of every length around the
+// cell's inline limit, free rows among them, and one club longer than a whole stretch.
+TEST(SavePlayerList, StretchesOfABigRegisterAreItsBytesAndTheirHash) {
+    std::mt19937 rng(11);
+    StringGrid sg1 = makePlayerList(), sg3 = makePlayerList();
+    for (StringGrid* list : {&sg1, &sg3}) {
+        const int rows = list == &sg1 ? 60000 : 20000;
+        list->setRowCount(rows + 1);
+        for (int r = 1; r <= rows; ++r) {
+            if (rng() % 50 == 0)
+                continue; // a free row
+            list->setCell(kListName, r,
+                          std::string(3 + rng() % 30, static_cast<char>('a' + r % 26)));
+            list->setCell(kListClub, r, std::string(rng() % 21, 'K'));
+            list->setCell(kListRating, r, std::to_string(1000 + rng() % 2000));
+        }
+    }
+    sg1.setCell(kListClub, 777, std::string(1500000, 'S'));
+    const std::string want = plainBytes(sg1, sg3);
+    ASSERT_GT(want.size(), 4u << 20);
+
+    std::vector<std::size_t> stretches;
+    std::string put;
+    putPlayerListBytes(sg1, sg3, [&](std::string_view s) {
+        stretches.push_back(s.size());
+        put += s;
+    });
+    EXPECT_EQ(put, want);
+    EXPECT_GT(stretches.size(), 3u);
+    EXPECT_EQ(playerListBytes(sg1, sg3), want);
+
+    TempFolder tmp;
+    writeBytes(tmp.file("pikapeli.dat"), "A:Vanha Pelaaja,QSK,1500\r\n");
+    const FileIdentity saved = savePlayerList(tmp.file("pikapeli.dat"), sg1, sg3);
+    EXPECT_EQ(readBytes(tmp.file("pikapeli.dat")), want);
+    EXPECT_EQ(saved, identityOfFile(tmp.file("pikapeli.dat")));
+}

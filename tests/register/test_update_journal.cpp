@@ -5,11 +5,14 @@
 #include "common/FileFaults.h"
 #include "common/FileIO.h"
 #include "register/Backups.h"
+#include "register/PlayerList.h"
 #include "register/RatingUpdate.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <random>
 #ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
@@ -286,4 +289,73 @@ TEST(UpdateQuestions, NameTheTournament) {
               "T\xE4m\xE4 kilpailu on jo p\xE4ivitetty: 02.01.2027 \"Tammikuun pikapeli\" "
               "(2 pelaajaa).\r\rKorvataanko aiempi p\xE4ivitys t\xE4ll\xE4? Aiempi p\xE4ivitys "
               "kumotaan ja t\xE4m\xE4 tehd\xE4\xE4n sen tilalle.");
+}
+
+namespace {
+
+// The ratings an update gives, by the plain rule: the earlier update's players taken back
+// where a row still holds their new rating, then every row of a table name takes its rating.
+StringGrid ratedByPlainRule(StringGrid sg1, const std::vector<JournalPlayer>& earlier,
+                            const StringGrid& sg2) {
+    std::map<std::string, const JournalPlayer*> byName;
+    for (const JournalPlayer& p : earlier)
+        byName[p.name] = &p;
+    for (int a = 1; a < sg1.rowCount(); ++a) {
+        const auto it = byName.find(std::string(sg1.cell(kListName, a)));
+        if (it != byName.end() && sg1.cell(kListRating, a) == it->second->newRating)
+            sg1.setCell(kListRating, a, it->second->oldRating);
+    }
+    updateActiveRatings(sg1, sg2, ColumnMap{});
+    return sg1;
+}
+
+} // namespace
+
+// Random registers with names repeated and equal but for case, kept in name order (searched)
+// or not (looked at row by row): an update and then its replacement give the rows and the
+// bytes of the plain rule.
+TEST(ReplaceLastUpdate, SearchedAndScannedListsTakeTheRatingsOfThePlainRule) {
+    std::mt19937 rng(5);
+    const std::vector<std::string> names{"Aino",    "aino",   "AINO", "Bertta", "Cecilia",
+                                         "cecilia", "Daavid", "Eero", "eero ",  "Fanni"};
+    for (int round = 0; round < 40; ++round) {
+        for (const bool ordered : {true, false}) {
+            TempFolder tmp;
+            const std::string path = tmp.file("pikapeli.dat");
+            StringGrid sg1 = makePlayerList();
+            const StringGrid sg3 = listOf({{"Aino", "", "1500"}});
+            const int rows = 1 + static_cast<int>(rng() % 30);
+            for (int r = 0; r < rows; ++r)
+                addPlayerRow(sg1, names[rng() % names.size()], "QSK",
+                             std::to_string(1000 + rng() % 3 * 100));
+            SortGrid(sg1);
+            if (!ordered) // the same rows, but the list no longer promises their order
+                sg1.setCell(kListName, 1, std::string(sg1.cell(kListName, 1)));
+            ASSERT_EQ(sg1.rowsOrdered(), ordered);
+            savePlayerList(path, sg1, sg3);
+            std::vector<TableRow> first, second;
+            for (int k = 0; k < 6; ++k) {
+                const std::string& name = names[rng() % names.size()];
+                first.push_back({name, "", "1000", std::to_string(1500 + rng() % 5)});
+                second.push_back({rng() % 2 ? name : names[rng() % names.size()], "", "1000",
+                                  std::to_string(1600 + rng() % 5)});
+            }
+            const StringGrid table1 = tableOf(first), table2 = tableOf(second);
+            const std::string title, date = "15.01.2010";
+            bool saved = false;
+
+            const StringGrid want1 = ratedByPlainRule(sg1, {}, table1);
+            paivitaPelot({date, title, table1, ColumnMap{}}, {path, sg1, sg3, saved});
+            EXPECT_EQ(rowsOf(sg1), rowsOf(want1)) << round << ordered;
+            EXPECT_EQ(readBytes(path), playerListBytes(want1, sg3)) << round << ordered;
+
+            if (!ordered)
+                sg1.setCell(kListName, 1, std::string(sg1.cell(kListName, 1)));
+            const StringGrid want2 =
+                ratedByPlainRule(sg1, journalPlayersOf(table1, ColumnMap{}), table2);
+            replaceLastUpdate({date, title, table2, ColumnMap{}}, {path, sg1, sg3, saved});
+            EXPECT_EQ(rowsOf(sg1), rowsOf(want2)) << round << ordered;
+            EXPECT_EQ(readBytes(path), playerListBytes(want2, sg3)) << round << ordered;
+        }
+    }
 }

@@ -131,7 +131,7 @@ void GameTypeUi::switchGameTypeAsked() {
     // The new type's register is read before anything else changes: one that is refused
     // leaves the box, the title, the layout and both lists on the type the window holds.
     try {
-        lists_.lataa_pelaajalista(path);
+        lists_.switchRegister(state_.playerListPath, path);
     } catch (...) {
         showAppliedType();
         throw;

@@ -34,6 +34,39 @@ PlayerListUi::~PlayerListUi() = default;
 // only where the caller can stop without the lists (the start), as a register left unread
 // would otherwise be saved over the file as the lists of before.
 bool PlayerListUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
+    return readRegister(path, cancel, {});
+}
+
+bool PlayerListUi::listsAreTheirFile() const {
+    return state_.PlayerListSaved && unreadRegister_.empty() && players_->known.exists;
+}
+
+void PlayerListUi::switchRegister(const std::string& from, const std::string& to) {
+    const bool shownAreFile = listsAreTheirFile();
+    if (shownAreFile && to == from && fileStillIs(to, players_->known))
+        return; // the lists are the file as it stands: a read would give them again
+    if (kept_ && kept_->path == to && fileStillIs(to, kept_->known)) {
+        state_.sg1Data.swapRows(kept_->sg1);
+        state_.sg3Data.swapRows(kept_->sg3);
+        std::swap(players_->known, kept_->known);
+        kept_->path = from;
+        if (!shownAreFile) // the lists left had changes their file lacks: they are dropped
+            kept_.reset();
+        state_.PlayerListSaved = true;
+        unreadRegister_.clear();
+        return;
+    }
+    std::unique_ptr<KeptRegister> keep;
+    if (shownAreFile && to != from) {
+        keep = std::make_unique<KeptRegister>();
+        keep->path = from;
+        keep->known = players_->known;
+    }
+    readRegister(to, Cancel::NotOffered, std::move(keep));
+}
+
+bool PlayerListUi::readRegister(const std::string& path, Cancel cancel,
+                                std::unique_ptr<KeptRegister> keep) {
     std::optional<PlayerListRows> rows;
     FileIdentity seen;
     try {
@@ -54,6 +87,11 @@ bool PlayerListUi::lataa_pelaajalista(const std::string& path, Cancel cancel) {
     }
     if (!rows)
         return false;
+    if (keep) { // the lists left go aside only when others take their place
+        keep->sg1.swapRows(state_.sg1Data);
+        keep->sg3.swapRows(state_.sg3Data);
+        kept_ = std::move(keep);
+    }
     placePlayerList(std::move(*rows), state_.sg1Data, state_.sg3Data);
     state_.PlayerListSaved = true;
     players_->known = seen;

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace tk {
 
+struct KeptRegister;
 struct MainWindowState;
 struct PlayerRegister;
 struct RegisterControls;
@@ -29,6 +30,10 @@ class PlayerListUi {
     // being saved over, so the lists shown never replace a register that was not read. With
     // Cancel::Offered a big read may be cancelled: false then, and nothing has changed.
     bool lataa_pelaajalista(const std::string& path, Cancel cancel = Cancel::NotOffered);
+    // The game-type switch from the register at `from` to the one at `to`: lists that are
+    // their file stay aside, and lists kept aside for `to` come back while its file has not
+    // changed on disk; otherwise `to` is read as lataa_pelaajalista reads it.
+    void switchRegister(const std::string& from, const std::string& to);
     // Saves the lists, asking first when something else changed the file since the lists
     // read or wrote it. True when the lists are the file now (saved, or read again at the
     // user's choice); false after "Peruuta". Throws when the file cannot be written (the flag
@@ -53,8 +58,15 @@ class PlayerListUi {
     void refuseWhenReadOnly() const;
 
   private:
+    // lataa_pelaajalista; with `keep`, the lists shown before go into it, and it becomes the
+    // kept register, once the read has placed others.
+    bool readRegister(const std::string& path, Cancel cancel, std::unique_ptr<KeptRegister> keep);
+    // True when the lists shown hold nothing their file lacks.
+    bool listsAreTheirFile() const;
+
     const RegisterControls& controls_;
     std::unique_ptr<PlayerRegister> players_;
+    std::unique_ptr<KeptRegister> kept_; // the other game type's register, if kept
     MainWindowState& state_;
     QWidget* window_;
     std::string unreadRegister_; // the register file whose read failed, if any

@@ -38,6 +38,9 @@ class RegisterUi : public QObject, private RegisterControls {
     bool lataa_pelaajalista(const std::string& path, Cancel cancel = Cancel::NotOffered) {
         return lists_.lataa_pelaajalista(path, cancel);
     }
+    void switchRegister(const std::string& from, const std::string& to) {
+        lists_.switchRegister(from, to);
+    }
     bool savePlayerList() { return lists_.savePlayerList(); }
     bool registerMayBeDropped() { return lists_.registerMayBeDropped(); }
     // The tab switch shows the buttons of the list it shows.

@@ -1,0 +1,50 @@
+#include "common/TextBlocks.h"
+
+#include <cstring>
+
+namespace tk {
+
+TextBlocks& TextBlocks::operator=(const TextBlocks& other) noexcept {
+    // A grid given a copy holds copied cells, which own their texts: no cell borrows from
+    // the blocks any more. A grid assigned to itself keeps its cells and so its blocks.
+    if (this != &other) {
+        blocks_.clear();
+        free_ = nullptr;
+        left_ = 0;
+    }
+    return *this;
+}
+
+CellText TextBlocks::cell(std::string_view text) {
+    if (text.size() <= 15)
+        return CellText(text);
+    if (text.size() > kBlock / 4) {
+        // A text this long (only a hand-made file has one) gets a block of its own, put
+        // before the block being filled.
+        auto own = std::make_unique_for_overwrite<char[]>(text.size());
+        std::memcpy(own.get(), text.data(), text.size());
+        const char* data = own.get();
+        blocks_.insert(blocks_.empty() ? blocks_.end() : blocks_.end() - 1, std::move(own));
+        return CellText::borrowing(data, text.size());
+    }
+    if (text.size() > left_) {
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        free_ = blocks_.back().get();
+        left_ = kBlock;
+    }
+    char* at = free_;
+    std::memcpy(at, text.data(), text.size());
+    free_ += text.size();
+    left_ -= text.size();
+    return CellText::borrowing(at, text.size());
+}
+
+void TextBlocks::take(TextBlocks&& other) {
+    for (auto& block : other.blocks_)
+        blocks_.push_back(std::move(block));
+    other.blocks_.clear();
+    other.free_ = nullptr;
+    other.left_ = 0;
+}
+
+} // namespace tk
