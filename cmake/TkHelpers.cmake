@@ -26,6 +26,15 @@ function(tk_add_gui_test name library)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${library} Qt6::Test tk_options)
     target_compile_definitions(${name} PRIVATE TK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(WIN32 AND CMAKE_CROSSCOMPILING)
+        # Wine hands a Windows program no variable whose name starts with QT_ unless it is
+        # given as WINEQT_...: without it the tests ran on Wine's own windows, not offscreen.
+        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows/qtest-run.sh
+                                      $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                             "QT_QPA_PLATFORM=offscreen;WINEQT_QPA_PLATFORM=offscreen;WINEQT_QPA_FONTDIR=${TK_WINE_TEST_FONTS}")
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
 endfunction()

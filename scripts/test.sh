@@ -15,9 +15,8 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
 ./scripts/test-sanitizers.sh
 ./scripts/fuzz-check.sh
 # The Windows build, its installer and their tests under Wine (Qt for Windows comes from a
-# cache folder and is built there on a new machine). Not yet by default: TK_TEST_WINDOWS=1
-# runs them.
-if [ -n "${TK_TEST_WINDOWS:-}" ]; then
+# cache folder and is built there on a new machine). TK_TEST_WINDOWS=0 leaves them out.
+if [ "${TK_TEST_WINDOWS:-1}" != 0 ]; then
     ./scripts/windows/setup.sh
     ./scripts/windows/test.sh
 fi

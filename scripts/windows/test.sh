@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Windows part of the test command: builds the program, its tests and its installer for
 # Windows (Qt from the cache folder, built first on a new machine) and runs them under Wine on
-# an Xvfb display: the unit tests, the window tests on the offscreen platform, then the
+# an Xvfb display: the unit tests, the window tests on the offscreen platform, a director's
+# evening driven by xdotool (its page must be the Linux build's to the byte), then the
 # installer, installed silently, after which the installed program must show its main window
 # (a screenshot lands in build-win/shots/) and the uninstaller must leave the data alone.
 set -eu
@@ -25,6 +26,9 @@ wineserver -p
 
 step "unit and window tests under Wine"
 ctest --test-dir "$ROOT/build-win" --output-on-failure -j2
+
+step "an evening on the Windows build, its page against the Linux build's"
+"$ROOT/scripts/test-evening-xvfb.sh" windows
 
 step "installer"
 "$HERE/test-installer.sh" "$INSTALLER"

@@ -139,12 +139,13 @@ bool installQtFinnish(QCoreApplication& app) {
     const QLocale finnish(QLocale::Finnish, QLocale::Finland);
     QLocale::setDefault(finnish);
     auto* translator = new QTranslator(&app);
-    if (!translator->load(finnish, "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    // Beside the program first, where the Windows installer puts them; then Qt's own folder.
+    for (const QString& folder : {QCoreApplication::applicationDirPath() + "/translations",
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+        if (translator->load(finnish, "qtbase", "_", folder))
+            return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 void setDesktopIdentity() {

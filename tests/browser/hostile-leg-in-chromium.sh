@@ -4,13 +4,14 @@
 # see them), the series page's leg runs none. Chromium runs as an ordinary user (it refuses
 # root).
 #   hostile-leg-in-chromium.sh <make_hostile_series executable>
+# TK_RUNNER, when set, starts the program (Wine for a Windows build).
 set -eu
 make_series="$1"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tk-hostile-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 mkdir -p "$work/pages" "$work/home"
-"$make_series" "$work/pages"
+${TK_RUNNER:-} "$make_series" "$work/pages"
 chmod 644 "$work/pages/"*.html
 as_user=""
 if [ "$(id -u)" -eq 0 ]; then

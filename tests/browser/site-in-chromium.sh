@@ -3,7 +3,12 @@
 # index, a player page at a phone's width, and a series page's player link followed by a
 # click. Chromium runs as an ordinary user (it refuses root). Pictures go to $TK_SHOTS when set.
 #   site-in-chromium.sh <make_site executable>
+# TK_RUNNER, when set, starts the program (Wine for a Windows build).
 set -eu
+if [ -n "${TK_SKIP_REASON:-}" ]; then
+    echo "skipped: $TK_SKIP_REASON"
+    exit 77
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 make_site="$1"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tk-chromium-XXXXXX")
@@ -14,7 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 755 "$work"
-"$make_site" "$work/site"
+${TK_RUNNER:-} "$make_site" "$work/site"
 cp "$here/follow.html" "$work/site/_follow.html"
 
 python3 "$here/serve_site.py" "$work/site" >"$work/port" &

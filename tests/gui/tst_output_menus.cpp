@@ -8,6 +8,7 @@
 #include "register/ui/PlayerImportDialog.h"
 #include "register/ui/RatingHistoryWindow.h"
 #include "series/ui/Unit5.h"
+#include "support/PdfReadBack.h"
 #include "support/RegisterDriver.h"
 #include "support/SeriesWindow.h"
 #include "support/WindowFixture.h"
@@ -160,6 +161,7 @@ void TestOutputMenus::exportAndPrintFromTheMenu() {
     PrintToPdf printer(data.file("tuloste.pdf"));
     chooseFromMenu(*w, "Tulosta1");
     QTRY_COMPARE(printer.prints(), 1);
+    TK_READ_BACK_PDF(data.file("tuloste.pdf"));
     const QString text = pdfText(data.file("tuloste.pdf"));
     QVERIFY2(text.contains("Aino Esimerkki") && text.contains("Bertta Esimerkki"),
              qPrintable(text));
@@ -179,6 +181,7 @@ void TestOutputMenus::seriesPopupSavesThePdf() {
     // "Täytä sijat", "Vie CSV...", "Tulosta...", "Tallenna PDF..."
     chooseFromPopup(w->sg5, 1, 3);
     QTRY_VERIFY(data.exists("sarja.pdf"));
+    TK_READ_BACK_PDF(data.file("sarja.pdf"));
     const QString text = pdfText(data.file("sarja.pdf"));
     QVERIFY2(text.contains("Aino Esimerkki") && text.contains("35"), qPrintable(text));
     QVERIFY(text.contains("3 Parasta"));

@@ -6,6 +6,7 @@
 #include "dialogs/PrintDialogs.h"
 #include "series/SeriesState.h"
 #include "series/ui/SeriesExport.h"
+#include "support/PdfReadBack.h"
 #include "support/WindowFixture.h"
 #include "tournament/ColumnMap.h"
 #include "tournament/ui/ResultsExport.h"
@@ -117,6 +118,7 @@ void TestPrintPdf::resultsPdfHasEveryRowAndTitlesOnEveryPage() {
     QCOMPARE(files.requests()[0].proposedName, std::string("Syysturnaus 15_01_2010.pdf"));
     QCOMPARE(files.requests()[0].filter, std::string("PDF-tiedosto|*.pdf"));
     QVERIFY(data.read("tulokset.pdf").starts_with("%PDF"));
+    TK_READ_BACK_PDF(data.file("tulokset.pdf"));
     checkResultsPdf(data.file("tulokset.pdf"), 80);
     QVERIFY(pageText(data.file("tulokset.pdf"), 1).contains("Pikapeli"));
     shootFirstPage(data.file("tulokset.pdf"), "results_pdf_page1");
@@ -128,6 +130,7 @@ void TestPrintPdf::resultsPrintedFromThePreview() {
     PrintToPdf printer(data.file("tuloste.pdf"));
     printResults(nullptr, sg2, {"Syysturnaus", "15.01.2010", "Pikapeli"});
     QCOMPARE(printer.prints(), 1);
+    TK_READ_BACK_PDF(data.file("tuloste.pdf"));
     checkResultsPdf(data.file("tuloste.pdf"), 80);
     shootFirstPage(data.file("tuloste.pdf"), "results_print_page1");
 }
@@ -164,6 +167,7 @@ void TestPrintPdf::seriesPdfWithLegDatesTotalsAndMarks() {
     QVERIFY(saveSeriesPdf(data.path(), s));
     QCOMPARE(files.requests()[0].proposedName, std::string("Kev\xC3\xA4\xC3\xA4n ketju.pdf"));
     const std::string pdf = data.file("sarja.pdf");
+    TK_READ_BACK_PDF(pdf);
     QCOMPARE(pageCount(pdf), 1);
     const QString text = pageText(pdf, 1);
     QVERIFY2(text.contains(QString::fromUtf8("Kevään ketju")), qPrintable(text));

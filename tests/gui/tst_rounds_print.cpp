@@ -4,6 +4,7 @@
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/PrintDialogs.h"
+#include "support/PdfReadBack.h"
 #include "support/RoundsEvening.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ void RoundsPrintTest::theEmptyCrosstableHasNamesAndNoResults() {
         paperAction(e.rw->tulostaMenu, "Tyhjä ristitaulukko")->trigger();
         QCOMPARE(printer.prints(), 1);
     }
+    TK_READ_BACK_PDF(pdf);
     const QString text = squeezed(pdfText(pdf));
     QVERIFY2(text.contains("Ristitaulukko täytettäväksi"), qPrintable(text));
     QVERIFY(text.contains("4 pelaajaa, yksinkertainen kierroskilpailu, 3 kierrosta"));
@@ -86,6 +88,7 @@ void RoundsPrintTest::thePairingsOfTheCursorsRound() {
         PrintToPdf printer(pdf);
         paperAction(e.rw->tulostaMenu, "Kierroksen parit")->trigger();
     }
+    TK_READ_BACK_PDF(pdf);
     const QString text = squeezed(pdfText(pdf));
     QVERIFY2(text.contains("2. kierroksen parit"), qPrintable(text));
     QVERIFY(text.contains("1 4. Daniel Malli 0-1 3. Cecilia Malli"));
@@ -109,6 +112,7 @@ void RoundsPrintTest::allPairingsWithByes() {
         PrintToPdf printer(pdf);
         paperAction(w->roundsWindow()->tulostaMenu, "Kaikkien kierrosten parit")->trigger();
     }
+    TK_READ_BACK_PDF(pdf);
     const QString text = squeezed(pdfText(pdf));
     QVERIFY2(text.contains("Kaikkien kierrosten parit"), qPrintable(text));
     // Three players play by the table of four: number 4 is the bye.
@@ -130,6 +134,7 @@ void RoundsPrintTest::theFilledCrosstableAsPdf() {
         paperAction(e.rw->pdfMenu, "Ristitaulukko tuloksineen")->trigger();
     }
     QVERIFY(fileExists(pdf));
+    TK_READ_BACK_PDF(pdf);
     const QString text = squeezed(pdfText(pdf));
     QVERIFY2(text.contains("Pisteet Keskin. Voitot SB Koya Suoritus Sija"), qPrintable(text));
     QVERIFY(text.contains("1. Aapo Esimerkki ½ 1 1 2.5 0 2 2.5 1.5 1873 1."));

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -102,7 +103,8 @@ void StatusLineTest::pageSaveIsConfirmed() {
     files.choose(path);
     QTest::mouseClick(w->XiButton8, Qt::LeftButton);
     QVERIFY(data.exists("syys.html"));
-    const QString folder = QString::fromStdString(data.path()).chopped(1);
+    // The folder as the system writes it: with \ on Windows.
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(data.path()).chopped(1));
     QCOMPARE(line(*w), "Tallennettu: syys.html (" + folder + ")");
     QCOMPARE(savedNotice(path), line(*w));
 

@@ -159,7 +159,7 @@ void WindowFitsTest::maximisedComesBack() {
 }
 
 int main(int argc, char** argv) {
-    QTemporaryDir dir;
+    QTemporaryDir dir(screenFolderTemplate());
     if (!useOffscreenScreen(dir, kLaptopPixels, kScale))
         return 2;
     QApplication app(argc, argv);

@@ -204,7 +204,7 @@ void WindowSizeTest::seriesWindowResizes() {
 
 // A screen with room for the designed sizes and their frames.
 int main(int argc, char** argv) {
-    QTemporaryDir dir;
+    QTemporaryDir dir(screenFolderTemplate());
     if (!useOffscreenScreen(dir, QSize(1600, 1200)))
         return 2;
     QApplication app(argc, argv);

@@ -22,7 +22,12 @@ RecentPagesUi::RecentPagesUi(const PageControls& controls, MainWindowCalls& call
 
 void RecentPagesUi::showRecentPages() {
     const std::vector<std::string> pages = recentPages();
+#ifdef Q_OS_WIN
+    // "~" means nothing to a Windows user: the menu shows the whole path there.
+    const std::string home;
+#else
     const std::string home = pathBytes(QDir::homePath());
+#endif
     for (std::size_t i = 0; i < controls_.recentPageActions.size(); ++i) {
         QAction* action = controls_.recentPageActions[i];
         const bool used = i < pages.size();

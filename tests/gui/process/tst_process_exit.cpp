@@ -38,8 +38,11 @@ void ProcessExit::endsWithTheMainWindow() {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    // With its drive on Windows: the program runs in a folder of another drive.
-    env.insert("QT_PLUGIN_PATH", QDir(TK_DRIVER_PLUGINS).absolutePath());
+    // Folders with their drive on Windows: the program runs in a folder of another drive, and
+    // Qt takes "/work/..." there for a whole path, on whatever drive the program is.
+    env.insert("QT_PLUGIN_PATH", QFileInfo(TK_DRIVER_PLUGINS).canonicalFilePath());
+    if (env.contains("QT_QPA_FONTDIR")) // the test run's fonts under Wine
+        env.insert("QT_QPA_FONTDIR", QFileInfo(env.value("QT_QPA_FONTDIR")).canonicalFilePath());
     env.insert("QT_QPA_GENERIC_PLUGINS", "tkclosedriver:" + how);
     env.insert("HOME", dir.path());
     env.insert("XDG_DATA_HOME", dir.filePath("share"));

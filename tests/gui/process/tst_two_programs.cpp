@@ -40,8 +40,12 @@ struct Program {
     Program(const Folder& folder, const QString& script) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        // With its drive on Windows: the program runs in a folder of another drive.
-        env.insert("QT_PLUGIN_PATH", QDir(TK_DRIVER_PLUGINS).absolutePath());
+        // Folders with their drive on Windows: the program runs in a folder of another drive, and
+        // Qt takes "/work/..." there for a whole path, on whatever drive the program is.
+        env.insert("QT_PLUGIN_PATH", QFileInfo(TK_DRIVER_PLUGINS).canonicalFilePath());
+        if (env.contains("QT_QPA_FONTDIR")) // the test run's fonts under Wine
+            env.insert("QT_QPA_FONTDIR",
+                       QFileInfo(env.value("QT_QPA_FONTDIR")).canonicalFilePath());
         env.insert("QT_QPA_GENERIC_PLUGINS", "tkscriptdriver:" + script);
         env.insert("HOME", folder.dir.path());
         env.insert("XDG_DATA_HOME", folder.dir.filePath("share"));
@@ -61,9 +65,10 @@ struct Program {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 30000) {
+            // A Windows program's stderr ends its lines in CR LF.
             for (const QByteArray& line : log.split('\n'))
                 if (line.startsWith("scriptdriver: " + what))
-                    return line.mid(14);
+                    return line.endsWith('\r') ? line.mid(14).chopped(1) : line.mid(14);
             if (process.state() == QProcess::NotRunning && !process.waitForReadyRead(0))
                 break;
             process.waitForReadyRead(100);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QSize>
 #include <QString>
@@ -10,9 +11,16 @@
 
 namespace tk {
 
+// A folder for the screen's description, below the current one: the platform's name and its
+// options are split at every colon, so the file is named by a path without a drive letter.
+inline QString screenFolderTemplate() {
+    return QDir::current().filePath(QStringLiteral("tk-screen-XXXXXX"));
+}
+
 // Keeps the screen's description file while the test runs; false when it cannot be written.
+// `dir` is made from screenFolderTemplate().
 inline bool useOffscreenScreen(const QTemporaryDir& dir, QSize pixels, double scale = 1.0) {
-    const QString config = dir.filePath("screen.json");
+    const QString config = QDir::current().relativeFilePath(dir.filePath("screen.json"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace tk;
@@ -331,7 +333,9 @@ void TestMsgDialog::lineBreaksOfTheProgramTextsBreakTheLabel() {
     auto* label = twoCr->findChild<QLabel*>(QStringLiteral("Message"));
     QCOMPARE(label->text(), QStringLiteral("Pelaajalistaa ei ole tallennettu!\n\nTallennetaanko?"));
     const int lineHeight = oneLine->findChild<QLabel*>(QStringLiteral("Message"))->height() / 2;
-    QCOMPARE(label->height() / 2, 3 * lineHeight);
+    // Three lines, with the font's leading between them (none in some fonts).
+    const int leading = std::max(0, QFontMetrics(twoCr->font()).leading());
+    QCOMPARE(label->height() / 2, 3 * lineHeight + 2 * leading);
 }
 
 void TestMsgDialog::manyButtonsSetTheWidth() {
@@ -375,7 +379,9 @@ void TestMsgDialog::layoutFollowsTheMeasures() {
     auto* label = form->findChild<QLabel*>(QStringLiteral("Message"));
     const int tw = label->width();
     const int th = label->height() / 2;
-    QCOMPARE(tw, QFontMetrics(form->font()).horizontalAdvance(QStringLiteral("Lyhyt")));
+    // As wide as the text, give or take the pixel a font's rounding of its advance may cost.
+    const int advance = QFontMetrics(form->font()).horizontalAdvance(QStringLiteral("Lyhyt"));
+    QVERIFY2(std::abs(tw - advance) <= 1, qPrintable(QString("%1 / %2").arg(tw).arg(advance)));
     const int blockWidth = tw + 32 + m.hSpacing;
     const int blockHeight = std::max(th, 32);
     const int row = 2 * m.buttonWidth + m.buttonSpacing;

@@ -49,6 +49,13 @@ void TestProgramSettings::writeSettings(const QByteArray& ini) {
 
 void TestProgramSettings::fileLiesUnderTheConfigFolderWhateverTheProgramIsCalled() {
     setSettingsFilePath({});
+#ifdef Q_OS_WIN
+    // The user's own local application data, as Windows programs keep their settings.
+    const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    QVERIFY(!local.isEmpty());
+    QCOMPARE(settingsFilePath(), local + "/tasokirjuri/tasokirjuri.conf");
+    return;
+#endif
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
     QCOMPARE(settingsFilePath(), dir_.path() + "/tasokirjuri/tasokirjuri.conf");
