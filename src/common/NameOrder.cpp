@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace tk {
 
@@ -188,7 +187,7 @@ class NameSort {
     }
 
     // A few names: an insertion sort that moves a name only past names truly above it. The
-    // names' bytes before `depth` are the same, and their words hold the stretch of sixteen
+    // names' bytes before `depth` are the same, and their words hold the stretch of 32
     // bytes that `depth` is in.
     void orderSmall(Run run) {
         for (std::size_t i = run.from + 1; i < run.to; ++i) {
