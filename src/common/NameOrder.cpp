@@ -11,14 +11,14 @@ namespace tk {
 
 namespace {
 
-// The folded bytes an entry carries: thirty-two, enough for most whole names, so that the
+// The folded bytes an entry carries: twenty-four, enough for most whole names, so that the
 // names are read once, in their own order, and seldom again once the entries are spread.
-constexpr std::size_t kKeptBytes = 32;
+constexpr std::size_t kKeptBytes = 24;
 
-// One name in the sort: thirty-two of its folded bytes from the current depth on, so that
+// One name in the sort: twenty-four of its folded bytes from the current depth on, so that
 // most steps read no bytes outside this record.
 struct Entry {
-    std::uint64_t words[kKeptBytes / 8]; // folded bytes from a multiple of 32 on, 0 past the end
+    std::uint64_t words[kKeptBytes / 8]; // folded bytes from a multiple of 24 on, 0 past the end
     std::uint32_t size;
     int index;
 
@@ -187,7 +187,7 @@ class NameSort {
     }
 
     // A few names: an insertion sort that moves a name only past names truly above it. The
-    // names' bytes before `depth` are the same, and their words hold the stretch of 32
+    // names' bytes before `depth` are the same, and their words hold the stretch of 24
     // bytes that `depth` is in.
     void orderSmall(Run run) {
         for (std::size_t i = run.from + 1; i < run.to; ++i) {

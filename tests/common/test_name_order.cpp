@@ -30,8 +30,8 @@ std::vector<std::string_view> viewsOf(const std::vector<std::string>& names) {
 }
 
 // Names that differ only where a sort by prefix words or a byte-wise spread could go wrong:
-// at the edges of 8, 16, 32 and 64 bytes (more below, from longNames), by a NUL against a name's
-// end, by case in either half of the code page, by letters that fold outside A-Z, and prefixes of
+// at the edges of 8 and 16 bytes (more below, from longNames), by a NUL against a name's end,
+// by case in either half of the code page, by letters that fold outside A-Z, and prefixes of
 // each other.
 const std::vector<std::string> kHardNames = {
     "",
@@ -82,13 +82,14 @@ const std::vector<std::string> kHardNames = {
     "Virtanen123 Aino 456789",
 };
 
-// Long names that share their first bytes up to and past the edges of 32 and 64 bytes and
-// differ there by a letter, by case, by a NUL or by ending.
+// Long names that share their first bytes up to and past the edges of 16, 24, 32, 48, 64 and
+// 72 bytes, and differ there by a letter, by case, by a NUL or by ending.
 std::vector<std::string> longNames() {
     const std::string base =
         "Virtanen123 Aino Kaarina Maria Elisabet Johanna Sofia Helena Matilda Ester";
     std::vector<std::string> names;
-    for (const std::size_t edge : {23u, 24u, 31u, 32u, 33u, 39u, 40u, 63u, 64u, 65u}) {
+    for (const std::size_t edge :
+         {15u, 16u, 23u, 24u, 25u, 31u, 32u, 33u, 47u, 48u, 49u, 63u, 64u, 65u, 71u, 72u}) {
         names.push_back(base.substr(0, edge));
         names.push_back(base.substr(0, edge) + std::string(1, '\0'));
         std::string other = base;
