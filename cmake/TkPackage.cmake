@@ -21,11 +21,7 @@ install(FILES ${_dist}/${TK_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/h
 set(_doc ${CMAKE_INSTALL_DATADIR}/doc/tasokirjuri)
 # Debian's machine-readable copyright; the licence text itself is the system's common one.
 install(FILES ${_dist}/debian/copyright DESTINATION ${_doc})
-# The user guide that "Ohje" > "Käyttöohje" opens. The build tree holds it where the installed
-# program finds it, ../share/doc/tasokirjuri/ from the program's folder, so a run from the
-# build finds it the same way.
-configure_file(${CMAKE_SOURCE_DIR}/docs/kayttoohje.html
-               ${CMAKE_BINARY_DIR}/share/doc/tasokirjuri/kayttoohje.html COPYONLY)
+# The user guide that "Ohje" > "Käyttöohje" opens (the build tree's copy: CMakeLists.txt).
 install(FILES ${CMAKE_SOURCE_DIR}/docs/kayttoohje.html DESTINATION ${_doc})
 # A native package's changelog, compressed the way Debian's tools do (no name, no time stamp).
 configure_file(${_dist}/debian/changelog ${CMAKE_BINARY_DIR}/dist/changelog @ONLY)

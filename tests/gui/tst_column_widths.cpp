@@ -216,7 +216,7 @@ void ColumnWidthsTest::nonsenseInTheSettingsKeepsTheDesignedWidths() {
 }
 
 int main(int argc, char** argv) {
-    QTemporaryDir dir;
+    QTemporaryDir dir(screenFolderTemplate());
     if (!useOffscreenScreen(dir, QSize(1600, 1200)))
         return 2;
     QApplication app(argc, argv);

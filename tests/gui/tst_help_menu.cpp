@@ -118,8 +118,8 @@ void HelpMenuTest::altLetterOpensTheGuideOfTheBuildTree() {
     QTRY_COMPARE(opened.paths.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(opened.paths[0]), buildTreeGuide());
     QVERIFY(QFile::exists(buildTreeGuide()));
-    QCOMPARE(statusLine(*w),
-             QString::fromUtf8("Käyttöohje avataan selaimessa: ") + buildTreeGuide());
+    QCOMPARE(statusLine(*w), QString::fromUtf8("Käyttöohje avataan selaimessa: ") +
+                                 QDir::toNativeSeparators(buildTreeGuide()));
 }
 
 // The package's layout: <prefix>/bin/tasokirjuri and <prefix>/share/doc/tasokirjuri/.
@@ -155,7 +155,9 @@ void HelpMenuTest::missingGuideIsSaid() {
     QCOMPARE(dialogs.last().dlgType, mtWarning);
     const QString text = toQ(dialogs.last().text);
     QVERIFY2(text.startsWith(QString::fromUtf8("Käyttöohjetta ei löydy.")), qPrintable(text));
-    QVERIFY2(text.contains(empty.path() + "/share/doc/tasokirjuri/kayttoohje.html"),
+    // Shown as the system writes paths (with "\\" on Windows).
+    QVERIFY2(text.contains(
+                 QDir::toNativeSeparators(empty.path() + "/share/doc/tasokirjuri/kayttoohje.html")),
              qPrintable(text));
 }
 
