@@ -53,6 +53,11 @@ struct SiteFolderGone {
     }
 };
 
+// The first of the texts, for a failure message; "" when there is none.
+const char* firstOf(const std::vector<std::string>& texts) {
+    return texts.empty() ? "" : texts.front().c_str();
+}
+
 // A league page whose players have names a file system may not take as they are.
 std::string leagueOf(const std::vector<std::string>& names) {
     SeriesState s;
@@ -343,14 +348,18 @@ void TestPublish::hostGetsTheSameNamesFromEveryComputer() {
     d.sivustoKansio->setText(chosen); // as the folder dialog puts it; no key types "ä"
     typeInto(d.salasana, "salasana");
     p.host.keyState = HostKeyState::Known;
+    // No message may come: a failed build or upload would say so in one.
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
     QTest::mouseClick(d.rakenna, Qt::LeftButton);
+    QVERIFY2(dialogs.unexpected().empty(), firstOf(dialogs.unexpected()));
     QCOMPARE(fromQ(d.tulos->text()),
              std::string("Sivusto rakennettiin: 8 tiedostoa kirjoitettiin, 0 oli ennallaan, 0 "
                          "poistettiin."));
     const SiteManifest built = readSiteFolderManifest(site);
     QCOMPARE(built.size(), std::size_t(8));
     QTest::mouseClick(d.laheta, Qt::LeftButton);
-    QTRY_VERIFY(!p.host.files.empty());
+    QTRY_VERIFY(!p.host.files.empty() || !dialogs.unexpected().empty());
+    QVERIFY2(dialogs.unexpected().empty(), firstOf(dialogs.unexpected()));
     std::vector<std::string> names;
     for (const auto& [name, bytes] : p.host.files) {
         names.push_back(name);
