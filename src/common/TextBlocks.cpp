@@ -1,5 +1,6 @@
 #include "common/TextBlocks.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tk {
@@ -11,6 +12,7 @@ TextBlocks& TextBlocks::operator=(const TextBlocks& other) noexcept {
         blocks_.clear();
         free_ = nullptr;
         left_ = 0;
+        next_ = kFirstBlock;
     }
     return *this;
 }
@@ -28,9 +30,13 @@ CellText TextBlocks::cell(std::string_view text) {
         return CellText::borrowing(data, text.size());
     }
     if (text.size() > left_) {
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        // Blocks grow from small to a megabyte, so that a club's register of a few names
+        // does not take (and hand back) a megabyte at every read.
+        const std::size_t size = std::max(next_, text.size());
+        next_ = std::min(next_ * 2, kBlock);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
         free_ = blocks_.back().get();
-        left_ = kBlock;
+        left_ = size;
     }
     char* at = free_;
     std::memcpy(at, text.data(), text.size());
@@ -45,6 +51,7 @@ void TextBlocks::take(TextBlocks&& other) {
     other.blocks_.clear();
     other.free_ = nullptr;
     other.left_ = 0;
+    other.next_ = kFirstBlock;
 }
 
 } // namespace tk

@@ -32,10 +32,12 @@ class TextBlocks {
     bool empty() const { return blocks_.empty(); }
 
   private:
+    static constexpr std::size_t kFirstBlock = std::size_t{4} << 10;
     static constexpr std::size_t kBlock = std::size_t{1} << 20;
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr; // the room left in the last block
     std::size_t left_ = 0;
+    std::size_t next_ = kFirstBlock; // the size of the next block
 };
 
 } // namespace tk

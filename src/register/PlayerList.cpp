@@ -366,7 +366,9 @@ namespace {
 // whole, and the buffer stays in the cache while the writer and the hash read it.
 class LineStretches {
   public:
-    explicit LineStretches(const BytePut& put) : put_(put) { buffer_.resize(kStretch); }
+    // The buffer starts small and doubles up to a stretch as it fills, so that a club's
+    // register of a few lines does not clear a megabyte at every save.
+    explicit LineStretches(const BytePut& put) : put_(put) { buffer_.resize(kFirstStretch); }
 
     void putList(const StringGrid& list, std::string_view marker,
                  const std::vector<RowRating>& ratings = {}) {
@@ -393,6 +395,7 @@ class LineStretches {
     }
 
   private:
+    static constexpr std::size_t kFirstStretch = std::size_t{4} << 10;
     static constexpr std::size_t kStretch = std::size_t{1} << 20;
     static constexpr int kAhead = 8;
     // Room past a line's end for the fixed copies of its last short cell.
@@ -403,6 +406,8 @@ class LineStretches {
         const std::size_t most = marker.size() + name.size() + club.size() + rating.size() + 4;
         if (used_ + most + kSlack > buffer_.size()) {
             finish();
+            if (buffer_.size() < kStretch)
+                buffer_.resize(std::min(buffer_.size() * 2, kStretch));
             if (most + kSlack > buffer_.size())
                 buffer_.resize(most + kSlack); // only a hand-made cell is this long
         }
