@@ -2,10 +2,11 @@
 
 #include "common/Errors.h"
 #include "common/FileIO.h"
+#include "common/System.h"
 #include "site/ContentHash.h"
+#include "site/SiteFileNames.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -20,9 +21,15 @@ std::string joined(const std::string& folder, const std::string& path) {
     return folder.empty() || folder.back() == '/' ? folder + path : folder + "/" + path;
 }
 
+// The program's path bytes are UTF-8 on Windows, which a plain std::string path would read in
+// the code page; on Linux both ways keep the bytes as they are.
+fs::path pathOf(const std::string& path) {
+    return fs::path(std::u8string(path.begin(), path.end()));
+}
+
 void makeFolders(const std::string& folder) {
     std::error_code ec;
-    fs::create_directories(fs::path(folder), ec);
+    fs::create_directories(pathOf(folder), ec);
     if (ec)
         throw FileError(folder, ec.message());
 }
@@ -34,13 +41,14 @@ bool holds(const std::string& file, const std::string& bytes) {
 }
 
 // A player's folder emptied by a removal goes too, up to (not including) the site's root.
-void removeEmptyParents(const std::string& folder, std::string path) {
+void removeEmptyParents(const std::string& folder, const std::string& sitePath) {
+    std::string path = localSiteName(sitePath);
     for (std::size_t slash = path.rfind('/'); slash != std::string::npos; slash = path.rfind('/')) {
         path.resize(slash);
         std::error_code ec;
-        if (!fs::is_empty(fs::path(joined(folder, path)), ec) || ec)
+        if (!fs::is_empty(pathOf(joined(folder, path)), ec) || ec)
             return;
-        fs::remove(fs::path(joined(folder, path)), ec);
+        fs::remove(pathOf(joined(folder, path)), ec);
     }
 }
 
@@ -64,13 +72,21 @@ SiteManifest readSiteFolderManifest(const std::string& folder) {
     }
 }
 
+std::map<std::string, std::string> readSiteFolderFiles(const std::string& folder,
+                                                       const SiteManifest& built) {
+    std::map<std::string, std::string> files;
+    for (const auto& [path, entry] : built)
+        files[path] = readFileWhole(localSiteFile(folder, path));
+    return files;
+}
+
 SiteWrite writeSiteFolder(const std::string& folder, const SiteBuild& build) {
     makeFolders(folder);
     const SiteManifest before = readSiteFolderManifest(folder);
     const SiteManifest now = manifestOf(build);
     SiteWrite result;
     for (const SiteFile& f : build.files) {
-        const std::string target = joined(folder, f.path);
+        const std::string target = localSiteFile(folder, f.path);
         if (holds(target, f.bytes)) {
             ++result.unchanged;
             continue;
@@ -82,10 +98,10 @@ SiteWrite writeSiteFolder(const std::string& folder, const SiteBuild& build) {
     for (const auto& [path, entry] : before) {
         if (now.contains(path))
             continue;
-        const std::string target = joined(folder, path);
+        const std::string target = localSiteFile(folder, path);
         if (!fileExists(target) || contentHash(readFileWhole(target)) != entry.hash)
             continue;
-        if (std::remove(target.c_str()) != 0)
+        if (!sys::removeFile(target))
             throw FileError(target, std::strerror(errno));
         result.removed.push_back(path);
         removeEmptyParents(folder, path);

@@ -7,6 +7,7 @@
 #include "site/SiteBuild.h"
 #include "site/SiteManifest.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ SiteManifest manifestOf(const SiteBuild& build);
 // director changed by hand stays). Throws FileError on the first file that cannot be written;
 // the files written before it are whole, and the next build writes the rest.
 SiteWrite writeSiteFolder(const std::string& folder, const SiteBuild& build);
+
+// The bytes of the files the manifest lists, by site path, as the folder holds them now (a
+// file changed by hand after the build too): what an upload sends. Throws FileError for a
+// file that cannot be read.
+std::map<std::string, std::string> readSiteFolderFiles(const std::string& folder,
+                                                       const SiteManifest& built);
 
 // The manifest the folder's last build left; empty when there is none or it cannot be read.
 SiteManifest readSiteFolderManifest(const std::string& folder);

@@ -7,11 +7,15 @@
 #include "dialogs/DialogResponder.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessDlgs.h"
+#include "series/SeriesPage.h"
+#include "series/SeriesState.h"
+#include "site/ContentHash.h"
 #include "site/ui/PublishDialog.h"
 #include "site/ui/PublishUi.h"
 #include "support/FakeSiteUpload.h"
 #include "support/WindowFixture.h"
 #include "widgets/MenuKeys.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QApplication>
@@ -43,8 +47,34 @@ std::string sitePage(const std::string& name) {
 // cannot read back; this removes them at the end of a test.
 struct SiteFolderGone {
     std::string path;
-    ~SiteFolderGone() { std::filesystem::remove_all(path); }
+    ~SiteFolderGone() {
+        std::error_code ec;
+        std::filesystem::remove_all(std::u8string(path.begin(), path.end()), ec);
+    }
 };
+
+// The first of the texts, for a failure message; "" when there is none.
+const char* firstOf(const std::vector<std::string>& texts) {
+    return texts.empty() ? "" : texts.front().c_str();
+}
+
+// A league page whose players have names a file system may not take as they are.
+std::string leagueOf(const std::vector<std::string>& names) {
+    SeriesState s;
+    s.edit1Text = "4";
+    s.edit2Text = "3";
+    createSeries(s);
+    s.title = "Liiga";
+    s.sg5.setRowCount(static_cast<int>(names.size()) + 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        s.sg5.setCell(s.seriesColPlayer, r, names[i]);
+        s.sg5.setCell(s.seriesColPlace, r, std::to_string(r) + ".");
+        s.sg5.setCell(9, r, std::to_string(12 - r));
+        s.sg5.setCell(10, r, std::to_string(10 - r));
+    }
+    return writeSeriesPage(s, "../pelot/");
+}
 
 // The dialog as the window would make it, with the stand-ins.
 struct Publishing {
@@ -100,6 +130,7 @@ class TestPublish : public QObject {
     void wrongPasswordIsSaid();
     void hostFailureIsSaid();
     void linkStateTellsWhetherSeriesLinksReachThePages();
+    void hostGetsTheSameNamesFromEveryComputer();
 };
 
 void TestPublish::fileMenuOpensTheDialog() {
@@ -298,6 +329,53 @@ void TestPublish::linkStateTellsWhetherSeriesLinksReachThePages() {
     QVERIFY(!script.dialog->kaytaPelaajasivuja->isVisible());
     Publishing sitePages("../pelot/");
     QVERIFY(fromQ(sitePages.dialog->linkkiTila->text()).find("osuvat") != std::string::npos);
+}
+
+// A site folder chosen with "ä" in its name and players with letters, "&", "%", "+", blanks, a
+// quote and a question mark: the folder is built where the director chose, and the host gets
+// every file under the page's own windows-1252 names, on Windows as on Linux.
+void TestPublish::hostGetsTheSameNamesFromEveryComputer() {
+    TempDataDir data;
+    const QString chosen = QString::fromStdString(data.file("")) + QString::fromUtf8("Jyväskylä");
+    const std::string site = pathBytes(chosen);
+    SiteFolderGone gone{site};
+    data.write("liiga.html", leagueOf({"M\xE4ki Pekka", "\xC5str\xF6m \xC5ke", "Virtanen & Matti",
+                                       "100% Shakki", "Aho+Nurmi", "Hyv\xE4 \"Paavo\" #1?"}));
+    Publishing p;
+    PublishDialog& d = *p.dialog;
+    addPages(d, {data.file("liiga.html")});
+    fillHost(d, "kansio");
+    d.sivustoKansio->setText(chosen); // as the folder dialog puts it; no key types "ä"
+    typeInto(d.salasana, "salasana");
+    p.host.keyState = HostKeyState::Known;
+    // No message may come: a failed build or upload would say so in one.
+    ScriptedDialogs dialogs(ScriptedDialogs::OnUnexpected::Record);
+    QTest::mouseClick(d.rakenna, Qt::LeftButton);
+    QVERIFY2(dialogs.unexpected().empty(), firstOf(dialogs.unexpected()));
+    QCOMPARE(fromQ(d.tulos->text()),
+             std::string("Sivusto rakennettiin: 8 tiedostoa kirjoitettiin, 0 oli ennallaan, 0 "
+                         "poistettiin."));
+    const SiteManifest built = readSiteFolderManifest(site);
+    QCOMPARE(built.size(), std::size_t(8));
+    QTest::mouseClick(d.laheta, Qt::LeftButton);
+    QTRY_VERIFY(!p.host.files.empty() || !dialogs.unexpected().empty());
+    QVERIFY2(dialogs.unexpected().empty(), firstOf(dialogs.unexpected()));
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : p.host.files) {
+        names.push_back(name);
+        QVERIFY2(built.contains(name), name.c_str());
+        QCOMPARE(contentHash(bytes), built.at(name).hash);
+    }
+    QCOMPARE(names, (std::vector<std::string>{
+                        "index.html",
+                        "pelot/100%+Shakki/index.html",
+                        "pelot/Aho+Nurmi/index.html",
+                        "pelot/Hyv\xE4+\"Paavo\"+#1?/index.html",
+                        "pelot/M\xE4ki+Pekka/index.html",
+                        "pelot/Virtanen+&+Matti/index.html",
+                        "pelot/\xC5str\xF6m+\xC5ke/index.html",
+                        "sivut/liiga.html",
+                    }));
 }
 
 QTEST_MAIN(TestPublish)

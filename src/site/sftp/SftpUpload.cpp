@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "site/ContentHash.h"
+#include "site/SiteFileNames.h"
 #include "site/SiteFolder.h"
 
 #include <algorithm>
@@ -168,13 +169,15 @@ void SftpUpload::logIn(const std::string& secret) {
                           "Palvelin ei tarjoa SFTP:t\xE4: " + std::string(ssh_get_error(session_)));
 }
 
+// Every name on the host is the site path's own bytes, whichever computer sends them.
 std::string SftpUpload::remotePath(const std::string& path) const {
+    const std::string name = remoteSiteName(path);
     std::string folder = target_.remoteFolder;
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     if (folder.empty())
-        return path;
-    return folder == "/" ? "/" + path : folder + "/" + path;
+        return name;
+    return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
 void SftpUpload::failSftp(const std::string& what, const std::string& path) {
@@ -328,13 +331,10 @@ UploadReport SftpUpload::upload(const std::string& siteFolder, const UploadProgr
         throw UploadError(UploadFault::NotBuilt,
                           "Kansiossa " + siteFolder + " ei ole rakennettua sivustoa.");
     // What the folder holds now is sent, even where a file was changed after the build.
-    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> files = readSiteFolderFiles(siteFolder, built);
     SiteManifest local;
-    for (const auto& [path, entry] : built) {
-        std::string bytes = readFileWhole(siteFolder + "/" + path);
+    for (const auto& [path, bytes] : files)
         local[path] = ManifestEntry{contentHash(bytes), bytes.size()};
-        files[path] = std::move(bytes);
-    }
     makeRemoteFolder("");
     SiteManifest remote = readRemoteManifest();
     const UploadPlan plan = planUpload(local, remote);

@@ -10,9 +10,11 @@
 #include "site/SiteBuild.h"
 #include "site/SiteFolder.h"
 #include "site/SiteLayout.h"
+#include "widgets/PathText.h"
 #include "widgets/QtText.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -41,14 +43,6 @@ constexpr const char* kKeyFileKey = "Lahetys/avain";
 
 QSettings settings() {
     return QSettings(settingsFilePath(), QSettings::IniFormat);
-}
-
-std::string pathBytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString pathText(const std::string& path) {
-    return QFile::decodeName(path.c_str());
 }
 
 std::string fileNameOf(const std::string& path) {
@@ -299,7 +293,9 @@ UploadTarget PublishDialog::target() const {
     t.port = portti->value();
     t.user = kayttaja->text().trimmed().toStdString();
     t.remoteFolder = etakansio->text().trimmed().toStdString();
-    t.keyFile = pathBytes(avaintiedosto->text().trimmed());
+    // libssh opens the key with the C library's own call, which takes the code page's bytes
+    // on Windows, not the UTF-8 of the program's other paths.
+    t.keyFile = QFile::encodeName(avaintiedosto->text().trimmed()).toStdString();
     return t;
 }
 

@@ -2,6 +2,7 @@
 // and a keyring that keeps its secrets in a map.
 #pragma once
 
+#include "site/SiteFileNames.h"
 #include "site/SiteFolder.h"
 #include "site/SiteUpload.h"
 #include "site/ui/SecretStore.h"
@@ -17,9 +18,10 @@ namespace tk::test {
 struct FakeHost {
     HostKeyState keyState = HostKeyState::Unknown;
     std::string password = "salasana";
-    std::optional<UploadError> uploadFails; // thrown by upload() when set
-    SiteManifest held;                      // what the host holds after the uploads
-    std::vector<std::string> calls;         // "connect host:port user", "trust", "login x", ...
+    std::optional<UploadError> uploadFails;   // thrown by upload() when set
+    SiteManifest held;                        // what the host holds after the uploads
+    std::map<std::string, std::string> files; // the bytes sent, by the host's name for them
+    std::vector<std::string> calls;           // "connect host:port user", "trust", "login x", ...
     UploadTarget lastTarget;
 };
 
@@ -48,9 +50,12 @@ class FakeSiteUpload : public SiteUpload {
         if (host_.uploadFails)
             throw *host_.uploadFails;
         const SiteManifest local = readSiteFolderManifest(folder);
+        // The files are read from the folder as the real upload reads them.
+        const auto bytes = readSiteFolderFiles(folder, local);
         const UploadPlan plan = planUpload(local, host_.held);
         UploadReport report;
         for (const auto& path : plan.send) {
+            host_.files[remoteSiteName(path)] = bytes.at(path);
             report.bytes += local.at(path).size;
             if (progress)
                 progress(report.bytes, plan.sendBytes);
