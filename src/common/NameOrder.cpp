@@ -6,23 +6,21 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace tk {
 
 namespace {
 
-// The folded bytes an entry carries: sixteen, so that the names' first bytes are read once,
-// in the names' own order, and later bytes from the buffer far less often.
-constexpr std::size_t kKeptBytes = 16;
+// The folded bytes an entry carries: twenty-four, enough for most whole names, so that the
+// names are read once, in their own order, and seldom again once the entries are spread.
+constexpr std::size_t kKeptBytes = 24;
 
-// One name in the sort: where its folded bytes stand in the key buffer, and sixteen of them
-// from the current depth on, so that most steps read no bytes outside this record.
+// One name in the sort: twenty-four of its folded bytes from the current depth on, so that
+// most steps read no bytes outside this record.
 struct Entry {
-    std::uint64_t words[kKeptBytes / 8] = {}; // folded bytes from a multiple of 16 on
-    std::uint32_t at = 0;                     // its folded bytes in the key buffer
-    std::uint32_t size = 0;
-    int index = 0;
+    std::uint64_t words[kKeptBytes / 8]; // folded bytes from a multiple of 24 on, 0 past the end
+    std::uint32_t size;
+    int index;
 
     std::uint64_t wordAt(std::size_t depth) const { return words[depth % kKeptBytes / 8]; }
 };
@@ -37,26 +35,20 @@ constexpr std::size_t kSmallRun = 16;
 
 class NameSort {
   public:
-    explicit NameSort(const std::vector<std::string_view>& names) {
-        std::size_t bytes = 0;
+    explicit NameSort(const std::vector<std::string_view>& names) : names_(names) {
+        // A name over 4 GB cannot be kept in an entry; such a list is compared byte by byte.
+        whole_ = names.size() <= INT32_MAX;
         for (const std::string_view name : names)
-            bytes += name.size();
-        sized(folded_, bytes + kKeptBytes); // room for the words read at a name's last byte
+            whole_ = whole_ && name.size() <= UINT32_MAX;
+        if (!whole_)
+            return;
         sized(entries_, names.size());
-        std::size_t at = 0;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const std::string_view name = names[i];
-            for (std::size_t k = 0; k < name.size(); ++k)
-                folded_[at + k] = foldedByte(name[k]);
             Entry& e = entries_[i];
-            e.at = static_cast<std::uint32_t>(at);
-            e.size = static_cast<std::uint32_t>(name.size());
+            e.size = static_cast<std::uint32_t>(names[i].size());
             e.index = static_cast<int>(i);
-            at += name.size();
+            loadWords(e, 0);
         }
-        // Positions over 4 GB cannot be kept; such a list is compared byte by byte instead.
-        whole_ = bytes <= UINT32_MAX && names.size() <= INT32_MAX;
-        names_ = &names;
     }
 
     std::vector<int> order() {
@@ -67,10 +59,7 @@ class NameSort {
         while (!runs.empty()) {
             const Run run = runs.back();
             runs.pop_back();
-            if (run.to - run.from <= kSmallRun)
-                orderSmall(run);
-            else
-                spread(run, runs);
+            spread(run, runs);
         }
         std::vector<int> order(entries_.size());
         for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -95,12 +84,14 @@ class NameSort {
         return 1 + static_cast<unsigned>((e.wordAt(depth) >> (56 - 8 * (depth % 8))) & 0xFF);
     }
 
-    void loadWord(Entry& e, std::size_t depth) const {
-        const unsigned char* bytes = folded_.data() + e.at + depth;
+    // The entry's words from `depth` on, folded from its name.
+    void loadWords(Entry& e, std::size_t depth) const {
+        const std::string_view name = names_[static_cast<std::size_t>(e.index)];
+        std::size_t k = depth;
         for (std::uint64_t& word : e.words) {
             word = 0;
-            for (int k = 0; k < 8; ++k)
-                word = word << 8 | *bytes++;
+            for (int b = 0; b < 8; ++b, ++k)
+                word = word << 8 | (k < name.size() ? foldedByte(name[k]) : 0u);
         }
     }
 
@@ -123,20 +114,29 @@ class NameSort {
     }
 
     // Distributes a run by its byte at `depth`, keeping the order within each byte (a counting
-    // sort), and queues the runs that still need ordering. Names that ended are equal and
-    // stay as they stand.
+    // sort), and queues the runs that still need ordering; a few names left are put in order
+    // by comparing them, once the bytes they all share are stepped over. Names that ended are
+    // equal and stay as they stand.
     void spread(Run run, std::vector<Run>& runs) {
+        if (run.to - run.from < 2)
+            return;
         for (;;) {
             if (run.depth % kKeptBytes == 0)
                 for (std::size_t i = run.from; i < run.to; ++i) {
-                    // The names' bytes lie in their first order, far apart by now.
+                    // The names lie in their first order, far apart by now.
                     if (i + 8 < run.to)
-                        __builtin_prefetch(folded_.data() + entries_[i + 8].at + run.depth);
-                    loadWord(entries_[i], run.depth);
+                        __builtin_prefetch(
+                            names_[static_cast<std::size_t>(entries_[i + 8].index)].data() +
+                            run.depth);
+                    loadWords(entries_[i], run.depth);
                 }
             if (const std::size_t same = sharedBytes(run)) {
                 run.depth += same;
                 continue;
+            }
+            if (run.to - run.from <= kSmallRun) {
+                orderSmall(run);
+                return;
             }
             std::size_t counts[257] = {};
             for (std::size_t i = run.from; i < run.to; ++i)
@@ -164,19 +164,31 @@ class NameSort {
     }
 
     // The rest of two names' folded bytes from `depth`, the shorter first when one begins the
-    // other.
+    // other. The bytes up to the end of the entries' words are compared there, so that a run
+    // of a long list mostly reads nothing of the far-off names.
     bool restLess(const Entry& a, const Entry& b, std::size_t depth) const {
         const std::size_t shorter = std::min(a.size, b.size);
-        if (shorter > depth) {
-            const int c = std::memcmp(folded_.data() + a.at + depth, folded_.data() + b.at + depth,
-                                      shorter - depth);
-            if (c != 0)
-                return c < 0;
+        const std::size_t window = depth - depth % kKeptBytes;
+        // The words hold 0 past a name's end: where they differ there, the name that ended
+        // is the shorter, which comes first.
+        for (std::size_t w = depth % kKeptBytes / 8; w < kKeptBytes / 8; ++w)
+            if (a.words[w] != b.words[w])
+                return a.words[w] < b.words[w];
+        if (shorter <= window + kKeptBytes)
+            return a.size < b.size;
+        const std::string_view an = names_[static_cast<std::size_t>(a.index)];
+        const std::string_view bn = names_[static_cast<std::size_t>(b.index)];
+        for (std::size_t k = window + kKeptBytes; k < shorter; ++k) {
+            const unsigned char x = foldedByte(an[k]), y = foldedByte(bn[k]);
+            if (x != y)
+                return x < y;
         }
         return a.size < b.size;
     }
 
-    // A few names: an insertion sort that moves a name only past names truly above it.
+    // A few names: an insertion sort that moves a name only past names truly above it. The
+    // names' bytes before `depth` are the same, and their words hold the stretch of 24
+    // bytes that `depth` is in.
     void orderSmall(Run run) {
         for (std::size_t i = run.from + 1; i < run.to; ++i) {
             const Entry e = entries_[i];
@@ -190,19 +202,18 @@ class NameSort {
     }
 
     std::vector<int> comparedOrder() const {
-        std::vector<int> order(names_->size());
+        std::vector<int> order(names_.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = static_cast<int>(i);
         std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-            return compareNoCase((*names_)[static_cast<std::size_t>(a)],
-                                 (*names_)[static_cast<std::size_t>(b)]) < 0;
+            return compareNoCase(names_[static_cast<std::size_t>(a)],
+                                 names_[static_cast<std::size_t>(b)]) < 0;
         });
         return order;
     }
 
-    std::vector<unsigned char> folded_;
+    const std::vector<std::string_view>& names_;
     std::vector<Entry> entries_, scratch_;
-    const std::vector<std::string_view>* names_ = nullptr;
     bool whole_ = true;
 };
 

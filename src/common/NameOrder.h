@@ -1,6 +1,6 @@
 // The order of names as the player lists sort them (the fixed case fold, byte by byte), for
-// a million names: each name's folded bytes are made once, then the names are spread by one
-// byte at a time, so the work grows with the names and the bytes that tell them apart.
+// a million names: each name's first folded bytes are made once, then the names are spread by
+// one byte at a time, so the work grows with the names and the bytes that tell them apart.
 #pragma once
 
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <random>
 #include <string>
@@ -29,8 +30,9 @@ std::vector<std::string_view> viewsOf(const std::vector<std::string>& names) {
 }
 
 // Names that differ only where a sort by prefix words or a byte-wise spread could go wrong:
-// at the edges of 8 and 16 bytes, by a NUL against a name's end, by case in either half of
-// the code page, by letters that fold outside A-Z, and prefixes of each other.
+// at the edges of 8 and 16 bytes (more below, from longNames), by a NUL against a name's end,
+// by case in either half of the code page, by letters that fold outside A-Z, and prefixes of
+// each other.
 const std::vector<std::string> kHardNames = {
     "",
     std::string("\0", 1),
@@ -80,16 +82,49 @@ const std::vector<std::string> kHardNames = {
     "Virtanen123 Aino 456789",
 };
 
+// Long names that share their first bytes up to and past the edges of 16, 24, 32, 48, 64 and
+// 72 bytes, and differ there by a letter, by case, by a NUL or by ending.
+std::vector<std::string> longNames() {
+    const std::string base =
+        "Virtanen123 Aino Kaarina Maria Elisabet Johanna Sofia Helena Matilda Ester";
+    std::vector<std::string> names;
+    for (const std::size_t edge :
+         {15u, 16u, 23u, 24u, 25u, 31u, 32u, 33u, 47u, 48u, 49u, 63u, 64u, 65u, 71u, 72u}) {
+        names.push_back(base.substr(0, edge));
+        names.push_back(base.substr(0, edge) + std::string(1, '\0'));
+        std::string other = base;
+        other[edge] = '#';
+        names.push_back(other);
+        other[edge] = static_cast<char>(other[edge] == 'a' ? 'A' : 'a');
+        names.push_back(other);
+        other = base;
+        other[edge] = static_cast<char>(std::islower(static_cast<unsigned char>(base[edge]))
+                                            ? std::toupper(base[edge])
+                                            : std::tolower(base[edge]));
+        names.push_back(other);
+    }
+    names.push_back(base);
+    return names;
+}
+
+std::vector<std::string> allHardNames() {
+    std::vector<std::string> names = kHardNames;
+    for (std::string& name : longNames())
+        names.push_back(std::move(name));
+    return names;
+}
+
 } // namespace
 
 TEST(NameOrder, HardNamesInEveryArrangementOrderAsCompared) {
+    const std::vector<std::string> hard = allHardNames();
     std::mt19937 rng(28);
     for (int round = 0; round < 300; ++round) {
         // Enough names for the byte spread, not only the small-run compare, to order them.
         std::vector<std::string> names;
         const std::size_t count = 1 + rng() % (round % 3 == 0 ? 400 : 40);
         for (std::size_t i = 0; i < count; ++i)
-            names.push_back(kHardNames[rng() % kHardNames.size()]);
+            names.push_back(hard[rng() % hard.size()]);
         const auto views = viewsOf(names);
         ASSERT_EQ(stableNameOrder(views), comparedOrder(views)) << "round " << round;
     }
