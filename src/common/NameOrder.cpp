@@ -25,9 +25,11 @@ struct Entry {
     std::uint64_t wordAt(std::size_t depth) const { return words[depth % kKeptBytes / 8]; }
 };
 
-// A run of entries whose names agree on their first `depth` folded bytes.
+// A run of entries whose names agree on their first `depth` folded bytes. A spread moves a
+// run from one of the two arrays of entries to the other, and its runs stay there.
 struct Run {
     std::size_t from, to, depth;
+    bool inScratch;
 };
 
 // Below this many names a run is put in order by comparing the rest of their folded bytes.
@@ -55,16 +57,14 @@ class NameSort {
         if (!whole_)
             return comparedOrder();
         sized(scratch_, entries_.size());
-        std::vector<Run> runs{{0, entries_.size(), 0}};
+        order_.resize(entries_.size());
+        std::vector<Run> runs{{0, entries_.size(), 0, false}};
         while (!runs.empty()) {
             const Run run = runs.back();
             runs.pop_back();
             spread(run, runs);
         }
-        std::vector<int> order(entries_.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            order[i] = entries_[i].index;
-        return order;
+        return std::move(order_);
     }
 
   private:
@@ -99,12 +99,13 @@ class NameSort {
     // entries hold and before the shortest name ends: one look at each entry steps over them
     // all, where the spread by bytes would take a pass for each.
     std::size_t sharedBytes(const Run& run) const {
+        const Entry* in = held(run);
         std::uint64_t differ = 0;
         std::size_t shortest = SIZE_MAX;
-        const std::uint64_t first = entries_[run.from].wordAt(run.depth);
+        const std::uint64_t first = in[run.from].wordAt(run.depth);
         for (std::size_t i = run.from; i < run.to; ++i) {
-            differ |= entries_[i].wordAt(run.depth) ^ first;
-            shortest = std::min<std::size_t>(shortest, entries_[i].size);
+            differ |= in[i].wordAt(run.depth) ^ first;
+            shortest = std::min<std::size_t>(shortest, in[i].size);
         }
         const std::size_t inWord = run.depth % 8;
         const std::uint64_t rest = differ << (8 * inWord);
@@ -113,22 +114,37 @@ class NameSort {
         return std::min(same, shortest > run.depth ? shortest - run.depth : 0);
     }
 
+    Entry* held(const Run& run) { return run.inScratch ? scratch_.data() : entries_.data(); }
+    const Entry* held(const Run& run) const {
+        return run.inScratch ? scratch_.data() : entries_.data();
+    }
+
+    // A run in its final order gives its names' places; every place is in one such run.
+    void finish(const Run& run) {
+        const Entry* in = held(run);
+        for (std::size_t i = run.from; i < run.to; ++i)
+            order_[i] = in[i].index;
+    }
+
     // Distributes a run by its byte at `depth`, keeping the order within each byte (a counting
-    // sort), and queues the runs that still need ordering; a few names left are put in order
-    // by comparing them, once the bytes they all share are stepped over. Names that ended are
-    // equal and stay as they stand.
+    // sort), into the other array, and queues the runs that still need ordering; a few names
+    // left are put in order by comparing them, once the bytes they all share are stepped
+    // over. Names that ended are equal and stay as they stand.
     void spread(Run run, std::vector<Run>& runs) {
-        if (run.to - run.from < 2)
+        if (run.to - run.from < 2) {
+            finish(run);
             return;
-        for (;;) {
-            if (run.depth % kKeptBytes == 0)
+        }
+        Entry* in = held(run);
+        // The whole list's entries were made with their first words.
+        for (bool loaded = run.depth == 0;; loaded = false) {
+            if (run.depth % kKeptBytes == 0 && !loaded)
                 for (std::size_t i = run.from; i < run.to; ++i) {
                     // The names lie in their first order, far apart by now.
                     if (i + 8 < run.to)
                         __builtin_prefetch(
-                            names_[static_cast<std::size_t>(entries_[i + 8].index)].data() +
-                            run.depth);
-                    loadWords(entries_[i], run.depth);
+                            names_[static_cast<std::size_t>(in[i + 8].index)].data() + run.depth);
+                    loadWords(in[i], run.depth);
                 }
             if (const std::size_t same = sharedBytes(run)) {
                 run.depth += same;
@@ -136,13 +152,16 @@ class NameSort {
             }
             if (run.to - run.from <= kSmallRun) {
                 orderSmall(run);
+                finish(run);
                 return;
             }
             std::size_t counts[257] = {};
             for (std::size_t i = run.from; i < run.to; ++i)
-                ++counts[digit(entries_[i], run.depth)];
-            if (counts[0] == run.to - run.from)
-                return; // every name ended: all equal
+                ++counts[digit(in[i], run.depth)];
+            if (counts[0] == run.to - run.from) {
+                finish(run); // every name ended: all equal
+                return;
+            }
             std::size_t starts[257];
             std::size_t next = run.from;
             for (int d = 0; d < 257; ++d) {
@@ -151,14 +170,16 @@ class NameSort {
             }
             std::size_t place[257];
             std::copy(std::begin(starts), std::end(starts), std::begin(place));
+            Entry* out = run.inScratch ? entries_.data() : scratch_.data();
             for (std::size_t i = run.from; i < run.to; ++i)
-                scratch_[place[digit(entries_[i], run.depth)]++] = entries_[i];
-            std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(run.from),
-                      scratch_.begin() + static_cast<std::ptrdiff_t>(run.to),
-                      entries_.begin() + static_cast<std::ptrdiff_t>(run.from));
-            for (int d = 1; d < 257; ++d)
-                if (counts[d] > 1)
-                    runs.push_back({starts[d], starts[d] + counts[d], run.depth + 1});
+                out[place[digit(in[i], run.depth)]++] = in[i];
+            for (int d = 0; d < 257; ++d) {
+                const Run part{starts[d], starts[d] + counts[d], run.depth + 1, !run.inScratch};
+                if (d > 0 && counts[d] > 1)
+                    runs.push_back(part);
+                else if (counts[d] > 0)
+                    finish(part);
+            }
             return;
         }
     }
@@ -190,14 +211,15 @@ class NameSort {
     // names' bytes before `depth` are the same, and their words hold the stretch of 24
     // bytes that `depth` is in.
     void orderSmall(Run run) {
+        Entry* in = held(run);
         for (std::size_t i = run.from + 1; i < run.to; ++i) {
-            const Entry e = entries_[i];
+            const Entry e = in[i];
             std::size_t j = i;
-            while (j > run.from && restLess(e, entries_[j - 1], run.depth)) {
-                entries_[j] = entries_[j - 1];
+            while (j > run.from && restLess(e, in[j - 1], run.depth)) {
+                in[j] = in[j - 1];
                 --j;
             }
-            entries_[j] = e;
+            in[j] = e;
         }
     }
 
@@ -214,6 +236,7 @@ class NameSort {
 
     const std::vector<std::string_view>& names_;
     std::vector<Entry> entries_, scratch_;
+    std::vector<int> order_;
     bool whole_ = true;
 };
 
