@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace tk {
 
@@ -44,7 +45,14 @@ class NameSort {
             whole_ = whole_ && name.size() <= UINT32_MAX;
         if (!whole_)
             return;
-        sized(entries_, names.size());
+        // Both arrays in one block, left unfilled: a federation's names make tens of
+        // megabytes, and every entry is written before it is read. Huge pages spare most of
+        // their page faults.
+        count_ = names.size();
+        block_.reset(new Entry[2 * count_]);
+        preferHugePages(block_.get(), 2 * count_ * sizeof(Entry));
+        entries_ = block_.get();
+        scratch_ = entries_ + count_;
         for (std::size_t i = 0; i < names.size(); ++i) {
             Entry& e = entries_[i];
             e.size = static_cast<std::uint32_t>(names[i].size());
@@ -56,9 +64,8 @@ class NameSort {
     std::vector<int> order() {
         if (!whole_)
             return comparedOrder();
-        sized(scratch_, entries_.size());
-        order_.resize(entries_.size());
-        std::vector<Run> runs{{0, entries_.size(), 0, false}};
+        order_.resize(count_);
+        std::vector<Run> runs{{0, count_, 0, false}};
         while (!runs.empty()) {
             const Run run = runs.back();
             runs.pop_back();
@@ -68,14 +75,6 @@ class NameSort {
     }
 
   private:
-    // A federation's names make buffers of tens of megabytes, filled at once: huge pages
-    // spare most of their page faults.
-    template <class T> static void sized(std::vector<T>& v, std::size_t n) {
-        v.reserve(n);
-        preferHugePages(v.data(), n * sizeof(T));
-        v.resize(n);
-    }
-
     // The byte at `depth` of an entry, 0 for a name that has ended, else 1 + the byte, so that
     // a name that ends sorts before every name it begins.
     static unsigned digit(const Entry& e, std::size_t depth) {
@@ -114,10 +113,8 @@ class NameSort {
         return std::min(same, shortest > run.depth ? shortest - run.depth : 0);
     }
 
-    Entry* held(const Run& run) { return run.inScratch ? scratch_.data() : entries_.data(); }
-    const Entry* held(const Run& run) const {
-        return run.inScratch ? scratch_.data() : entries_.data();
-    }
+    Entry* held(const Run& run) { return run.inScratch ? scratch_ : entries_; }
+    const Entry* held(const Run& run) const { return run.inScratch ? scratch_ : entries_; }
 
     // A run in its final order gives its names' places; every place is in one such run.
     void finish(const Run& run) {
@@ -170,7 +167,7 @@ class NameSort {
             }
             std::size_t place[257];
             std::copy(std::begin(starts), std::end(starts), std::begin(place));
-            Entry* out = run.inScratch ? entries_.data() : scratch_.data();
+            Entry* out = run.inScratch ? entries_ : scratch_;
             for (std::size_t i = run.from; i < run.to; ++i)
                 out[place[digit(in[i], run.depth)]++] = in[i];
             for (int d = 0; d < 257; ++d) {
@@ -235,7 +232,10 @@ class NameSort {
     }
 
     const std::vector<std::string_view>& names_;
-    std::vector<Entry> entries_, scratch_;
+    std::unique_ptr<Entry[]> block_;
+    Entry* entries_ = nullptr;
+    Entry* scratch_ = nullptr;
+    std::size_t count_ = 0;
     std::vector<int> order_;
     bool whole_ = true;
 };
