@@ -111,6 +111,6 @@ if [ -x build/bench/bench_windows ]; then
         "added MB" "x file"
     echo "|----------|----------------|--------------------|----------|--------|"
     QT_QPA_PLATFORM=offscreen build/bench/bench_windows --idle-memory | awk '
-        { printf "| %8.1f | %14.1f | %18.1f | %8.1f | %6.2f |\n", $1 / 1e6, $2 / 1024, $3 / 1024,
-                 ($3 - $2) / 1024, ($3 - $2) * 1024 / $1 }'
+        { printf "| %8.1f | %14.1f | %18.1f | %8.1f | %6.2f |\n", $1 / 1e6, $2 * 1024 / 1e6,
+                 $3 * 1024 / 1e6, ($3 - $2) * 1024 / 1e6, ($3 - $2) * 1024 / $1 }'
 fi

@@ -1,8 +1,5 @@
 #include "common/CellText.h"
 
-#include <limits>
-#include <stdexcept>
-
 namespace tk {
 
 void CellText::assign(std::string_view text) {
@@ -12,14 +9,18 @@ void CellText::assign(std::string_view text) {
         bytes_[kTag] = static_cast<char>(text.size());
         return;
     }
-    if (text.size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("cell text over 4 GB");
-    char* data = new char[text.size()];
-    std::memcpy(data, text.data(), text.size());
-    const auto size = static_cast<std::uint32_t>(text.size());
-    std::memcpy(bytes_, &data, sizeof data);
-    std::memcpy(bytes_ + sizeof data, &size, sizeof size);
-    bytes_[kTag] = kHeap;
+    if (text.size() < kHugeSize) {
+        char* data = new char[text.size()];
+        std::memcpy(data, text.data(), text.size());
+        point(data, text.size(), kHeap);
+    } else {
+        // Sixteen megabytes or more: the size goes before the text in its block.
+        char* data = new char[sizeof(std::uint64_t) + text.size()];
+        const std::uint64_t size = text.size();
+        std::memcpy(data, &size, sizeof size);
+        std::memcpy(data + sizeof size, text.data(), text.size());
+        point(data, text.size(), kHeap);
+    }
 }
 
 CellText& CellText::operator=(std::string_view text) {

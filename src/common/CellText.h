@@ -1,8 +1,10 @@
-// One grid cell's text in 16 bytes instead of a std::string's 32: a register holds three cells
-// for each player, and a million players are read whole into the lists. Up to 15 bytes stand
-// in the cell itself; a longer text has a block of its own, exactly its size.
+// One grid cell's text in 12 bytes instead of a std::string's 32: a register holds three cells
+// for each player, and a million players are read whole into the lists. Up to 11 bytes (a
+// rating, most clubs) stand in the cell itself; a longer text has a block of its own, exactly
+// its size, and the cell keeps where it is and how long.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -11,6 +13,11 @@ namespace tk {
 
 class CellText {
   public:
+    // The longest text that stands in the cell itself.
+    static constexpr std::size_t kInlineMost = 11;
+    // The longest text a cell may borrow from a block: a cell keeps its size in three bytes.
+    static constexpr std::size_t kBorrowMost = (std::size_t{1} << 24) - 2;
+
     CellText() noexcept { clearInline(); }
     explicit CellText(std::string_view text) { assign(text); }
     CellText(const CellText& other) { assign(other.view()); }
@@ -34,14 +41,12 @@ class CellText {
     CellText& operator=(std::string_view text);
     ~CellText() { release(); }
 
-    // A text of more than 15 bytes whose bytes stand in a block that a TextBlocks owns: the
-    // cell borrows them and frees nothing. Only a grid that keeps that block holds such cells.
+    // A text of more than kInlineMost bytes whose bytes stand in a block that a TextBlocks owns:
+    // the cell borrows them and frees nothing. Only a grid that keeps that block holds such cells.
+    // `size` is over kInlineMost and at most kBorrowMost.
     static CellText borrowing(const char* data, std::size_t size) noexcept {
         CellText cell;
-        std::memcpy(cell.bytes_, &data, sizeof data);
-        const auto size32 = static_cast<std::uint32_t>(size);
-        std::memcpy(cell.bytes_ + sizeof data, &size32, sizeof size32);
-        cell.bytes_[kTag] = kBorrowed;
+        cell.point(data, size, kBorrowed);
         return cell;
     }
     std::string_view view() const noexcept {
@@ -50,14 +55,19 @@ class CellText {
         return {bytes_, static_cast<std::size_t>(bytes_[kTag])};
     }
     bool empty() const noexcept { return view().empty(); }
-    // Copies the text to `to`, which has room for its size and for at least 16 bytes, and
-    // returns its size: a short text goes as one fixed 16-byte copy, with no call made for it.
+    // Copies the text to `to`, which has room for its size and for at least 12 bytes, and
+    // returns its size: a short text goes as one fixed 12-byte copy, with no call made for it.
     std::size_t copyTo(char* to) const noexcept {
         if (outside()) {
-            // A text on the heap is longer than 15 bytes: 16-byte copies, the last one
-            // overlapping the one before, never read past its end.
+            // A text outside is longer than 11 bytes: fixed copies, the last one overlapping
+            // the one before, never reading past its end nor writing past the text's.
             const char* from = heapData();
             const std::size_t size = heapSize();
+            if (size < 16) {
+                std::memcpy(to, from, 8);
+                std::memcpy(to + size - 8, from + size - 8, 8);
+                return size;
+            }
             for (std::size_t i = 0; i + 16 < size; i += 16)
                 std::memcpy(to + i, from + i, 16);
             std::memcpy(to + size - 16, from + size - 16, 16);
@@ -80,33 +90,62 @@ class CellText {
     }
 
   private:
-    static constexpr std::size_t kTag = 15;        // inline: the length; on the heap: kHeap
-    static constexpr std::size_t kInlineMost = 15; // bytes 0-14
+    // Inline: bytes 0-10 the text, byte 11 its length. Outside: bytes 0-7 where the text
+    // is, 8-10 its size, byte 11 kHeap or kBorrowed. A heap text too long for three bytes
+    // of size (kHugeSize) starts its block with its size as eight bytes, the text after.
+    static constexpr std::size_t kTag = 11;
+    static constexpr std::size_t kAt = 8;
+    static constexpr std::uint32_t kHugeSize = 0xffffff;
     static constexpr char kHeap = static_cast<char>(0x80);
     static constexpr char kBorrowed = static_cast<char>(0x81); // in a TextBlocks block
 
     bool onHeap() const noexcept { return bytes_[kTag] == kHeap; }
     bool outside() const noexcept { return bytes_[kTag] == kHeap || bytes_[kTag] == kBorrowed; }
-    char* heapData() const noexcept {
+    char* block() const noexcept {
         char* data = nullptr;
         std::memcpy(&data, bytes_, sizeof data);
         return data;
     }
+    // Bytes 8-11 read as one word, the tag's byte masked off: a read of the three bytes alone
+    // would be pieced together on the stack, and the processor then stalls on every read.
+    std::uint32_t size24() const noexcept {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes_ + kAt, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            return word >> 8;
+        return word & 0xffffff;
+    }
+    char* heapData() const noexcept {
+        return size24() == kHugeSize ? block() + sizeof(std::uint64_t) : block();
+    }
     std::size_t heapSize() const noexcept {
-        std::uint32_t size = 0;
-        std::memcpy(&size, bytes_ + sizeof(char*), sizeof size);
-        return size;
+        const std::uint32_t size = size24();
+        if (size != kHugeSize)
+            return size;
+        std::uint64_t huge = 0;
+        std::memcpy(&huge, block(), sizeof huge);
+        return static_cast<std::size_t>(huge);
+    }
+    void point(const char* data, std::size_t size, char tag) noexcept {
+        std::memcpy(bytes_, &data, sizeof data);
+        const std::uint32_t size24 =
+            size < kHugeSize ? static_cast<std::uint32_t>(size) : kHugeSize;
+        const auto tag8 = static_cast<std::uint32_t>(static_cast<unsigned char>(tag));
+        std::uint32_t word = size24 | tag8 << 24;
+        if constexpr (std::endian::native == std::endian::big)
+            word = size24 << 8 | tag8;
+        std::memcpy(bytes_ + kAt, &word, sizeof word);
     }
     void clearInline() noexcept { bytes_[kTag] = 0; }
     void release() noexcept {
         if (onHeap())
-            delete[] heapData();
+            delete[] block();
     }
     void assign(std::string_view text);
 
-    alignas(8) char bytes_[16];
+    alignas(4) char bytes_[12];
 };
 
-static_assert(sizeof(CellText) == 16);
+static_assert(sizeof(CellText) == 12);
 
 } // namespace tk

@@ -18,8 +18,8 @@ TextBlocks& TextBlocks::operator=(const TextBlocks& other) noexcept {
 }
 
 CellText TextBlocks::cell(std::string_view text) {
-    if (text.size() <= 15)
-        return CellText(text);
+    if (text.size() <= CellText::kInlineMost || text.size() > CellText::kBorrowMost)
+        return CellText(text); // in the cell, or a text too long to borrow: its own block
     if (text.size() > kBlock / 4) {
         // A text this long (only a hand-made file has one) gets a block of its own, put
         // before the block being filled.

@@ -23,10 +23,15 @@ std::string textOfLength(std::size_t n) {
 
 } // namespace
 
-// Around the change from the cell's own 15 bytes to a block of its own, and with every byte
-// value, a text reads back as given, through copies and moves.
+// Around the change from the cell's own 11 bytes to a block of its own, around the sizes that
+// no longer fit the cell's three bytes of size, and with every byte value, a text reads back
+// as given, through copies and moves.
 TEST(CellText, TextsOfEveryLengthReadBackThroughCopiesAndMoves) {
-    for (const std::size_t n : {0, 1, 14, 15, 16, 17, 31, 1000}) {
+    constexpr std::size_t kThreeBytes = std::size_t{1} << 24;
+    for (const std::size_t n :
+         {std::size_t{0}, std::size_t{1}, std::size_t{10}, std::size_t{11}, std::size_t{12},
+          std::size_t{15}, std::size_t{16}, std::size_t{17}, std::size_t{31}, std::size_t{1000},
+          kThreeBytes - 2, kThreeBytes - 1, kThreeBytes, kThreeBytes + 5}) {
         const std::string text = textOfLength(n);
         CellText cell(text);
         EXPECT_EQ(cell.view(), text) << n;
@@ -94,8 +99,8 @@ TEST(CellText, CellsFollowPlainStringsThroughRandomAssignments) {
     }
 }
 
-// The save copies cells with fixed 16-byte moves; the bytes past a text's end are the
-// caller's room, never part of the copy's result.
+// The save copies cells with fixed moves; the bytes past a text's end are the caller's room,
+// never part of the copy's result.
 TEST(CellText, CopyToGivesExactlyTheTextAtEveryLength) {
     for (std::size_t size = 0; size <= 70; ++size) {
         std::string text;
@@ -106,7 +111,7 @@ TEST(CellText, CopyToGivesExactlyTheTextAtEveryLength) {
         std::string room(size + 16, '#');
         ASSERT_EQ(cell.copyTo(room.data()), size);
         EXPECT_EQ(room.substr(0, size), text) << size;
-        if (size > 15) { // a text on the heap writes nothing past its end
+        if (size > CellText::kInlineMost) { // a text outside writes nothing past its end
             EXPECT_EQ(room.substr(size), std::string(16, '#')) << size;
         }
     }
@@ -144,4 +149,19 @@ TEST(TextBlocks, CellsReadBackAndGridsKeepWhatTheyBorrow) {
     { StringGrid gone = std::move(other); }
     for (int r = 0; r < rows; r += 97)
         ASSERT_EQ(copy.cell(0, r), model[static_cast<std::size_t>(r)]) << r;
+}
+
+// A text too long for a borrowing cell's size is given a block of its own, which the cell
+// owns: it outlives the blocks it was offered to.
+TEST(TextBlocks, TextTooLongToBorrowIsOwnedByItsCell) {
+    const std::string huge = textOfLength(CellText::kBorrowMost + 3);
+    CellText cell;
+    {
+        TextBlocks blocks;
+        cell = blocks.cell(huge);
+        const CellText longest = blocks.cell(huge.substr(0, CellText::kBorrowMost));
+        EXPECT_EQ(longest.view(), huge.substr(0, CellText::kBorrowMost));
+    }
+    EXPECT_EQ(cell.size(), huge.size());
+    EXPECT_TRUE(cell.view() == huge);
 }
