@@ -370,12 +370,56 @@ class LineStretches {
     // register of a few lines does not clear a megabyte at every save.
     explicit LineStretches(const BytePut& put) : put_(put) { buffer_.resize(kFirstStretch); }
 
+    // `marker` is "A:" or "P:".
     void putList(const StringGrid& list, std::string_view marker,
                  const std::vector<RowRating>& ratings = {}) {
+        const int width = list.storedWidth();
+        const int rows = std::min(list.rowCount(), list.storedRowCount());
+        if (width <= kListRating) {
+            // A grid never given a rating column: its cells read empty past its width.
+            putCellByCell(list, marker, ratings);
+            return;
+        }
+        const CellText* row = list.storedCells() + width;
+        const CellText* const end = list.storedCells() + std::size_t(rows) * std::size_t(width);
+        // The names outside the cells stand apart from the rows: fetched a few rows ahead.
+        const std::ptrdiff_t ahead = std::ptrdiff_t(kAhead) * width;
+        if (ratings.empty()) {
+            for (; row < end; row += width) {
+                if (end - row > ahead)
+                    row[ahead + kListName].prefetch();
+                if (!row[kListName].empty())
+                    putLine(marker, row[kListName], row[kListClub], row[kListRating]);
+            }
+            return;
+        }
+        // The ratings an update gives, in the order of their rows.
+        auto next = ratings.begin();
+        for (int r = 1; row < end; ++r, row += width) {
+            if (end - row > ahead)
+                row[ahead + kListName].prefetch();
+            if (row[kListName].empty())
+                continue;
+            while (next != ratings.end() && next->row < r)
+                ++next;
+            if (next != ratings.end() && next->row == r)
+                putLine(marker, row[kListName], row[kListClub], CellText(next->rating));
+            else
+                putLine(marker, row[kListName], row[kListClub], row[kListRating]);
+        }
+    }
+
+    void finish() {
+        if (used_ != 0)
+            put_(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+    }
+
+  private:
+    void putCellByCell(const StringGrid& list, std::string_view marker,
+                       const std::vector<RowRating>& ratings) {
         auto next = ratings.begin();
         for (int r = 1; r < list.rowCount(); ++r) {
-            // The names on the heap stand apart from the rows: fetched a few rows ahead.
-            list.cellText(kListName, r + kAhead).prefetch();
             const CellText& name = list.cellText(kListName, r);
             if (name.empty())
                 continue;
@@ -388,22 +432,16 @@ class LineStretches {
         }
     }
 
-    void finish() {
-        if (used_ != 0)
-            put_(std::string_view(buffer_.data(), used_));
-        used_ = 0;
-    }
-
-  private:
     static constexpr std::size_t kFirstStretch = std::size_t{4} << 10;
     static constexpr std::size_t kStretch = std::size_t{1} << 20;
     static constexpr int kAhead = 8;
+    static constexpr std::size_t kMarkerBytes = 2;
     // Room past a line's end for the fixed copies of its last short cell.
     static constexpr std::size_t kSlack = 16;
 
     void putLine(std::string_view marker, const CellText& name, const CellText& club,
                  const CellText& rating) {
-        const std::size_t most = marker.size() + name.size() + club.size() + rating.size() + 4;
+        const std::size_t most = kMarkerBytes + name.size() + club.size() + rating.size() + 4;
         if (used_ + most + kSlack > buffer_.size()) {
             finish();
             if (buffer_.size() < kStretch)
@@ -413,8 +451,8 @@ class LineStretches {
         }
         char* const start = buffer_.data() + used_;
         char* at = start;
-        std::memcpy(at, marker.data(), marker.size());
-        at += marker.size();
+        std::memcpy(at, marker.data(), kMarkerBytes); // a fixed copy, no call
+        at += kMarkerBytes;
         at += name.copyTo(at);
         *at++ = ',';
         at += club.copyTo(at);
