@@ -380,6 +380,7 @@ class LineStretches {
             putCellByCell(list, marker, ratings);
             return;
         }
+        Room room = this->room();
         const CellText* row = list.storedCells() + width;
         const CellText* const end = list.storedCells() + std::size_t(rows) * std::size_t(width);
         // The names outside the cells stand apart from the rows: fetched a few rows ahead.
@@ -389,8 +390,9 @@ class LineStretches {
                 if (end - row > ahead)
                     row[ahead + kListName].prefetch();
                 if (!row[kListName].empty())
-                    putLine(marker, row[kListName], row[kListClub], row[kListRating]);
+                    putLine(room, marker, row[kListName], row[kListClub], row[kListRating]);
             }
+            leave(room);
             return;
         }
         // The ratings an update gives, in the order of their rows.
@@ -403,10 +405,11 @@ class LineStretches {
             while (next != ratings.end() && next->row < r)
                 ++next;
             if (next != ratings.end() && next->row == r)
-                putLine(marker, row[kListName], row[kListClub], CellText(next->rating));
+                putLine(room, marker, row[kListName], row[kListClub], CellText(next->rating));
             else
-                putLine(marker, row[kListName], row[kListClub], row[kListRating]);
+                putLine(room, marker, row[kListName], row[kListClub], row[kListRating]);
         }
+        leave(room);
     }
 
     void finish() {
@@ -418,6 +421,7 @@ class LineStretches {
   private:
     void putCellByCell(const StringGrid& list, std::string_view marker,
                        const std::vector<RowRating>& ratings) {
+        Room room = this->room();
         auto next = ratings.begin();
         for (int r = 1; r < list.rowCount(); ++r) {
             const CellText& name = list.cellText(kListName, r);
@@ -426,10 +430,12 @@ class LineStretches {
             while (next != ratings.end() && next->row < r)
                 ++next;
             if (next != ratings.end() && next->row == r)
-                putLine(marker, name, list.cellText(kListClub, r), CellText(next->rating));
+                putLine(room, marker, name, list.cellText(kListClub, r), CellText(next->rating));
             else
-                putLine(marker, name, list.cellText(kListClub, r), list.cellText(kListRating, r));
+                putLine(room, marker, name, list.cellText(kListClub, r),
+                        list.cellText(kListRating, r));
         }
+        leave(room);
     }
 
     static constexpr std::size_t kFirstStretch = std::size_t{4} << 10;
@@ -439,18 +445,34 @@ class LineStretches {
     // Room past a line's end for the fixed copies of its last short cell.
     static constexpr std::size_t kSlack = 16;
 
-    void putLine(std::string_view marker, const CellText& name, const CellText& club,
-                 const CellText& rating) {
+    // Where the next line goes and where the buffer ends, held apart from the members while
+    // a list is written: a store through a char pointer might be to any member, and the
+    // compiler would read them again after every line.
+    struct Room {
+        char* at;
+        char* end;
+    };
+    Room room() { return {buffer_.data() + used_, buffer_.data() + buffer_.size()}; }
+    void leave(const Room& room) { used_ = static_cast<std::size_t>(room.at - buffer_.data()); }
+
+    // Hands on what the buffer holds and makes it big enough for a line of `most` bytes.
+    void makeRoom(std::size_t most) {
+        finish();
+        if (buffer_.size() < kStretch)
+            buffer_.resize(std::min(buffer_.size() * 2, kStretch));
+        if (most + kSlack > buffer_.size())
+            buffer_.resize(most + kSlack); // only a hand-made cell is this long
+    }
+
+    [[gnu::always_inline]] void putLine(Room& room, std::string_view marker, const CellText& name,
+                                        const CellText& club, const CellText& rating) {
         const std::size_t most = kMarkerBytes + name.size() + club.size() + rating.size() + 4;
-        if (used_ + most + kSlack > buffer_.size()) {
-            finish();
-            if (buffer_.size() < kStretch)
-                buffer_.resize(std::min(buffer_.size() * 2, kStretch));
-            if (most + kSlack > buffer_.size())
-                buffer_.resize(most + kSlack); // only a hand-made cell is this long
+        if (static_cast<std::size_t>(room.end - room.at) < most + kSlack) {
+            leave(room);
+            makeRoom(most);
+            room = this->room();
         }
-        char* const start = buffer_.data() + used_;
-        char* at = start;
+        char* at = room.at;
         std::memcpy(at, marker.data(), kMarkerBytes); // a fixed copy, no call
         at += kMarkerBytes;
         at += name.copyTo(at);
@@ -460,7 +482,7 @@ class LineStretches {
         at += rating.copyTo(at);
         *at++ = '\r';
         *at++ = '\n';
-        used_ += static_cast<std::size_t>(at - start);
+        room.at = at;
     }
 
     const BytePut& put_;
