@@ -90,24 +90,8 @@ constexpr LaneKeys kKeys = makeLaneKeys();
 
 // One stripe into the lanes. A word's two halves of its keyed value multiply each other; the
 // word itself is added too, so that a half that keys to zero loses nothing. No lane reads
-// another. Where SSE2 is there (every x86-64), two lanes go through one multiply of the
-// vector unit, which the compiler does not find by itself; elsewhere the plain loop gives the
-// same values.
+// another.
 inline void mixStripe(std::uint64_t* lanes, const char* bytes, const std::uint64_t* keys) {
-#if defined(__SSE2__)
-    if constexpr (std::endian::native == std::endian::little) {
-        for (std::size_t l = 0; l < kLanes; l += 2) {
-            const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 8 * l));
-            const __m128i keyed =
-                _mm_xor_si128(word, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + l)));
-            const __m128i product = _mm_mul_epu32(keyed, _mm_srli_epi64(keyed, 32));
-            __m128i* lane = reinterpret_cast<__m128i*>(lanes + l);
-            _mm_storeu_si128(lane,
-                             _mm_add_epi64(_mm_loadu_si128(lane), _mm_add_epi64(product, word)));
-        }
-        return;
-    }
-#endif
     for (std::size_t l = 0; l < kLanes; ++l) {
         const std::uint64_t word = wordAt(bytes + 8 * l);
         const std::uint64_t keyed = word ^ keys[l];
@@ -115,6 +99,44 @@ inline void mixStripe(std::uint64_t* lanes, const char* bytes, const std::uint64
         const auto high = static_cast<std::uint32_t>(keyed >> 32);
         lanes[l] += std::uint64_t{low} * high + word;
     }
+}
+
+#if defined(__SSE2__)
+// Two lanes of a stripe as mixStripe mixes them, in one vector.
+inline __m128i mixedPair(__m128i lanes, const char* bytes, const std::uint64_t* keys) {
+    const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i keyed =
+        _mm_xor_si128(word, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys)));
+    const __m128i product = _mm_mul_epu32(keyed, _mm_srli_epi64(keyed, 32));
+    return _mm_add_epi64(lanes, _mm_add_epi64(product, word));
+}
+#endif
+
+// Stripes `first` .. `first + count - 1` of a block. Where SSE2 is there (every x86-64), the
+// lanes stay in four vector registers and two go through one multiply, which the compiler
+// does not find by itself; elsewhere the plain loop gives the same values.
+inline void mixStripes(std::uint64_t* lanes, const char* bytes, int first, int count) {
+#if defined(__SSE2__)
+    if constexpr (std::endian::native == std::endian::little) {
+        auto* const vectors = reinterpret_cast<__m128i*>(lanes);
+        __m128i a = _mm_loadu_si128(vectors), b = _mm_loadu_si128(vectors + 1);
+        __m128i c = _mm_loadu_si128(vectors + 2), d = _mm_loadu_si128(vectors + 3);
+        for (int s = first; s < first + count; ++s, bytes += ByteHash::kStripe) {
+            const std::uint64_t* keys = kKeys.stripe[s];
+            a = mixedPair(a, bytes, keys);
+            b = mixedPair(b, bytes + 16, keys + 2);
+            c = mixedPair(c, bytes + 32, keys + 4);
+            d = mixedPair(d, bytes + 48, keys + 6);
+        }
+        _mm_storeu_si128(vectors, a);
+        _mm_storeu_si128(vectors + 1, b);
+        _mm_storeu_si128(vectors + 2, c);
+        _mm_storeu_si128(vectors + 3, d);
+        return;
+    }
+#endif
+    for (int s = first; s < first + count; ++s, bytes += ByteHash::kStripe)
+        mixStripe(lanes, bytes, kKeys.stripe[s]);
 }
 
 // After each block: every bit of a lane reaches its high bits, through a bijection, so the
@@ -157,8 +179,8 @@ void ByteHash::takeStripes(const char* bytes, std::size_t count) {
         // The stripes up to the end of the block, then the stir.
         const int room = kStripesInBlock - stripe;
         const int now = count < std::size_t(room) ? static_cast<int>(count) : room;
-        for (int s = stripe; s < stripe + now; ++s, bytes += kStripe)
-            mixStripe(lanes, bytes, kKeys.stripe[s]);
+        mixStripes(lanes, bytes, stripe, now);
+        bytes += std::size_t(now) * kStripe;
         stripe += now;
         count -= static_cast<std::size_t>(now);
         if (stripe == kStripesInBlock) {
