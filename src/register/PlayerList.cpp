@@ -466,7 +466,11 @@ class LineStretches {
 
     [[gnu::always_inline]] void putLine(Room& room, std::string_view marker, const CellText& name,
                                         const CellText& club, const CellText& rating) {
-        const std::size_t most = kMarkerBytes + name.size() + club.size() + rating.size() + 4;
+        // Each cell looked at once: its view sizes the line and gives the bytes to copy.
+        const std::string_view nameText = name.view(), clubText = club.view(),
+                               ratingText = rating.view();
+        const std::size_t most =
+            kMarkerBytes + nameText.size() + clubText.size() + ratingText.size() + 4;
         if (static_cast<std::size_t>(room.end - room.at) < most + kSlack) {
             leave(room);
             makeRoom(most);
@@ -475,11 +479,11 @@ class LineStretches {
         char* at = room.at;
         std::memcpy(at, marker.data(), kMarkerBytes); // a fixed copy, no call
         at += kMarkerBytes;
-        at += name.copyTo(at);
+        at += name.copyTo(at, nameText);
         *at++ = ',';
-        at += club.copyTo(at);
+        at += club.copyTo(at, clubText);
         *at++ = ',';
-        at += rating.copyTo(at);
+        at += rating.copyTo(at, ratingText);
         *at++ = '\r';
         *at++ = '\n';
         room.at = at;
