@@ -45,7 +45,25 @@ CellText TextBlocks::cell(std::string_view text) {
     return CellText::borrowing(at, text.size());
 }
 
+TextBlocks& TextBlocks::operator=(TextBlocks&& other) noexcept {
+    if (this != &other) {
+        blocks_.clear();
+        free_ = nullptr;
+        left_ = 0;
+        next_ = kFirstBlock;
+        take(std::move(other));
+    }
+    return *this;
+}
+
 void TextBlocks::take(TextBlocks&& other) {
+    // The other's last block, where its room left is, stays the last one here, so that the
+    // room goes on being used: a store moved whole fills on where it stood.
+    if (blocks_.empty()) {
+        free_ = other.free_;
+        left_ = other.left_;
+        next_ = other.next_;
+    }
     for (auto& block : other.blocks_)
         blocks_.push_back(std::move(block));
     other.blocks_.clear();

@@ -20,8 +20,9 @@ class TextBlocks {
     TextBlocks() = default;
     TextBlocks(const TextBlocks&) noexcept {}
     TextBlocks& operator=(const TextBlocks& other) noexcept;
-    TextBlocks(TextBlocks&&) noexcept = default;
-    TextBlocks& operator=(TextBlocks&&) noexcept = default;
+    // A moved-from store starts again empty: its room left would be in blocks now the other's.
+    TextBlocks(TextBlocks&& other) noexcept { take(std::move(other)); }
+    TextBlocks& operator=(TextBlocks&& other) noexcept;
     ~TextBlocks() = default;
 
     // A cell of the text: a short one stands in the cell, a longer one is copied into the

@@ -180,3 +180,26 @@ TEST(TextBlocks, TextTooLongToBorrowIsOwnedByItsCell) {
     EXPECT_EQ(cell.size(), huge.size());
     EXPECT_TRUE(cell.view() == huge);
 }
+
+// A store moved away starts again empty: texts given to it later never land in the blocks it
+// handed on, where the other store goes on packing its own.
+TEST(TextBlocks, MovedFromStoreNeverWritesIntoTheBlocksItGaveAway) {
+    const std::string first = textOfLength(40), second(40, 'Z'), third(40, 'Q');
+    TextBlocks from;
+    const CellText kept = from.cell(first);
+    TextBlocks to(std::move(from));
+    const CellText later = from.cell(second); // NOLINT: a moved-from store is usable again
+    const CellText more = to.cell(third);
+    EXPECT_EQ(kept.view(), first);
+    EXPECT_EQ(later.view(), second);
+    EXPECT_EQ(more.view(), third);
+
+    TextBlocks assigned;
+    assigned = std::move(to);
+    const CellText again = to.cell(second); // NOLINT
+    const CellText onwards = assigned.cell(first);
+    EXPECT_EQ(kept.view(), first);
+    EXPECT_EQ(more.view(), third);
+    EXPECT_EQ(again.view(), second);
+    EXPECT_EQ(onwards.view(), first);
+}
