@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tk {
@@ -368,7 +369,7 @@ class LineStretches {
   public:
     // The buffer starts small and doubles up to a stretch as it fills, so that a club's
     // register of a few lines does not clear a megabyte at every save.
-    explicit LineStretches(const BytePut& put) : put_(put) { buffer_.resize(kFirstStretch); }
+    explicit LineStretches(const BytePut& put) : put_(put) { grow(kFirstStretch); }
 
     // `marker` is "A:" or "P:".
     void putList(const StringGrid& list, std::string_view marker,
@@ -414,7 +415,7 @@ class LineStretches {
 
     void finish() {
         if (used_ != 0)
-            put_(std::string_view(buffer_.data(), used_));
+            put_(std::string_view(buffer_.get(), used_));
         used_ = 0;
     }
 
@@ -452,16 +453,23 @@ class LineStretches {
         char* at;
         char* end;
     };
-    Room room() { return {buffer_.data() + used_, buffer_.data() + buffer_.size()}; }
-    void leave(const Room& room) { used_ = static_cast<std::size_t>(room.at - buffer_.data()); }
+    Room room() { return {buffer_.get() + used_, buffer_.get() + size_}; }
+    void leave(const Room& room) { used_ = static_cast<std::size_t>(room.at - buffer_.get()); }
+
+    // A new, larger buffer, its bytes left as they come: it is empty whenever it grows, so
+    // nothing is copied or cleared.
+    void grow(std::size_t size) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(size);
+        size_ = size;
+    }
 
     // Hands on what the buffer holds and makes it big enough for a line of `most` bytes.
     void makeRoom(std::size_t most) {
         finish();
-        if (buffer_.size() < kStretch)
-            buffer_.resize(std::min(buffer_.size() * 2, kStretch));
-        if (most + kSlack > buffer_.size())
-            buffer_.resize(most + kSlack); // only a hand-made cell is this long
+        if (size_ < kStretch)
+            grow(std::min(size_ * 2, kStretch));
+        if (most + kSlack > size_)
+            grow(most + kSlack); // only a hand-made cell is this long
     }
 
     [[gnu::always_inline]] void putLine(Room& room, std::string_view marker, const CellText& name,
@@ -490,7 +498,8 @@ class LineStretches {
     }
 
     const BytePut& put_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
     std::size_t used_ = 0;
 };
 
