@@ -193,6 +193,8 @@ void ByteHash::takeStripes(const char* bytes, std::size_t count) {
 }
 
 void ByteHash::add(std::string_view bytes) {
+    if (bytes.empty())
+        return; // an empty view may have no data to copy from
     length_ += bytes.size();
     const char* at = bytes.data();
     std::size_t left = bytes.size();

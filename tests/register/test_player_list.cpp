@@ -304,6 +304,7 @@ namespace {
 // Texts of every kind a list cell holds: empty, short, at and around the inline limit, long
 // names, Latin-1 letters, and now and then a hand-set cell of a few kilobytes.
 std::string randomText(std::mt19937& rng) {
+    static constexpr char kLetters[] = "abcdefghij KLMN\xC4\xD6-.";
     switch (rng() % 8) {
     case 0:
         return "";
@@ -314,7 +315,7 @@ std::string randomText(std::mt19937& rng) {
     default: {
         std::string text(rng() % 40, 'x');
         for (char& c : text)
-            c = static_cast<char>("abcdefghij KLMN\xC4\xD6-."[rng() % 21]);
+            c = kLetters[rng() % (sizeof kLetters - 1)];
         return text;
     }
     }
