@@ -144,6 +144,27 @@ class CellText {
     void assign(std::string_view text);
 
     alignas(4) char bytes_[12];
+
+  public:
+    // copyTo for a writer that has taken the cell's view() already (to size a line of
+    // several cells), so that the cell is not looked at again: the same copies, from `text`.
+    std::size_t copyTo(char* to, std::string_view text) const noexcept {
+        if (text.data() == bytes_) {
+            std::memcpy(to, bytes_, sizeof bytes_);
+            return text.size();
+        }
+        const char* from = text.data();
+        const std::size_t size = text.size();
+        if (size < 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+            return size;
+        }
+        for (std::size_t i = 0; i + 16 < size; i += 16)
+            std::memcpy(to + i, from + i, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+        return size;
+    }
 };
 
 static_assert(sizeof(CellText) == 12);

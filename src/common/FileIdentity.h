@@ -12,22 +12,35 @@
 namespace tk {
 
 // A fast 64-bit hash of bytes given piece by piece; the same bytes give the same hash however
-// they are cut into pieces.
+// they are cut into pieces. Eight lanes take a word each of every 64-byte stripe, each word
+// mixed on its own (no lane waits for the one before), with a key that differs by the stripe's
+// place in its block of 16; each block then stirs every lane, so that moved stripes change it.
 class ByteHash {
   public:
+    ByteHash();
     void add(std::string_view bytes);
     std::uint64_t value() const;
 
+    static constexpr std::size_t kLanes = 8;
+    static constexpr std::size_t kStripe = 8 * kLanes;
+    static constexpr int kStripesInBlock = 16;
+
   private:
-    void mix(std::uint64_t word);
-    std::uint64_t h_ = 0x6a09e667f3bcc908ull;
-    std::uint64_t pending_ = 0; // bytes not yet filling a word, low byte first
-    int pendingBytes_ = 0;
+    void takeStripes(const char* bytes, std::size_t count);
+    std::uint64_t lanes_[kLanes];
+    char pending_[kStripe]; // bytes not yet filling a stripe
+    std::size_t pendingBytes_ = 0;
+    int stripe_ = 0; // the next stripe's place in its block
     std::uint64_t length_ = 0;
 };
 
+// Which hash a stored identity carries. Journals of rating updates written before the lane
+// hash hold the chain hash: one word at a time through one multiply.
+enum class HashKind : std::uint8_t { Chain = 1, Lanes = 2 };
+
 std::uint64_t hashOfBytes(std::string_view bytes);
 std::uint64_t hashOfBytes(const BytePieces& pieces);
+std::uint64_t hashOfBytes(std::string_view bytes, HashKind kind);
 
 struct FileIdentity {
     bool exists = false;
@@ -35,6 +48,7 @@ struct FileIdentity {
     std::int64_t modified = 0; // nanoseconds since the epoch
     std::uint64_t hash = 0;
     bool hashKnown = false; // false for a file only looked at, not read
+    HashKind hashKind = HashKind::Lanes;
     bool operator==(const FileIdentity&) const = default;
 };
 

@@ -43,6 +43,12 @@ class StringGrid {
             return none;
         return cells_[indexOf(col, row)];
     }
+    // The cells as stored, row after row, storedWidth() to a row, for storedRowCount() rows:
+    // for a reader that walks millions of rows (a register's save) without a bounds check per
+    // cell. Cells past these read empty.
+    const CellText* storedCells() const { return cells_.data(); }
+    int storedWidth() const { return width_; }
+    int storedRowCount() const { return storedRows_; }
     void setCell(int col, int row, std::string_view text);
     // Blanks columns 0..colCount-1 of a row.
     void clearRow(int row);

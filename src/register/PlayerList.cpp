@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tk {
@@ -368,65 +369,137 @@ class LineStretches {
   public:
     // The buffer starts small and doubles up to a stretch as it fills, so that a club's
     // register of a few lines does not clear a megabyte at every save.
-    explicit LineStretches(const BytePut& put) : put_(put) { buffer_.resize(kFirstStretch); }
+    explicit LineStretches(const BytePut& put) : put_(put) { grow(kFirstStretch); }
 
+    // `marker` is "A:" or "P:".
     void putList(const StringGrid& list, std::string_view marker,
                  const std::vector<RowRating>& ratings = {}) {
+        const int width = list.storedWidth();
+        const int rows = std::min(list.rowCount(), list.storedRowCount());
+        if (width <= kListRating) {
+            // A grid never given a rating column: its cells read empty past its width.
+            putCellByCell(list, marker, ratings);
+            return;
+        }
+        Room room = this->room();
+        const CellText* row = list.storedCells() + width;
+        const CellText* const end = list.storedCells() + std::size_t(rows) * std::size_t(width);
+        // The names outside the cells stand apart from the rows: fetched a few rows ahead.
+        const std::ptrdiff_t ahead = std::ptrdiff_t(kAhead) * width;
+        if (ratings.empty()) {
+            for (; row < end; row += width) {
+                if (end - row > ahead)
+                    row[ahead + kListName].prefetch();
+                if (!row[kListName].empty())
+                    putLine(room, marker, row[kListName], row[kListClub], row[kListRating]);
+            }
+            leave(room);
+            return;
+        }
+        // The ratings an update gives, in the order of their rows.
+        auto next = ratings.begin();
+        for (int r = 1; row < end; ++r, row += width) {
+            if (end - row > ahead)
+                row[ahead + kListName].prefetch();
+            if (row[kListName].empty())
+                continue;
+            while (next != ratings.end() && next->row < r)
+                ++next;
+            if (next != ratings.end() && next->row == r)
+                putLine(room, marker, row[kListName], row[kListClub], CellText(next->rating));
+            else
+                putLine(room, marker, row[kListName], row[kListClub], row[kListRating]);
+        }
+        leave(room);
+    }
+
+    void finish() {
+        if (used_ != 0)
+            put_(std::string_view(buffer_.get(), used_));
+        used_ = 0;
+    }
+
+  private:
+    void putCellByCell(const StringGrid& list, std::string_view marker,
+                       const std::vector<RowRating>& ratings) {
+        Room room = this->room();
         auto next = ratings.begin();
         for (int r = 1; r < list.rowCount(); ++r) {
-            // The names on the heap stand apart from the rows: fetched a few rows ahead.
-            list.cellText(kListName, r + kAhead).prefetch();
             const CellText& name = list.cellText(kListName, r);
             if (name.empty())
                 continue;
             while (next != ratings.end() && next->row < r)
                 ++next;
             if (next != ratings.end() && next->row == r)
-                putLine(marker, name, list.cellText(kListClub, r), CellText(next->rating));
+                putLine(room, marker, name, list.cellText(kListClub, r), CellText(next->rating));
             else
-                putLine(marker, name, list.cellText(kListClub, r), list.cellText(kListRating, r));
+                putLine(room, marker, name, list.cellText(kListClub, r),
+                        list.cellText(kListRating, r));
         }
+        leave(room);
     }
 
-    void finish() {
-        if (used_ != 0)
-            put_(std::string_view(buffer_.data(), used_));
-        used_ = 0;
-    }
-
-  private:
     static constexpr std::size_t kFirstStretch = std::size_t{4} << 10;
     static constexpr std::size_t kStretch = std::size_t{1} << 20;
     static constexpr int kAhead = 8;
+    static constexpr std::size_t kMarkerBytes = 2;
     // Room past a line's end for the fixed copies of its last short cell.
     static constexpr std::size_t kSlack = 16;
 
-    void putLine(std::string_view marker, const CellText& name, const CellText& club,
-                 const CellText& rating) {
-        const std::size_t most = marker.size() + name.size() + club.size() + rating.size() + 4;
-        if (used_ + most + kSlack > buffer_.size()) {
-            finish();
-            if (buffer_.size() < kStretch)
-                buffer_.resize(std::min(buffer_.size() * 2, kStretch));
-            if (most + kSlack > buffer_.size())
-                buffer_.resize(most + kSlack); // only a hand-made cell is this long
+    // Where the next line goes and where the buffer ends, held apart from the members while
+    // a list is written: a store through a char pointer might be to any member, and the
+    // compiler would read them again after every line.
+    struct Room {
+        char* at;
+        char* end;
+    };
+    Room room() { return {buffer_.get() + used_, buffer_.get() + size_}; }
+    void leave(const Room& room) { used_ = static_cast<std::size_t>(room.at - buffer_.get()); }
+
+    // A new, larger buffer, its bytes left as they come: it is empty whenever it grows, so
+    // nothing is copied or cleared.
+    void grow(std::size_t size) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(size);
+        size_ = size;
+    }
+
+    // Hands on what the buffer holds and makes it big enough for a line of `most` bytes.
+    void makeRoom(std::size_t most) {
+        finish();
+        if (size_ < kStretch)
+            grow(std::min(size_ * 2, kStretch));
+        if (most + kSlack > size_)
+            grow(most + kSlack); // only a hand-made cell is this long
+    }
+
+    [[gnu::always_inline]] void putLine(Room& room, std::string_view marker, const CellText& name,
+                                        const CellText& club, const CellText& rating) {
+        // Each cell looked at once: its view sizes the line and gives the bytes to copy.
+        const std::string_view nameText = name.view(), clubText = club.view(),
+                               ratingText = rating.view();
+        const std::size_t most =
+            kMarkerBytes + nameText.size() + clubText.size() + ratingText.size() + 4;
+        if (static_cast<std::size_t>(room.end - room.at) < most + kSlack) {
+            leave(room);
+            makeRoom(most);
+            room = this->room();
         }
-        char* const start = buffer_.data() + used_;
-        char* at = start;
-        std::memcpy(at, marker.data(), marker.size());
-        at += marker.size();
-        at += name.copyTo(at);
+        char* at = room.at;
+        std::memcpy(at, marker.data(), kMarkerBytes); // a fixed copy, no call
+        at += kMarkerBytes;
+        at += name.copyTo(at, nameText);
         *at++ = ',';
-        at += club.copyTo(at);
+        at += club.copyTo(at, clubText);
         *at++ = ',';
-        at += rating.copyTo(at);
+        at += rating.copyTo(at, ratingText);
         *at++ = '\r';
         *at++ = '\n';
-        used_ += static_cast<std::size_t>(at - start);
+        room.at = at;
     }
 
     const BytePut& put_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
     std::size_t used_ = 0;
 };
 

@@ -12,7 +12,10 @@ namespace tk {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "TASOKIRJURI PAIVITYS 1";
+// The journal's first line gives its version, which says the hash its files carry: version 1
+// was written with the chain hash, version 2 with the lane hash. Both are read.
+constexpr std::string_view kFirstLine = "TASOKIRJURI PAIVITYS 2";
+constexpr std::string_view kChainHashFirstLine = "TASOKIRJURI PAIVITYS 1";
 
 // A text kept on one line of the journal: line breaks would start a new entry.
 std::string oneLine(std::string_view text) {
@@ -34,12 +37,13 @@ template <typename T> bool readNumber(std::string_view text, T& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool parseIdentity(std::string_view text, FileIdentity& id) {
+bool parseIdentity(std::string_view text, HashKind kind, FileIdentity& id) {
     if (text == "-") {
         id = {};
         id.hashKnown = true;
         return true;
     }
+    id.hashKind = kind;
     const auto first = text.find(' ');
     const auto second = text.find(' ', first + 1);
     if (first == std::string_view::npos || second == std::string_view::npos)
@@ -100,8 +104,9 @@ std::string updateJournalBytes(const UpdateJournal& j) {
 
 std::optional<UpdateJournal> parseUpdateJournal(std::string_view bytes) {
     const std::vector<std::string> lines = splitLines(bytes);
-    if (lines.size() < 7 || lines[0] != kFirstLine)
+    if (lines.size() < 7 || (lines[0] != kFirstLine && lines[0] != kChainHashFirstLine))
         return std::nullopt;
+    const HashKind kind = lines[0] == kFirstLine ? HashKind::Lanes : HashKind::Chain;
     UpdateJournal j;
     const auto field = [&](std::size_t i, std::string_view key, std::string& out) {
         if (!lines[i].starts_with(key))
@@ -113,7 +118,8 @@ std::optional<UpdateJournal> parseUpdateJournal(std::string_view bytes) {
     if (!field(1, "PVM:", j.date) || !field(2, "NIMI:", j.title) ||
         !field(3, "REKISTERIKOPIO:", j.registerCopy) || !field(4, "LOKIKOPIO:", j.logCopy) ||
         !field(5, "REKISTERI:", registerAfter) || !field(6, "LOKI:", logAfter) ||
-        !parseIdentity(registerAfter, j.registerAfter) || !parseIdentity(logAfter, j.logAfter))
+        !parseIdentity(registerAfter, kind, j.registerAfter) ||
+        !parseIdentity(logAfter, kind, j.logAfter))
         return std::nullopt;
     for (std::size_t i = 7; i < lines.size(); ++i) {
         if (lines[i].empty())

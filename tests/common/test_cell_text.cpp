@@ -114,6 +114,21 @@ TEST(CellText, CopyToGivesExactlyTheTextAtEveryLength) {
         if (size > CellText::kInlineMost) { // a text outside writes nothing past its end
             EXPECT_EQ(room.substr(size), std::string(16, '#')) << size;
         }
+        // The same copies from a view taken before, from an owned cell and from a borrowing
+        // one (the save's lines take each cell's view first).
+        std::vector<const CellText*> cells{&cell};
+        const CellText borrowed = size > CellText::kInlineMost
+                                      ? CellText::borrowing(text.data(), text.size())
+                                      : CellText(text);
+        cells.push_back(&borrowed);
+        for (const CellText* c : cells) {
+            std::string again(size + 16, '#');
+            ASSERT_EQ(c->copyTo(again.data(), c->view()), size);
+            EXPECT_EQ(again.substr(0, size), text) << size;
+            if (size > CellText::kInlineMost) {
+                EXPECT_EQ(again.substr(size), std::string(16, '#')) << size;
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 using namespace tk;
@@ -296,4 +297,101 @@ TEST(SavePlayerList, StretchesOfABigRegisterAreItsBytesAndTheirHash) {
     const FileIdentity saved = savePlayerList(tmp.file("pikapeli.dat"), sg1, sg3);
     EXPECT_EQ(readBytes(tmp.file("pikapeli.dat")), want);
     EXPECT_EQ(saved, identityOfFile(tmp.file("pikapeli.dat")));
+}
+
+namespace {
+
+// Texts of every kind a list cell holds: empty, short, at and around the inline limit, long
+// names, Latin-1 letters, and now and then a hand-set cell of a few kilobytes.
+std::string randomText(std::mt19937& rng) {
+    static constexpr char kLetters[] = "abcdefghij KLMN\xC4\xD6-.";
+    switch (rng() % 8) {
+    case 0:
+        return "";
+    case 1:
+        return std::string(rng() % 4, '\xE4');
+    case 2:
+        return std::string(4000 + rng() % 3000, static_cast<char>('a' + rng() % 26));
+    default: {
+        std::string text(rng() % 40, 'x');
+        for (char& c : text)
+            c = kLetters[rng() % (sizeof kLetters - 1)];
+        return text;
+    }
+    }
+}
+
+// Each line by the plain rule: a named row of the active list, then of the passive one, as
+// "A:" or "P:", name, club, rating (the update's where it gives one), CR LF.
+std::string plainLines(const StringGrid& sg1, const StringGrid& sg3,
+                       const std::map<int, std::string>& ratings) {
+    std::string out;
+    for (int r = 1; r < sg1.rowCount(); ++r) {
+        if (sg1.cell(kListName, r).empty())
+            continue;
+        const auto given = ratings.find(r);
+        out += "A:" + std::string(sg1.cell(kListName, r)) + "," +
+               std::string(sg1.cell(kListClub, r)) + "," +
+               (given != ratings.end() ? given->second : std::string(sg1.cell(kListRating, r))) +
+               "\r\n";
+    }
+    return out + plainBytes(makePlayerList(), sg3);
+}
+
+} // namespace
+
+// Random lists made in every way a list comes to be: read from a file (texts borrowed from its
+// blocks), set by hand, with rows kept past RowCount, and a grid of only the name and club
+// columns; with and without the ratings of an update. The save's bytes are the plain rule's.
+TEST(SavePlayerList, RandomListsGiveThePlainLinesWithTheUpdatesRatings) {
+    std::mt19937 rng(29);
+    enum class Made { Read, ByHand, RowsPastCount, TwoColumns };
+    for (int round = 0; round < 60; ++round) {
+        const auto made = static_cast<Made>(round % 4);
+        StringGrid sg1 = makePlayerList(), sg3 = makePlayerList();
+        const int rows = 1 + static_cast<int>(rng() % 300);
+        for (StringGrid* list : {&sg1, &sg3}) {
+            if (made == Made::TwoColumns)
+                *list = StringGrid(2, 1, 0, 1);
+            list->setRowCount(rows + 1);
+            for (int r = 1; r <= rows; ++r) {
+                std::string name = randomText(rng), club = randomText(rng);
+                if (made == Made::Read) { // a file holds no comma in a name, no long field
+                    std::replace(name.begin(), name.end(), ',', ' ');
+                    name.resize(std::min<std::size_t>(name.size(), 60));
+                    club.resize(std::min<std::size_t>(club.size(), 60));
+                }
+                list->setCell(kListName, r, name);
+                list->setCell(kListClub, r, club);
+                if (made != Made::TwoColumns)
+                    list->setCell(kListRating, r, randomText(rng).substr(0, rng() % 6));
+            }
+        }
+        if (made == Made::Read) {
+            TempFolder tmp;
+            writeBytes(tmp.file("pikapeli.dat"), plainBytes(sg1, sg3));
+            ASSERT_TRUE(lataa_pelaajalista(tmp.file("pikapeli.dat"), sg1, sg3));
+        }
+        if (made == Made::RowsPastCount) {
+            sg1.setRowCount(1 + rows / 2); // the rows below stay stored, not written
+            sg3.setRowCount(1 + rows / 3);
+        }
+        std::map<int, std::string> given;
+        if (round % 3 != 0)
+            for (int r = 1; r < sg1.rowCount(); ++r)
+                if (rng() % 4 == 0)
+                    given[r] = rng() % 5 == 0 ? std::string(20, '9') : std::to_string(rng() % 3000);
+        std::vector<RowRating> ratings;
+        for (const auto& [row, rating] : given)
+            ratings.push_back({row, rating});
+        const std::string want = plainLines(sg1, sg3, given);
+
+        std::string put;
+        putPlayerListBytes(
+            sg1, sg3, [&](std::string_view s) { put += s; }, ratings);
+        ASSERT_EQ(put, want) << round;
+        ByteHash hash;
+        ASSERT_EQ(playerListBytes(sg1, sg3, ratings, &hash), want) << round;
+        EXPECT_EQ(hash.value(), hashOfBytes(want)) << round;
+    }
 }

@@ -168,6 +168,84 @@ TEST(UndoLastUpdate, AFileTouchedButNotChangedDoesNotStopIt) {
     EXPECT_EQ(e.files(), before);
 }
 
+// A journal as the program wrote it before its files carried the lane hash: version 1, with
+// the chain hash of each file. The numbers are what that program wrote for these bytes; the
+// times are not the files' own, so the undo can only go by the hashes.
+TEST(UndoLastUpdate, AJournalOfTheEarlierHashStillLetsItProceedAndSeesAChange) {
+    const std::string registerBefore = "A:Aino Esimerkki,QSK,1525\r\n";
+    const std::string logBefore = "*Aino Esimerkki:[1263513600000, 1525]\r\n";
+    const std::string registerAfter = "A:Aino Esimerkki,QSK,1541\r\n";
+    const std::string logAfter =
+        "*Aino Esimerkki:[1263513600000, 1525]\r\n,[1263513600000, 1541]\r\n";
+    const std::string journal = "TASOKIRJURI PAIVITYS 1\r\n"
+                                "PVM:02.01.2027\r\n"
+                                "NIMI:Tammikuun pikapeli\r\n"
+                                "REKISTERIKOPIO:pikapeli_2027-01-02_20-00-00.dat\r\n"
+                                "LOKIKOPIO:pikapeli_2027-01-02_20-00-00.log\r\n"
+                                "REKISTERI:27 1767384000123456789 1129582750433028937\r\n"
+                                "LOKI:63 1767384000123456789 1290333114105519234\r\n"
+                                "P:Aino Esimerkki\t1525\t1541\r\n";
+    struct Case {
+        const char* what;
+        std::string registerNow, logNow;
+        bool undone;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", registerAfter, logAfter, true},
+        {"register, same size", "A:Aino Esimerkki,QSK,1542\r\n", logAfter, false},
+        {"log, same size", registerAfter,
+         "*Aino Esimerkki:[1263513600000, 1525]\r\n,[1263513600000, 1542]\r\n", false},
+    };
+    for (const Case& c : cases) {
+        TempFolder tmp;
+        const std::string registerPath = tmp.file("pikapeli.dat");
+        const std::string logPath = tmp.file("pikapeli.log");
+        std::filesystem::create_directories(tk::test::pathOf(tmp.file("varmuuskopiot")));
+        writeBytes(tmp.file("varmuuskopiot/pikapeli_2027-01-02_20-00-00.dat"), registerBefore);
+        writeBytes(tmp.file("varmuuskopiot/pikapeli_2027-01-02_20-00-00.log"), logBefore);
+        writeBytes(registerPath, c.registerNow);
+        writeBytes(logPath, c.logNow);
+        writeBytes(tmp.file("pikapeli.paivitys"), journal);
+        const auto read = readUpdateJournal(registerPath);
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_EQ(read->registerAfter.hashKind, HashKind::Chain);
+        if (c.undone) {
+            undoLastUpdate(registerPath);
+            EXPECT_EQ(readBytes(registerPath), registerBefore) << c.what;
+            EXPECT_EQ(readBytes(logPath), logBefore) << c.what;
+        } else {
+            EXPECT_THROW(undoLastUpdate(registerPath), UpdateRefused) << c.what;
+            EXPECT_EQ(readBytes(registerPath), c.registerNow) << c.what;
+            EXPECT_EQ(readBytes(logPath), c.logNow) << c.what;
+        }
+    }
+}
+
+// A journal written now carries the lane hash and says so; the same lines under the earlier
+// version's first line are read as the chain hash, whose numbers they are not.
+TEST(UpdateJournal, TheFirstLineSaysWhichHashItsFilesCarry) {
+    Evening e;
+    e.update();
+    const std::string written = readBytes(updateJournalPath(e.registerPath));
+    ASSERT_TRUE(written.starts_with("TASOKIRJURI PAIVITYS 2\r\n"));
+    const auto journal = parseUpdateJournal(written);
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->registerAfter.hashKind, HashKind::Lanes);
+    EXPECT_EQ(journal->registerAfter.hash, hashOfBytes(readBytes(e.registerPath)));
+    EXPECT_EQ(journal->logAfter.hash, hashOfBytes(readBytes(e.logPath)));
+
+    std::string older = written;
+    older.replace(0, std::string_view("TASOKIRJURI PAIVITYS 2").size(), "TASOKIRJURI PAIVITYS 1");
+    writeBytes(updateJournalPath(e.registerPath), older);
+    // Touched but not changed: only the hash can tell, and the chain hash does not match.
+    writeBytes(e.registerPath, readBytes(e.registerPath));
+    std::filesystem::last_write_time(
+        e.registerPath, std::filesystem::last_write_time(e.registerPath) + std::chrono::hours(1));
+    EXPECT_THROW(undoLastUpdate(e.registerPath), UpdateRefused);
+    writeBytes(updateJournalPath(e.registerPath), written);
+    EXPECT_NO_THROW(undoLastUpdate(e.registerPath));
+}
+
 TEST(UndoLastUpdate, RefusesWhenTheCopiesAreGone) {
     Evening e;
     e.update();
