@@ -57,24 +57,28 @@ class CellText {
     bool empty() const noexcept { return view().empty(); }
     // Copies the text to `to`, which has room for its size and for at least 12 bytes, and
     // returns its size: a short text goes as one fixed 12-byte copy, with no call made for it.
-    std::size_t copyTo(char* to) const noexcept {
-        if (outside()) {
-            // A text outside is longer than 11 bytes: fixed copies, the last one overlapping
-            // the one before, never reading past its end nor writing past the text's.
-            const char* from = heapData();
-            const std::size_t size = heapSize();
-            if (size < 16) {
-                std::memcpy(to, from, 8);
-                std::memcpy(to + size - 8, from + size - 8, 8);
-                return size;
-            }
-            for (std::size_t i = 0; i + 16 < size; i += 16)
-                std::memcpy(to + i, from + i, 16);
-            std::memcpy(to + size - 16, from + size - 16, 16);
+    std::size_t copyTo(char* to) const noexcept { return copyTo(to, view()); }
+    // copyTo for a writer that has taken the cell's view() already (to size a line of
+    // several cells), so that the cell is not looked at again: the same copies, from `text`,
+    // which must be this cell's view().
+    std::size_t copyTo(char* to, std::string_view text) const noexcept {
+        if (text.data() == bytes_) { // in the cell: one fixed copy of the whole cell
+            std::memcpy(to, bytes_, sizeof bytes_);
+            return text.size();
+        }
+        // Outside, longer than 11 bytes: fixed copies, the last one overlapping the one
+        // before, never reading past the text's end nor writing past it.
+        const char* from = text.data();
+        const std::size_t size = text.size();
+        if (size < 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
             return size;
         }
-        std::memcpy(to, bytes_, sizeof bytes_);
-        return static_cast<std::size_t>(bytes_[kTag]);
+        for (std::size_t i = 0; i + 16 < size; i += 16)
+            std::memcpy(to + i, from + i, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+        return size;
     }
     // Asks the processor to fetch a text on the heap before it is read.
     void prefetch() const noexcept {
@@ -144,27 +148,6 @@ class CellText {
     void assign(std::string_view text);
 
     alignas(4) char bytes_[12];
-
-  public:
-    // copyTo for a writer that has taken the cell's view() already (to size a line of
-    // several cells), so that the cell is not looked at again: the same copies, from `text`.
-    std::size_t copyTo(char* to, std::string_view text) const noexcept {
-        if (text.data() == bytes_) {
-            std::memcpy(to, bytes_, sizeof bytes_);
-            return text.size();
-        }
-        const char* from = text.data();
-        const std::size_t size = text.size();
-        if (size < 16) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + size - 8, from + size - 8, 8);
-            return size;
-        }
-        for (std::size_t i = 0; i + 16 < size; i += 16)
-            std::memcpy(to + i, from + i, 16);
-        std::memcpy(to + size - 16, from + size - 16, 16);
-        return size;
-    }
 };
 
 static_assert(sizeof(CellText) == 12);
