@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace tk {
 
@@ -25,9 +26,11 @@ struct Entry {
     std::uint64_t wordAt(std::size_t depth) const { return words[depth % kKeptBytes / 8]; }
 };
 
-// A run of entries whose names agree on their first `depth` folded bytes.
+// A run of entries whose names agree on their first `depth` folded bytes. A spread moves a
+// run from one of the two arrays of entries to the other, and its runs stay there.
 struct Run {
     std::size_t from, to, depth;
+    bool inScratch;
 };
 
 // Below this many names a run is put in order by comparing the rest of their folded bytes.
@@ -42,7 +45,14 @@ class NameSort {
             whole_ = whole_ && name.size() <= UINT32_MAX;
         if (!whole_)
             return;
-        sized(entries_, names.size());
+        // Both arrays in one block, left unfilled: a federation's names make tens of
+        // megabytes, and every entry is written before it is read. Huge pages spare most of
+        // their page faults.
+        count_ = names.size();
+        block_.reset(new Entry[2 * count_]);
+        preferHugePages(block_.get(), 2 * count_ * sizeof(Entry));
+        entries_ = block_.get();
+        scratch_ = entries_ + count_;
         for (std::size_t i = 0; i < names.size(); ++i) {
             Entry& e = entries_[i];
             e.size = static_cast<std::uint32_t>(names[i].size());
@@ -54,28 +64,17 @@ class NameSort {
     std::vector<int> order() {
         if (!whole_)
             return comparedOrder();
-        sized(scratch_, entries_.size());
-        std::vector<Run> runs{{0, entries_.size(), 0}};
+        order_.resize(count_);
+        std::vector<Run> runs{{0, count_, 0, false}};
         while (!runs.empty()) {
             const Run run = runs.back();
             runs.pop_back();
             spread(run, runs);
         }
-        std::vector<int> order(entries_.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            order[i] = entries_[i].index;
-        return order;
+        return std::move(order_);
     }
 
   private:
-    // A federation's names make buffers of tens of megabytes, filled at once: huge pages
-    // spare most of their page faults.
-    template <class T> static void sized(std::vector<T>& v, std::size_t n) {
-        v.reserve(n);
-        preferHugePages(v.data(), n * sizeof(T));
-        v.resize(n);
-    }
-
     // The byte at `depth` of an entry, 0 for a name that has ended, else 1 + the byte, so that
     // a name that ends sorts before every name it begins.
     static unsigned digit(const Entry& e, std::size_t depth) {
@@ -99,12 +98,13 @@ class NameSort {
     // entries hold and before the shortest name ends: one look at each entry steps over them
     // all, where the spread by bytes would take a pass for each.
     std::size_t sharedBytes(const Run& run) const {
+        const Entry* in = held(run);
         std::uint64_t differ = 0;
         std::size_t shortest = SIZE_MAX;
-        const std::uint64_t first = entries_[run.from].wordAt(run.depth);
+        const std::uint64_t first = in[run.from].wordAt(run.depth);
         for (std::size_t i = run.from; i < run.to; ++i) {
-            differ |= entries_[i].wordAt(run.depth) ^ first;
-            shortest = std::min<std::size_t>(shortest, entries_[i].size);
+            differ |= in[i].wordAt(run.depth) ^ first;
+            shortest = std::min<std::size_t>(shortest, in[i].size);
         }
         const std::size_t inWord = run.depth % 8;
         const std::uint64_t rest = differ << (8 * inWord);
@@ -113,22 +113,35 @@ class NameSort {
         return std::min(same, shortest > run.depth ? shortest - run.depth : 0);
     }
 
+    Entry* held(const Run& run) { return run.inScratch ? scratch_ : entries_; }
+    const Entry* held(const Run& run) const { return run.inScratch ? scratch_ : entries_; }
+
+    // A run in its final order gives its names' places; every place is in one such run.
+    void finish(const Run& run) {
+        const Entry* in = held(run);
+        for (std::size_t i = run.from; i < run.to; ++i)
+            order_[i] = in[i].index;
+    }
+
     // Distributes a run by its byte at `depth`, keeping the order within each byte (a counting
-    // sort), and queues the runs that still need ordering; a few names left are put in order
-    // by comparing them, once the bytes they all share are stepped over. Names that ended are
-    // equal and stay as they stand.
+    // sort), into the other array, and queues the runs that still need ordering; a few names
+    // left are put in order by comparing them, once the bytes they all share are stepped
+    // over. Names that ended are equal and stay as they stand.
     void spread(Run run, std::vector<Run>& runs) {
-        if (run.to - run.from < 2)
+        if (run.to - run.from < 2) {
+            finish(run);
             return;
-        for (;;) {
-            if (run.depth % kKeptBytes == 0)
+        }
+        Entry* in = held(run);
+        // The whole list's entries were made with their first words.
+        for (bool loaded = run.depth == 0;; loaded = false) {
+            if (run.depth % kKeptBytes == 0 && !loaded)
                 for (std::size_t i = run.from; i < run.to; ++i) {
                     // The names lie in their first order, far apart by now.
                     if (i + 8 < run.to)
                         __builtin_prefetch(
-                            names_[static_cast<std::size_t>(entries_[i + 8].index)].data() +
-                            run.depth);
-                    loadWords(entries_[i], run.depth);
+                            names_[static_cast<std::size_t>(in[i + 8].index)].data() + run.depth);
+                    loadWords(in[i], run.depth);
                 }
             if (const std::size_t same = sharedBytes(run)) {
                 run.depth += same;
@@ -136,13 +149,16 @@ class NameSort {
             }
             if (run.to - run.from <= kSmallRun) {
                 orderSmall(run);
+                finish(run);
                 return;
             }
             std::size_t counts[257] = {};
             for (std::size_t i = run.from; i < run.to; ++i)
-                ++counts[digit(entries_[i], run.depth)];
-            if (counts[0] == run.to - run.from)
-                return; // every name ended: all equal
+                ++counts[digit(in[i], run.depth)];
+            if (counts[0] == run.to - run.from) {
+                finish(run); // every name ended: all equal
+                return;
+            }
             std::size_t starts[257];
             std::size_t next = run.from;
             for (int d = 0; d < 257; ++d) {
@@ -151,14 +167,16 @@ class NameSort {
             }
             std::size_t place[257];
             std::copy(std::begin(starts), std::end(starts), std::begin(place));
+            Entry* out = run.inScratch ? entries_ : scratch_;
             for (std::size_t i = run.from; i < run.to; ++i)
-                scratch_[place[digit(entries_[i], run.depth)]++] = entries_[i];
-            std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(run.from),
-                      scratch_.begin() + static_cast<std::ptrdiff_t>(run.to),
-                      entries_.begin() + static_cast<std::ptrdiff_t>(run.from));
-            for (int d = 1; d < 257; ++d)
-                if (counts[d] > 1)
-                    runs.push_back({starts[d], starts[d] + counts[d], run.depth + 1});
+                out[place[digit(in[i], run.depth)]++] = in[i];
+            for (int d = 0; d < 257; ++d) {
+                const Run part{starts[d], starts[d] + counts[d], run.depth + 1, !run.inScratch};
+                if (d > 0 && counts[d] > 1)
+                    runs.push_back(part);
+                else if (counts[d] > 0)
+                    finish(part);
+            }
             return;
         }
     }
@@ -190,14 +208,15 @@ class NameSort {
     // names' bytes before `depth` are the same, and their words hold the stretch of 24
     // bytes that `depth` is in.
     void orderSmall(Run run) {
+        Entry* in = held(run);
         for (std::size_t i = run.from + 1; i < run.to; ++i) {
-            const Entry e = entries_[i];
+            const Entry e = in[i];
             std::size_t j = i;
-            while (j > run.from && restLess(e, entries_[j - 1], run.depth)) {
-                entries_[j] = entries_[j - 1];
+            while (j > run.from && restLess(e, in[j - 1], run.depth)) {
+                in[j] = in[j - 1];
                 --j;
             }
-            entries_[j] = e;
+            in[j] = e;
         }
     }
 
@@ -213,7 +232,11 @@ class NameSort {
     }
 
     const std::vector<std::string_view>& names_;
-    std::vector<Entry> entries_, scratch_;
+    std::unique_ptr<Entry[]> block_;
+    Entry* entries_ = nullptr;
+    Entry* scratch_ = nullptr;
+    std::size_t count_ = 0;
+    std::vector<int> order_;
     bool whole_ = true;
 };
 

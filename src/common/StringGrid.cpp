@@ -128,31 +128,73 @@ void StringGrid::reorderRows(int first, const std::vector<int>& order) {
     reorderRowCells(first, order, 0, width_);
 }
 
+namespace {
+
+// Rows are gathered in an order of their own, far apart in a long list: each is asked for
+// this many rows ahead, both ends of it, as a row of cells may cross a line of the cache, so
+// that the waits for memory overlap.
+constexpr std::size_t kAhead = 32;
+
+void prefetchSpan(const CellText* from, int cells) {
+    __builtin_prefetch(from);
+    __builtin_prefetch(reinterpret_cast<const char*>(from + cells) - 1);
+}
+
+} // namespace
+
 void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol) {
     if (order.empty())
         return;
     if (fromCol < toCol) {
         store(toCol - 1, first + static_cast<int>(order.size()) - 1);
-        std::vector<CellText> moved;
-        moved.reserve(order.size() * static_cast<std::size_t>(toCol - fromCol));
-        preferHugePages(moved.data(), moved.capacity() * sizeof(CellText));
-        // The rows are gathered in an order of their own, far apart in a long list: each is
-        // asked for a few rows ahead, so that the waits for memory overlap.
-        constexpr std::size_t kAhead = 8;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (i + kAhead < order.size())
-                __builtin_prefetch(&at(fromCol, first + order[i + kAhead]));
-            for (int c = fromCol; c < toCol; ++c)
-                moved.push_back(std::move(at(c, first + order[i])));
-        }
-        auto next = moved.begin();
-        for (int r = 0; r < static_cast<int>(order.size()); ++r)
-            for (int c = fromCol; c < toCol; ++c)
-                at(c, first + r) = std::move(*next++);
+        // Whole rows that make most of the store are moved once, into a new store that takes
+        // the old one's place; a few rows, or some columns, go out and back in.
+        if (fromCol == 0 && toCol == width_ &&
+            2 * order.size() >= static_cast<std::size_t>(storedRows_))
+            cells_ = storeInOrder(first, order);
+        else
+            gatherCells(first, order, fromCol, toCol);
     }
     if (fromCol == 0)
         reordered();
     changed();
+}
+
+std::vector<CellText> StringGrid::storeInOrder(int first, const std::vector<int>& order) {
+    std::vector<CellText> next;
+    next.reserve(cells_.size());
+    preferHugePages(next.data(), cells_.size() * sizeof(CellText));
+    const auto take = [&](std::size_t from, std::size_t to) {
+        next.insert(next.end(), std::make_move_iterator(cells_.begin() + from),
+                    std::make_move_iterator(cells_.begin() + to));
+    };
+    const std::size_t width = static_cast<std::size_t>(width_);
+    const std::size_t start = static_cast<std::size_t>(first) * width;
+    take(0, start);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size())
+            prefetchSpan(&at(0, first + order[i + kAhead]), width_);
+        const std::size_t row = start + static_cast<std::size_t>(order[i]) * width;
+        take(row, row + width);
+    }
+    take(start + order.size() * width, cells_.size());
+    return next;
+}
+
+void StringGrid::gatherCells(int first, const std::vector<int>& order, int fromCol, int toCol) {
+    std::vector<CellText> moved;
+    moved.reserve(order.size() * static_cast<std::size_t>(toCol - fromCol));
+    preferHugePages(moved.data(), moved.capacity() * sizeof(CellText));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size())
+            prefetchSpan(&at(fromCol, first + order[i + kAhead]), toCol - fromCol);
+        for (int c = fromCol; c < toCol; ++c)
+            moved.push_back(std::move(at(c, first + order[i])));
+    }
+    auto next = moved.begin();
+    for (int r = 0; r < static_cast<int>(order.size()); ++r)
+        for (int c = fromCol; c < toCol; ++c)
+            at(c, first + r) = std::move(*next++);
 }
 
 void StringGrid::takeRows(int first, std::vector<CellText> cells, int width, TextBlocks texts) {

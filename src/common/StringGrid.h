@@ -113,6 +113,11 @@ class StringGrid {
                static_cast<std::size_t>(col);
     }
     CellText& at(int col, int row) { return cells_[indexOf(col, row)]; }
+    // The store with rows first .. first+order.size()-1 taken from rows first+order[i]; the
+    // cells of this one are left empty.
+    std::vector<CellText> storeInOrder(int first, const std::vector<int>& order);
+    // Cells of columns fromCol .. toCol-1 of those rows moved out in the new order and back.
+    void gatherCells(int first, const std::vector<int>& order, int fromCol, int toCol);
 
     int colCount_;
     int rowCount_;

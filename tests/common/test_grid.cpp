@@ -1,5 +1,6 @@
 #include "common/GridRows.h"
 #include "common/StringGrid.h"
+#include "common/TextBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,64 @@ TEST(StringGrid, ReorderRowsMovesWholeRows) {
         for (int c = 0; c < 2; ++c)
             got.emplace_back(g.cell(c, r));
     EXPECT_EQ(got, want);
+}
+
+// A reorder of whole rows that make most of the store builds the store anew, a smaller one
+// or one of some columns moves the cells out and back: around that line, with rows before
+// and after the reordered ones, cells beyond ColCount, long texts borrowed from the grid's
+// blocks and long texts of their own, every cell ends where the order says and no other moves.
+TEST(StringGrid, ReorderedRowsTakeTheirCellsWhicheverWayTheyMove) {
+    struct Case {
+        int stored, first, rows, fromCol, toCol; // toCol -1: every stored column
+    };
+    const Case cases[] = {
+        {20, 1, 19, 0, -1}, {20, 0, 20, 0, -1}, {20, 1, 10, 0, -1}, {20, 1, 9, 0, -1},
+        {20, 5, 10, 0, -1}, {20, 5, 11, 0, -1}, {20, 9, 11, 0, -1}, {20, 1, 19, 0, 3},
+        {20, 1, 19, 1, 5},  {20, 3, 12, 2, 4},  {8, 5, 6, 0, -1},   {8, 5, 6, 1, 3},
+    };
+    const int width = 5; // ColCount is 3: columns 3 and 4 are kept beyond it
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored) + " first " + std::to_string(c.first) +
+                     " rows " + std::to_string(c.rows) + " columns " + std::to_string(c.fromCol) +
+                     ".." + std::to_string(c.toCol));
+        const auto textAt = [](int row, int col) {
+            const std::string text = std::to_string(row) + "/" + std::to_string(col);
+            return col == 0 ? "a name long enough to be borrowed " + text : text;
+        };
+        TextBlocks blocks;
+        std::vector<CellText> cells;
+        for (int r = 0; r < c.stored; ++r)
+            for (int col = 0; col < width; ++col)
+                cells.push_back(blocks.cell(textAt(r, col)));
+        StringGrid g(3, c.stored + 8, 0, 1);
+        g.takeRows(0, std::move(cells), width, std::move(blocks));
+        // Some long texts the cells own rather than borrow.
+        for (int r = 0; r < c.stored; r += 3)
+            g.setCell(1, r, "a text of its own, not borrowed " + std::to_string(r));
+        std::vector<std::vector<std::string>> before(static_cast<std::size_t>(c.stored + 8));
+        for (int r = 0; r < c.stored + 8; ++r)
+            for (int col = 0; col < width; ++col)
+                before[static_cast<std::size_t>(r)].emplace_back(g.cell(col, r));
+
+        std::vector<int> order(static_cast<std::size_t>(c.rows));
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), std::mt19937(static_cast<unsigned>(c.rows)));
+        const int toCol = c.toCol < 0 ? width : c.toCol;
+        if (c.fromCol == 0 && c.toCol < 0)
+            g.reorderRows(c.first, order);
+        else
+            g.reorderRowCells(c.first, order, c.fromCol, toCol);
+
+        for (int r = 0; r < c.stored + 8; ++r)
+            for (int col = 0; col < width; ++col) {
+                const bool moved =
+                    r >= c.first && r < c.first + c.rows && col >= c.fromCol && col < toCol;
+                const int from = moved ? c.first + order[static_cast<std::size_t>(r - c.first)] : r;
+                ASSERT_EQ(g.cell(col, r),
+                          before[static_cast<std::size_t>(from)][static_cast<std::size_t>(col)])
+                    << "cell " << col << "," << r;
+            }
+    }
 }
 
 TEST(StringGrid, AdoptedContentsKeepTheObserverAndMoveTheLayoutOn) {
