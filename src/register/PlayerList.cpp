@@ -376,39 +376,28 @@ class LineStretches {
                  const std::vector<RowRating>& ratings = {}) {
         const int width = list.storedWidth();
         const int rows = std::min(list.rowCount(), list.storedRowCount());
+        const CellText* const cells = list.storedCells();
+        Room room = this->room();
         if (width <= kListRating) {
             // A grid never given a rating column: its cells read empty past its width.
-            putCellByCell(list, marker, ratings);
-            return;
-        }
-        Room room = this->room();
-        const CellText* row = list.storedCells() + width;
-        const CellText* const end = list.storedCells() + std::size_t(rows) * std::size_t(width);
-        // The names outside the cells stand apart from the rows: fetched a few rows ahead.
-        const std::ptrdiff_t ahead = std::ptrdiff_t(kAhead) * width;
-        if (ratings.empty()) {
+            putRows(room, rows, marker, ratings,
+                    [&list](int r, int c) -> const CellText& { return list.cellText(c, r); });
+        } else if (!ratings.empty()) {
+            putRows(room, rows, marker, ratings, [cells, width](int r, int c) -> const CellText& {
+                return cells[std::size_t(r) * std::size_t(width) + std::size_t(c)];
+            });
+        } else {
+            // A plain save, the path of a federation's register: the rows walked as stored.
+            const CellText* row = cells + width;
+            const CellText* const end = cells + std::size_t(rows) * std::size_t(width);
+            // The names outside the cells stand apart from the rows: fetched a few rows ahead.
+            const std::ptrdiff_t ahead = std::ptrdiff_t(kAhead) * width;
             for (; row < end; row += width) {
                 if (end - row > ahead)
                     row[ahead + kListName].prefetch();
                 if (!row[kListName].empty())
                     putLine(room, marker, row[kListName], row[kListClub], row[kListRating]);
             }
-            leave(room);
-            return;
-        }
-        // The ratings an update gives, in the order of their rows.
-        auto next = ratings.begin();
-        for (int r = 1; row < end; ++r, row += width) {
-            if (end - row > ahead)
-                row[ahead + kListName].prefetch();
-            if (row[kListName].empty())
-                continue;
-            while (next != ratings.end() && next->row < r)
-                ++next;
-            if (next != ratings.end() && next->row == r)
-                putLine(room, marker, row[kListName], row[kListClub], CellText(next->rating));
-            else
-                putLine(room, marker, row[kListName], row[kListClub], row[kListRating]);
         }
         leave(room);
     }
@@ -420,25 +409,6 @@ class LineStretches {
     }
 
   private:
-    void putCellByCell(const StringGrid& list, std::string_view marker,
-                       const std::vector<RowRating>& ratings) {
-        Room room = this->room();
-        auto next = ratings.begin();
-        for (int r = 1; r < list.rowCount(); ++r) {
-            const CellText& name = list.cellText(kListName, r);
-            if (name.empty())
-                continue;
-            while (next != ratings.end() && next->row < r)
-                ++next;
-            if (next != ratings.end() && next->row == r)
-                putLine(room, marker, name, list.cellText(kListClub, r), CellText(next->rating));
-            else
-                putLine(room, marker, name, list.cellText(kListClub, r),
-                        list.cellText(kListRating, r));
-        }
-        leave(room);
-    }
-
     static constexpr std::size_t kFirstStretch = std::size_t{4} << 10;
     static constexpr std::size_t kStretch = std::size_t{1} << 20;
     static constexpr int kAhead = 8;
@@ -495,6 +465,27 @@ class LineStretches {
         *at++ = '\r';
         *at++ = '\n';
         room.at = at;
+    }
+
+    // Rows 1 .. rows-1 with the ratings an update gives, in the order of their rows, in
+    // place of their own; `cellAt(row, col)` gives a cell.
+    template <typename CellAt>
+    void putRows(Room& room, int rows, std::string_view marker,
+                 const std::vector<RowRating>& ratings, const CellAt& cellAt) {
+        auto next = ratings.begin();
+        for (int r = 1; r < rows; ++r) {
+            if (r + kAhead < rows)
+                cellAt(r + kAhead, kListName).prefetch();
+            const CellText& name = cellAt(r, kListName);
+            if (name.empty())
+                continue;
+            while (next != ratings.end() && next->row < r)
+                ++next;
+            if (next != ratings.end() && next->row == r)
+                putLine(room, marker, name, cellAt(r, kListClub), CellText(next->rating));
+            else
+                putLine(room, marker, name, cellAt(r, kListClub), cellAt(r, kListRating));
+        }
     }
 
     const BytePut& put_;
