@@ -8,13 +8,16 @@ namespace tk {
 TextBlocks& TextBlocks::operator=(const TextBlocks& other) noexcept {
     // A grid given a copy holds copied cells, which own their texts: no cell borrows from
     // the blocks any more. A grid assigned to itself keeps its cells and so its blocks.
-    if (this != &other) {
-        blocks_.clear();
-        free_ = nullptr;
-        left_ = 0;
-        next_ = kFirstBlock;
-    }
+    if (this != &other)
+        clear();
     return *this;
+}
+
+void TextBlocks::clear() noexcept {
+    blocks_.clear();
+    free_ = nullptr;
+    left_ = 0;
+    next_ = kFirstBlock;
 }
 
 CellText TextBlocks::cell(std::string_view text) {
@@ -47,10 +50,7 @@ CellText TextBlocks::cell(std::string_view text) {
 
 TextBlocks& TextBlocks::operator=(TextBlocks&& other) noexcept {
     if (this != &other) {
-        blocks_.clear();
-        free_ = nullptr;
-        left_ = 0;
-        next_ = kFirstBlock;
+        clear();
         take(std::move(other));
     }
     return *this;
@@ -66,10 +66,7 @@ void TextBlocks::take(TextBlocks&& other) {
     }
     for (auto& block : other.blocks_)
         blocks_.push_back(std::move(block));
-    other.blocks_.clear();
-    other.free_ = nullptr;
-    other.left_ = 0;
-    other.next_ = kFirstBlock;
+    other.clear();
 }
 
 } // namespace tk

@@ -33,6 +33,9 @@ class TextBlocks {
     bool empty() const { return blocks_.empty(); }
 
   private:
+    // No blocks, and the next one small again.
+    void clear() noexcept;
+
     static constexpr std::size_t kFirstBlock = std::size_t{4} << 10;
     static constexpr std::size_t kBlock = std::size_t{1} << 20;
     std::vector<std::unique_ptr<char[]>> blocks_;
