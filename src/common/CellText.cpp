@@ -9,18 +9,14 @@ void CellText::assign(std::string_view text) {
         bytes_[kTag] = static_cast<char>(text.size());
         return;
     }
-    if (text.size() < kHugeSize) {
-        char* data = new char[text.size()];
-        std::memcpy(data, text.data(), text.size());
-        point(data, text.size(), kHeap);
-    } else {
-        // Sixteen megabytes or more: the size goes before the text in its block.
-        char* data = new char[sizeof(std::uint64_t) + text.size()];
-        const std::uint64_t size = text.size();
+    // Sixteen megabytes or more: the size goes before the text in its block.
+    const std::uint64_t size = text.size();
+    const std::size_t front = size < kHugeSize ? 0 : sizeof size;
+    char* data = new char[front + text.size()];
+    if (front != 0)
         std::memcpy(data, &size, sizeof size);
-        std::memcpy(data + sizeof size, text.data(), text.size());
-        point(data, text.size(), kHeap);
-    }
+    std::memcpy(data + front, text.data(), text.size());
+    point(data, text.size(), kHeap);
 }
 
 CellText& CellText::operator=(std::string_view text) {
