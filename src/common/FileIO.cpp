@@ -547,8 +547,7 @@ std::string readFileWhole(const std::string& path, const ReadProgress& progress,
     std::size_t done = 0;
     // The size is known: one allocation, no copies while a large log grows, and room for what
     // the caller will add.
-    bytes.reserve(total + spareCapacity);
-    preferHugePages(bytes.data(), bytes.capacity());
+    reserveOnHugePages(bytes, total + spareCapacity);
     bytes.resize(total);
     for (;;) {
         std::size_t n = 0;

@@ -12,4 +12,11 @@ namespace tk {
 // the kernel offers no such advice; never fails.
 void preferHugePages(void* data, std::size_t bytes);
 
+// Reserves room for `count` elements in a vector or string and asks for huge pages for it:
+// the new room is untouched, what the container held is moved in first.
+template <class Container> void reserveOnHugePages(Container& container, std::size_t count) {
+    container.reserve(count);
+    preferHugePages(container.data(), container.capacity() * sizeof(*container.data()));
+}
+
 } // namespace tk

@@ -1,12 +1,13 @@
 #include "common/NameOrder.h"
 
-#include "common/HugePages.h"
+#include "common/ScratchSpace.h"
 #include "common/TextViews.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <memory>
+#include <cstring>
+#include <new>
 
 namespace tk {
 
@@ -38,7 +39,7 @@ constexpr std::size_t kSmallRun = 16;
 
 class NameSort {
   public:
-    explicit NameSort(const std::vector<std::string_view>& names) : names_(names) {
+    NameSort(const std::vector<std::string_view>& names, ScratchSpace& space) : names_(names) {
         // A name over 4 GB cannot be kept in an entry; such a list is compared byte by byte.
         whole_ = names.size() <= INT32_MAX;
         for (const std::string_view name : names)
@@ -46,12 +47,9 @@ class NameSort {
         if (!whole_)
             return;
         // Both arrays in one block, left unfilled: a federation's names make tens of
-        // megabytes, and every entry is written before it is read. Huge pages spare most of
-        // their page faults.
+        // megabytes, and every entry is written before it is read.
         count_ = names.size();
-        block_.reset(new Entry[2 * count_]);
-        preferHugePages(block_.get(), 2 * count_ * sizeof(Entry));
-        entries_ = block_.get();
+        entries_ = std::launder(reinterpret_cast<Entry*>(space.take(2 * count_ * sizeof(Entry))));
         scratch_ = entries_ + count_;
         for (std::size_t i = 0; i < names.size(); ++i) {
             Entry& e = entries_[i];
@@ -83,14 +81,22 @@ class NameSort {
         return 1 + static_cast<unsigned>((e.wordAt(depth) >> (56 - 8 * (depth % 8))) & 0xFF);
     }
 
-    // The entry's words from `depth` on, folded from its name.
+    // The entry's words from `depth` on, folded from its name. The bytes are folded into a
+    // buffer of the function's own, then read as three words: folded straight into the
+    // entry, each byte would be stored there again, as the name's bytes might be its words.
     void loadWords(Entry& e, std::size_t depth) const {
         const std::string_view name = names_[static_cast<std::size_t>(e.index)];
-        std::size_t k = depth;
-        for (std::uint64_t& word : e.words) {
-            word = 0;
-            for (int b = 0; b < 8; ++b, ++k)
-                word = word << 8 | (k < name.size() ? foldedByte(name[k]) : 0u);
+        const std::size_t left = name.size() > depth ? name.size() - depth : 0;
+        const std::size_t n = std::min(left, kKeptBytes);
+        unsigned char folded[kKeptBytes] = {};
+        for (std::size_t k = 0; k < n; ++k)
+            folded[k] = foldedByte(name[depth + k]);
+        for (std::size_t w = 0; w < kKeptBytes / 8; ++w) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, folded + 8 * w, 8);
+            if constexpr (std::endian::native == std::endian::little)
+                word = __builtin_bswap64(word); // the first byte the highest
+            e.words[w] = word;
         }
     }
 
@@ -102,11 +108,16 @@ class NameSort {
         std::uint64_t differ = 0;
         std::size_t shortest = SIZE_MAX;
         const std::uint64_t first = in[run.from].wordAt(run.depth);
+        const std::size_t inWord = run.depth % 8;
+        const std::uint64_t byteAtDepth = std::uint64_t{0xFF} << (56 - 8 * inWord);
         for (std::size_t i = run.from; i < run.to; ++i) {
             differ |= in[i].wordAt(run.depth) ^ first;
             shortest = std::min<std::size_t>(shortest, in[i].size);
+            // A long run mostly differs at once: seen in its first entries, the rest is
+            // not read.
+            if (i % 64 == 63 && ((differ & byteAtDepth) != 0 || shortest <= run.depth))
+                return 0;
         }
-        const std::size_t inWord = run.depth % 8;
         const std::uint64_t rest = differ << (8 * inWord);
         const std::size_t same =
             rest == 0 ? 8 - inWord : static_cast<std::size_t>(std::countl_zero(rest)) / 8;
@@ -232,7 +243,6 @@ class NameSort {
     }
 
     const std::vector<std::string_view>& names_;
-    std::unique_ptr<Entry[]> block_;
     Entry* entries_ = nullptr;
     Entry* scratch_ = nullptr;
     std::size_t count_ = 0;
@@ -243,7 +253,12 @@ class NameSort {
 } // namespace
 
 std::vector<int> stableNameOrder(const std::vector<std::string_view>& names) {
-    return NameSort(names).order();
+    ScratchSpace space;
+    return stableNameOrder(names, space);
+}
+
+std::vector<int> stableNameOrder(const std::vector<std::string_view>& names, ScratchSpace& space) {
+    return NameSort(names, space).order();
 }
 
 } // namespace tk

@@ -8,7 +8,11 @@
 
 namespace tk {
 
+class ScratchSpace;
+
 // Order of a stable sort of the names: the sorted run's i-th name is names[order[i]].
 std::vector<int> stableNameOrder(const std::vector<std::string_view>& names);
+// The same, its records kept in `space`, which a next pass of the same job may take over.
+std::vector<int> stableNameOrder(const std::vector<std::string_view>& names, ScratchSpace& space);
 
 } // namespace tk

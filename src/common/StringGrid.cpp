@@ -1,6 +1,9 @@
 #include "common/StringGrid.h"
 
 #include "common/HugePages.h"
+#include "common/ScratchSpace.h"
+
+#include <new>
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,8 +43,11 @@ void StringGrid::setFixedRows(int n) {
 void StringGrid::widen(int width) {
     if (width <= width_)
         return;
-    std::vector<CellText> wider(static_cast<std::size_t>(storedRows_) *
-                                static_cast<std::size_t>(width));
+    std::vector<CellText> wider;
+    const std::size_t cells =
+        static_cast<std::size_t>(storedRows_) * static_cast<std::size_t>(width);
+    reserveOnHugePages(wider, cells);
+    wider.resize(cells);
     for (int r = 0; r < storedRows_; ++r)
         for (int c = 0; c < width_; ++c)
             wider[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) +
@@ -55,8 +61,24 @@ void StringGrid::store(int col, int row) {
         widen(std::max(col + 1, colCount_));
     if (row >= storedRows_) {
         storedRows_ = row + 1;
-        cells_.resize(static_cast<std::size_t>(storedRows_) * static_cast<std::size_t>(width_));
+        const std::size_t cells =
+            static_cast<std::size_t>(storedRows_) * static_cast<std::size_t>(width_);
+        if (cells > cells_.capacity())
+            makeRoom(std::max(cells, 2 * cells_.capacity()));
+        cells_.resize(cells);
     }
+}
+
+void StringGrid::makeRoom(std::size_t cells) {
+    if (cells <= cells_.capacity())
+        return;
+    // A federation's register makes a store of tens of megabytes that its sort and searches
+    // reach at random: on huge pages, each reach spares a walk of the page tables.
+    std::vector<CellText> roomier;
+    reserveOnHugePages(roomier, cells);
+    roomier.insert(roomier.end(), std::make_move_iterator(cells_.begin()),
+                   std::make_move_iterator(cells_.end()));
+    cells_ = std::move(roomier);
 }
 
 void StringGrid::setCell(int col, int row, std::string_view text) {
@@ -125,7 +147,8 @@ void StringGrid::removeRow(int row) {
 }
 
 void StringGrid::reorderRows(int first, const std::vector<int>& order) {
-    reorderRowCells(first, order, 0, width_);
+    ScratchSpace space;
+    reorderRowCells(first, order, 0, width_, space);
 }
 
 namespace {
@@ -143,55 +166,41 @@ void prefetchSpan(const CellText* from, int cells) {
 } // namespace
 
 void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol) {
+    ScratchSpace space;
+    reorderRowCells(first, order, fromCol, toCol, space);
+}
+
+void StringGrid::reorderRows(int first, const std::vector<int>& order, ScratchSpace& space) {
+    reorderRowCells(first, order, 0, width_, space);
+}
+
+void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol,
+                                 ScratchSpace& space) {
     if (order.empty())
         return;
     if (fromCol < toCol) {
         store(toCol - 1, first + static_cast<int>(order.size()) - 1);
-        // Whole rows that make most of the store are moved once, into a new store that takes
-        // the old one's place; a few rows, or some columns, go out and back in.
-        if (fromCol == 0 && toCol == width_ &&
-            2 * order.size() >= static_cast<std::size_t>(storedRows_))
-            cells_ = storeInOrder(first, order);
-        else
-            gatherCells(first, order, fromCol, toCol);
+        gatherCells(first, order, fromCol, toCol, space);
     }
     if (fromCol == 0)
         reordered();
     changed();
 }
 
-std::vector<CellText> StringGrid::storeInOrder(int first, const std::vector<int>& order) {
-    std::vector<CellText> next;
-    next.reserve(cells_.size());
-    preferHugePages(next.data(), cells_.size() * sizeof(CellText));
-    const auto take = [&](std::size_t from, std::size_t to) {
-        next.insert(next.end(), std::make_move_iterator(cells_.begin() + from),
-                    std::make_move_iterator(cells_.begin() + to));
-    };
-    const std::size_t width = static_cast<std::size_t>(width_);
-    const std::size_t start = static_cast<std::size_t>(first) * width;
-    take(0, start);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + kAhead < order.size())
-            prefetchSpan(&at(0, first + order[i + kAhead]), width_);
-        const std::size_t row = start + static_cast<std::size_t>(order[i]) * width;
-        take(row, row + width);
-    }
-    take(start + order.size() * width, cells_.size());
-    return next;
-}
-
-void StringGrid::gatherCells(int first, const std::vector<int>& order, int fromCol, int toCol) {
-    std::vector<CellText> moved;
-    moved.reserve(order.size() * static_cast<std::size_t>(toCol - fromCol));
-    preferHugePages(moved.data(), moved.capacity() * sizeof(CellText));
+void StringGrid::gatherCells(int first, const std::vector<int>& order, int fromCol, int toCol,
+                             ScratchSpace& space) {
+    const std::size_t width = static_cast<std::size_t>(toCol - fromCol);
+    CellText* moved =
+        reinterpret_cast<CellText*>(space.take(order.size() * width * sizeof(CellText)));
+    CellText* next = moved;
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i + kAhead < order.size())
             prefetchSpan(&at(fromCol, first + order[i + kAhead]), toCol - fromCol);
         for (int c = fromCol; c < toCol; ++c)
-            moved.push_back(std::move(at(c, first + order[i])));
+            new (next++) CellText(std::move(at(c, first + order[i])));
     }
-    auto next = moved.begin();
+    // Every cell left in the scratch is moved from, holding nothing: none needs its destructor.
+    next = moved;
     for (int r = 0; r < static_cast<int>(order.size()); ++r)
         for (int c = fromCol; c < toCol; ++c)
             at(c, first + r) = std::move(*next++);
@@ -215,7 +224,7 @@ void StringGrid::takeRows(int first, std::vector<CellText> cells, int width, Tex
     texts_.take(std::move(texts));
     widen(width);
     if (last >= storedRows_) {
-        cells_.reserve(static_cast<std::size_t>(last + 1) * static_cast<std::size_t>(width_));
+        makeRoom(static_cast<std::size_t>(last + 1) * static_cast<std::size_t>(width_));
         store(0, last);
     }
     for (int r = 0; r < rows; ++r)

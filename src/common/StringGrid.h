@@ -15,6 +15,8 @@
 
 namespace tk {
 
+class ScratchSpace;
+
 class StringGrid {
   public:
     static constexpr int kDefaultColWidth = 64;
@@ -65,6 +67,11 @@ class StringGrid {
     void reorderRows(int first, const std::vector<int>& order);
     // The same for the cells of columns fromCol .. toCol-1 alone; the other cells stay.
     void reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol);
+    // Both with the cells moved through `space`, which an earlier pass of the same job (the
+    // name sort that made `order`) has already brought in.
+    void reorderRows(int first, const std::vector<int>& order, ScratchSpace& space);
+    void reorderRowCells(int first, const std::vector<int>& order, int fromCol, int toCol,
+                         ScratchSpace& space);
     // Rows first, first+1, ... take the given cells, `width` to a row, moved in; the rows'
     // earlier cells, those beyond ColCount included, are dropped. RowCount is not changed.
     // Cells that borrow their texts from `texts` come with it: the grid keeps those blocks.
@@ -108,16 +115,16 @@ class StringGrid {
     // reach `col`.
     void store(int col, int row);
     void widen(int width);
+    // Room for this many cells in the store, the stored ones kept.
+    void makeRoom(std::size_t cells);
     std::size_t indexOf(int col, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(col);
     }
     CellText& at(int col, int row) { return cells_[indexOf(col, row)]; }
-    // The store with rows first .. first+order.size()-1 taken from rows first+order[i]; the
-    // cells of this one are left empty.
-    std::vector<CellText> storeInOrder(int first, const std::vector<int>& order);
     // Cells of columns fromCol .. toCol-1 of those rows moved out in the new order and back.
-    void gatherCells(int first, const std::vector<int>& order, int fromCol, int toCol);
+    void gatherCells(int first, const std::vector<int>& order, int fromCol, int toCol,
+                     ScratchSpace& space);
 
     int colCount_;
     int rowCount_;

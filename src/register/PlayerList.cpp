@@ -4,6 +4,7 @@
 #include "common/FileIO.h"
 #include "common/HugePages.h"
 #include "common/NameOrder.h"
+#include "common/ScratchSpace.h"
 #include "common/Text.h"
 #include "common/TextLimits.h"
 #include "common/TextViews.h"
@@ -154,14 +155,13 @@ void fillDataRows(StringGrid& list, std::vector<CellText> cells, TextBlocks text
 void sortRows(std::vector<CellText>& cells) {
     const std::size_t rows = cells.size() / kWidth;
     Names names;
-    names.reserve(rows);
-    preferHugePages(names.data(), rows * sizeof(std::string_view));
+    reserveOnHugePages(names, rows);
     for (std::size_t r = 1; r < rows && !cellOf(cells, r, kListName).empty(); ++r)
         names.push_back(cellOf(cells, r, kListName).view());
     if (shapeOf(names).kind == RunShape::Sorted)
         return;
     std::vector<CellText> sorted;
-    sorted.reserve(cells.size());
+    reserveOnHugePages(sorted, cells.size()); // the list's store to be
     const auto take = [&](std::size_t r) {
         for (int c = 0; c < kListColumns; ++c)
             sorted.push_back(std::move(cellOf(cells, r, c)));
@@ -180,8 +180,7 @@ void sortSegment(StringGrid& list, int first, int last) {
     if (last - first < 2)
         return;
     Names names;
-    names.reserve(static_cast<std::size_t>(last - first));
-    preferHugePages(names.data(), names.capacity() * sizeof(std::string_view));
+    reserveOnHugePages(names, static_cast<std::size_t>(last - first));
     for (int r = first; r < last; ++r)
         names.push_back(list.cell(kListName, r));
     const RunShape shape = shapeOf(names);
@@ -189,8 +188,10 @@ void sortSegment(StringGrid& list, int first, int last) {
         return;
     if (shape.kind == RunShape::OneOut)
         list.moveRow(first + shape.from, first + shape.to);
-    else
-        list.reorderRows(first, stableNameOrder(names));
+    else {
+        ScratchSpace space; // the sort's records, then the rows on their way to their places
+        list.reorderRows(first, stableNameOrder(names, space), space);
+    }
 }
 
 } // namespace
@@ -287,8 +288,10 @@ class ListParse {
     }
 
     void reserve() {
-        rows_.active.reserve((activeLines_ + 1) * kWidth);
-        rows_.passive.reserve((passiveLines_ + 1) * kWidth);
+        // The lists' stores to be: on huge pages, as their sorts and searches reach them at
+        // random.
+        reserveOnHugePages(rows_.active, (activeLines_ + 1) * kWidth);
+        reserveOnHugePages(rows_.passive, (passiveLines_ + 1) * kWidth);
         rows_.active.resize(kWidth);
         rows_.passive.resize(kWidth);
     }
@@ -522,8 +525,7 @@ std::string playerListBytes(const StringGrid& sg1, const StringGrid& sg3,
     std::size_t size = lineBytes(sg1) + lineBytes(sg3);
     for (const RowRating& r : ratings)
         size += r.rating.size();
-    out.reserve(size);
-    preferHugePages(out.data(), out.capacity()); // tens of megabytes, touched at once
+    reserveOnHugePages(out, size); // tens of megabytes, touched at once
     putPlayerListBytes(
         sg1, sg3,
         [&](std::string_view stretch) {

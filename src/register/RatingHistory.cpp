@@ -141,8 +141,7 @@ RatingHistory readRatingHistory(std::string_view bytes) {
     };
 
     // About one point per 25 bytes and one player per 20 lines in a log the program wrote.
-    h.points_.reserve(bytes.size() / 25);
-    preferHugePages(h.points_.data(), h.points_.capacity() * sizeof(RatingPoint));
+    reserveOnHugePages(h.points_, bytes.size() / 25);
     h.index_.reserve(bytes.size() / 500);
     h.names_.reserve(bytes.size() / 500);
     std::size_t start = 0;

@@ -1,4 +1,5 @@
 #include "common/GridRows.h"
+#include "common/ScratchSpace.h"
 #include "common/StringGrid.h"
 #include "common/TextBlocks.h"
 
@@ -152,10 +153,10 @@ TEST(StringGrid, ReorderRowsMovesWholeRows) {
     EXPECT_EQ(got, want);
 }
 
-// A reorder of whole rows that make most of the store builds the store anew, a smaller one
-// or one of some columns moves the cells out and back: around that line, with rows before
-// and after the reordered ones, cells beyond ColCount, long texts borrowed from the grid's
-// blocks and long texts of their own, every cell ends where the order says and no other moves.
+// Reorders of whole rows, most of the store or a few of its rows, and of some columns: with
+// rows before and after the reordered ones, cells beyond ColCount, long texts borrowed from
+// the grid's blocks and long texts of their own, every cell ends where the order says and no
+// other moves.
 TEST(StringGrid, ReorderedRowsTakeTheirCellsWhicheverWayTheyMove) {
     struct Case {
         int stored, first, rows, fromCol, toCol; // toCol -1: every stored column
@@ -207,6 +208,38 @@ TEST(StringGrid, ReorderedRowsTakeTheirCellsWhicheverWayTheyMove) {
                           before[static_cast<std::size_t>(from)][static_cast<std::size_t>(col)])
                     << "cell " << col << "," << r;
             }
+    }
+}
+
+// The register sort hands its scratch, full of its own records, to the reorder of the rows:
+// what was left there must never be taken for cells. A scratch smaller than the rows (it
+// grows), one larger, and one used twice all give the cells a plain reorder gives.
+TEST(StringGrid, AReorderThroughAUsedScratchMovesTheSameCells) {
+    const auto filled = [](int rows) {
+        StringGrid g(3, rows + 1, 0, 1);
+        for (int r = 1; r <= rows; ++r) {
+            g.setCell(0, r, "pelaaja, nimi pitk\xE4 kuin ennen " + std::to_string(r));
+            g.setCell(1, r, r % 2 ? "QSK" : "a club of its own " + std::to_string(r));
+            g.setCell(2, r, std::to_string(1000 + r));
+        }
+        return g;
+    };
+    for (const int scratchBytes : {16, 100000}) {
+        SCOPED_TRACE("scratch " + std::to_string(scratchBytes));
+        ScratchSpace space;
+        std::byte* left = space.take(static_cast<std::size_t>(scratchBytes));
+        std::fill(left, left + scratchBytes, std::byte{0x80}); // a heap text's tag, everywhere
+        for (const int rows : {40, 7}) {
+            std::vector<int> order(static_cast<std::size_t>(rows));
+            std::iota(order.begin(), order.end(), 0);
+            std::shuffle(order.begin(), order.end(), std::mt19937(static_cast<unsigned>(rows)));
+            StringGrid expected = filled(rows), g = filled(rows);
+            expected.reorderRows(1, order);
+            g.reorderRows(1, order, space);
+            for (int r = 0; r <= rows; ++r)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(g.cell(c, r), expected.cell(c, r)) << "cell " << c << "," << r;
+        }
     }
 }
 

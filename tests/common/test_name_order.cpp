@@ -1,4 +1,5 @@
 #include "common/NameOrder.h"
+#include "common/ScratchSpace.h"
 #include "common/TextViews.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,21 @@ TEST(NameOrder, RandomRegistersOrderAsCompared) {
         }
         const auto views = viewsOf(names);
         ASSERT_EQ(stableNameOrder(views), comparedOrder(views)) << "round " << round;
+    }
+}
+
+// One scratch kept through sorts of many sizes: the records an earlier sort left there, or a
+// smaller scratch that has to grow, change no order.
+TEST(NameOrder, OneScratchServesSortsOfEverySize) {
+    const std::vector<std::string> hard = allHardNames();
+    std::mt19937 rng(30);
+    ScratchSpace space;
+    for (const std::size_t count : {400, 5, 0, 2000, 1, 37, 2000}) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < count; ++i)
+            names.push_back(hard[rng() % hard.size()]);
+        const auto views = viewsOf(names);
+        ASSERT_EQ(stableNameOrder(views, space), comparedOrder(views)) << count << " names";
     }
 }
 
