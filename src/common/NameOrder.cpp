@@ -37,13 +37,14 @@ struct Run {
 // Below this many names a run is put in order by comparing the rest of their folded bytes.
 constexpr std::size_t kSmallRun = 16;
 
-class NameSort {
+// `Names` gives names[i] as a string_view and names.size(): a list of views, or a column of
+// a grid's cells.
+template <class Names> class NameSort {
   public:
-    NameSort(const std::vector<std::string_view>& names, ScratchSpace& space) : names_(names) {
-        // A name over 4 GB cannot be kept in an entry; such a list is compared byte by byte.
+    NameSort(const Names& names, ScratchSpace& space) : names_(names) {
+        // A list of 2^31 names or more, or with a name over 4 GB, cannot be kept in entries;
+        // it is compared byte by byte.
         whole_ = names.size() <= INT32_MAX;
-        for (const std::string_view name : names)
-            whole_ = whole_ && name.size() <= UINT32_MAX;
         if (!whole_)
             return;
         // Both arrays in one block, left unfilled: a federation's names make tens of
@@ -51,9 +52,11 @@ class NameSort {
         count_ = names.size();
         entries_ = std::launder(reinterpret_cast<Entry*>(space.take(2 * count_ * sizeof(Entry))));
         scratch_ = entries_ + count_;
-        for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t i = 0; i < names.size() && whole_; ++i) {
+            const std::size_t size = names[i].size();
+            whole_ = size <= UINT32_MAX;
             Entry& e = entries_[i];
-            e.size = static_cast<std::uint32_t>(names[i].size());
+            e.size = static_cast<std::uint32_t>(size);
             e.index = static_cast<int>(i);
             loadWords(e, 0);
         }
@@ -242,7 +245,7 @@ class NameSort {
         return order;
     }
 
-    const std::vector<std::string_view>& names_;
+    const Names& names_;
     Entry* entries_ = nullptr;
     Entry* scratch_ = nullptr;
     std::size_t count_ = 0;
@@ -258,6 +261,10 @@ std::vector<int> stableNameOrder(const std::vector<std::string_view>& names) {
 }
 
 std::vector<int> stableNameOrder(const std::vector<std::string_view>& names, ScratchSpace& space) {
+    return NameSort(names, space).order();
+}
+
+std::vector<int> stableNameOrder(const CellColumn& names, ScratchSpace& space) {
     return NameSort(names, space).order();
 }
 

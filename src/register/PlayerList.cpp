@@ -21,7 +21,8 @@ namespace tk {
 
 namespace {
 
-using Names = std::vector<std::string_view>;
+// The names of a list's rows, read in their cells.
+using Names = CellColumn;
 
 bool nameLess(std::string_view a, std::string_view b) {
     return compareNoCase(a, b) < 0;
@@ -154,12 +155,15 @@ void fillDataRows(StringGrid& list, std::vector<CellText> cells, TextBlocks text
 // (no work when the file was saved in order), the free row, if any, last.
 void sortRows(std::vector<CellText>& cells) {
     const std::size_t rows = cells.size() / kWidth;
-    Names names;
-    reserveOnHugePages(names, rows);
-    for (std::size_t r = 1; r < rows && !cellOf(cells, r, kListName).empty(); ++r)
-        names.push_back(cellOf(cells, r, kListName).view());
+    std::size_t named = 0;
+    while (1 + named < rows && !cellOf(cells, 1 + named, kListName).empty())
+        ++named;
+    if (named == 0)
+        return;
+    const Names names{&cellOf(cells, 1, kListName), kWidth, named};
     if (shapeOf(names).kind == RunShape::Sorted)
         return;
+    ScratchSpace space;
     std::vector<CellText> sorted;
     reserveOnHugePages(sorted, cells.size()); // the list's store to be
     const auto take = [&](std::size_t r) {
@@ -167,22 +171,22 @@ void sortRows(std::vector<CellText>& cells) {
             sorted.push_back(std::move(cellOf(cells, r, c)));
     };
     take(0);
-    for (const int i : stableNameOrder(names))
+    for (const int i : stableNameOrder(names, space))
         take(1 + static_cast<std::size_t>(i));
-    for (std::size_t r = 1 + names.size(); r < rows; ++r)
+    for (std::size_t r = 1 + named; r < rows; ++r)
         take(r);
     cells = std::move(sorted);
 }
 
 // Stable sort of the rows [first, last) by the lower-cased name. A run that is in order but
 // for one row moves that row alone; any other run is sorted by index and its rows moved once.
+// Every row of the run is named, so stored.
 void sortSegment(StringGrid& list, int first, int last) {
     if (last - first < 2)
         return;
-    Names names;
-    reserveOnHugePages(names, static_cast<std::size_t>(last - first));
-    for (int r = first; r < last; ++r)
-        names.push_back(list.cell(kListName, r));
+    const auto width = static_cast<std::size_t>(list.storedWidth());
+    const Names names{list.storedCells() + static_cast<std::size_t>(first) * width + kListName,
+                      width, static_cast<std::size_t>(last - first)};
     const RunShape shape = shapeOf(names);
     if (shape.kind == RunShape::Sorted)
         return;

@@ -78,6 +78,31 @@ TEST(SortGrid, SameResultAsNeighbourExchanges) {
     }
 }
 
+// A list whose store is wider than its columns (a cell was kept beyond ColCount) is sorted
+// by its names all the same, rows with free rows between them in runs of their own, and the
+// cell beyond ColCount goes with its row.
+TEST(SortGrid, AWiderStoreSortsByItsNamesAndMovesItsRowsWhole) {
+    std::mt19937 rng(13);
+    const std::vector<std::string> pool = {"Virtanen", "aino",   "Aino", "\xC4rr\xE4",       "Zeta",
+                                           "b",        "Bertta", "",     "Korhonen Matti 17"};
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Row> rows;
+        const int count = 2 + static_cast<int>(rng() % 40);
+        for (int i = 0; i < count; ++i)
+            rows.push_back({pool[rng() % pool.size()], std::to_string(i), std::to_string(round)});
+        StringGrid list = listOf(rows);
+        for (int r = 1; r <= count; ++r)
+            list.setCell(kListColumns + 1, r, "beyond " + std::to_string(r - 1));
+        SortGrid(list);
+        const std::vector<Row> expected = exchangeSorted(rows);
+        ASSERT_EQ(rowsOf(list), expected) << "round " << round;
+        for (int r = 1; r <= count; ++r)
+            ASSERT_EQ(list.cell(kListColumns + 1, r),
+                      "beyond " + std::string(list.cell(kListClub, r)))
+                << "round " << round << " row " << r;
+    }
+}
+
 namespace {
 
 const std::vector<std::string> kNamePool = {"aino",     "Aino",       "AINO",       "ain",
