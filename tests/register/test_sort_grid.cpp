@@ -51,6 +51,19 @@ TEST(SortGrid, PrefixFirstAndEmptyNameIsABarrier) {
     EXPECT_EQ(list.cell(kListClub, 3), "vapaa");
 }
 
+namespace {
+
+// Rows with names picked from the pool, each club its row's first place, the rating the round.
+std::vector<Row> rowsFrom(const std::vector<std::string>& pool, int count, int round,
+                          std::mt19937& rng) {
+    std::vector<Row> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({pool[rng() % pool.size()], std::to_string(i), std::to_string(round)});
+    return rows;
+}
+
+} // namespace
+
 TEST(SortGrid, SameResultAsNeighbourExchanges) {
     std::mt19937 rng(11);
     const std::vector<std::string> pool = {"aino",
@@ -68,10 +81,7 @@ TEST(SortGrid, SameResultAsNeighbourExchanges) {
                                            "b",
                                            "B "};
     for (int round = 0; round < 500; ++round) {
-        std::vector<Row> rows;
-        const int count = 1 + static_cast<int>(rng() % 12);
-        for (int i = 0; i < count; ++i)
-            rows.push_back({pool[rng() % pool.size()], std::to_string(i), std::to_string(round)});
+        const std::vector<Row> rows = rowsFrom(pool, 1 + static_cast<int>(rng() % 12), round, rng);
         StringGrid list = listOf(rows);
         SortGrid(list);
         EXPECT_EQ(rowsOf(list), exchangeSorted(rows));
@@ -86,10 +96,8 @@ TEST(SortGrid, AWiderStoreSortsByItsNamesAndMovesItsRowsWhole) {
     const std::vector<std::string> pool = {"Virtanen", "aino",   "Aino", "\xC4rr\xE4",       "Zeta",
                                            "b",        "Bertta", "",     "Korhonen Matti 17"};
     for (int round = 0; round < 300; ++round) {
-        std::vector<Row> rows;
         const int count = 2 + static_cast<int>(rng() % 40);
-        for (int i = 0; i < count; ++i)
-            rows.push_back({pool[rng() % pool.size()], std::to_string(i), std::to_string(round)});
+        const std::vector<Row> rows = rowsFrom(pool, count, round, rng);
         StringGrid list = listOf(rows);
         for (int r = 1; r <= count; ++r)
             list.setCell(kListColumns + 1, r, "beyond " + std::to_string(r - 1));
