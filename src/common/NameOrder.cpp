@@ -264,6 +264,11 @@ std::vector<int> stableNameOrder(const std::vector<std::string_view>& names, Scr
     return NameSort(names, space).order();
 }
 
+std::vector<int> stableNameOrder(const CellColumn& names) {
+    ScratchSpace space;
+    return stableNameOrder(names, space);
+}
+
 std::vector<int> stableNameOrder(const CellColumn& names, ScratchSpace& space) {
     return NameSort(names, space).order();
 }

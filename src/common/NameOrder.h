@@ -30,6 +30,7 @@ struct CellColumn {
     std::string_view operator[](std::size_t i) const { return first[i * stride].view(); }
 };
 
+std::vector<int> stableNameOrder(const CellColumn& names);
 std::vector<int> stableNameOrder(const CellColumn& names, ScratchSpace& space);
 
 } // namespace tk

@@ -163,7 +163,8 @@ void sortRows(std::vector<CellText>& cells) {
     const Names names{&cellOf(cells, 1, kListName), kWidth, named};
     if (shapeOf(names).kind == RunShape::Sorted)
         return;
-    ScratchSpace space;
+    // The order first, so that the sort's records are given back before the new store fills.
+    const std::vector<int> order = stableNameOrder(names);
     std::vector<CellText> sorted;
     reserveOnHugePages(sorted, cells.size()); // the list's store to be
     const auto take = [&](std::size_t r) {
@@ -171,7 +172,7 @@ void sortRows(std::vector<CellText>& cells) {
             sorted.push_back(std::move(cellOf(cells, r, c)));
     };
     take(0);
-    for (const int i : stableNameOrder(names, space))
+    for (const int i : order)
         take(1 + static_cast<std::size_t>(i));
     for (std::size_t r = 1 + named; r < rows; ++r)
         take(r);

@@ -183,6 +183,6 @@ TEST(NameOrder, ManyEqualNamesKeepTheirOrder) {
 }
 
 TEST(NameOrder, NoNamesAndOneName) {
-    EXPECT_TRUE(stableNameOrder({}).empty());
-    EXPECT_EQ(stableNameOrder({"Aino"}), std::vector<int>{0});
+    EXPECT_TRUE(stableNameOrder(std::vector<std::string_view>{}).empty());
+    EXPECT_EQ(stableNameOrder(std::vector<std::string_view>{"Aino"}), std::vector<int>{0});
 }
