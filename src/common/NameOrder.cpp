@@ -127,8 +127,7 @@ template <class Names> class NameSort {
         return std::min(same, shortest > run.depth ? shortest - run.depth : 0);
     }
 
-    Entry* held(const Run& run) { return run.inScratch ? scratch_ : entries_; }
-    const Entry* held(const Run& run) const { return run.inScratch ? scratch_ : entries_; }
+    Entry* held(const Run& run) const { return run.inScratch ? scratch_ : entries_; }
 
     // A run in its final order gives its names' places; every place is in one such run.
     void finish(const Run& run) {

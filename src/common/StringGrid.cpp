@@ -3,9 +3,8 @@
 #include "common/HugePages.h"
 #include "common/ScratchSpace.h"
 
-#include <new>
-
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace tk {
@@ -180,30 +179,27 @@ void StringGrid::reorderRowCells(int first, const std::vector<int>& order, int f
         return;
     if (fromCol < toCol) {
         store(toCol - 1, first + static_cast<int>(order.size()) - 1);
-        gatherCells(first, order, fromCol, toCol, space);
+        // The cells go out into the scratch in their new order, then back.
+        const std::size_t width = static_cast<std::size_t>(toCol - fromCol);
+        CellText* const moved =
+            reinterpret_cast<CellText*>(space.take(order.size() * width * sizeof(CellText)));
+        CellText* next = moved;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i + kAhead < order.size())
+                prefetchSpan(&at(fromCol, first + order[i + kAhead]), toCol - fromCol);
+            for (int c = fromCol; c < toCol; ++c)
+                new (next++) CellText(std::move(at(c, first + order[i])));
+        }
+        // Every cell left in the scratch is moved from, holding nothing: none needs its
+        // destructor.
+        next = moved;
+        for (int r = 0; r < static_cast<int>(order.size()); ++r)
+            for (int c = fromCol; c < toCol; ++c)
+                at(c, first + r) = std::move(*next++);
     }
     if (fromCol == 0)
         reordered();
     changed();
-}
-
-void StringGrid::gatherCells(int first, const std::vector<int>& order, int fromCol, int toCol,
-                             ScratchSpace& space) {
-    const std::size_t width = static_cast<std::size_t>(toCol - fromCol);
-    CellText* moved =
-        reinterpret_cast<CellText*>(space.take(order.size() * width * sizeof(CellText)));
-    CellText* next = moved;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + kAhead < order.size())
-            prefetchSpan(&at(fromCol, first + order[i + kAhead]), toCol - fromCol);
-        for (int c = fromCol; c < toCol; ++c)
-            new (next++) CellText(std::move(at(c, first + order[i])));
-    }
-    // Every cell left in the scratch is moved from, holding nothing: none needs its destructor.
-    next = moved;
-    for (int r = 0; r < static_cast<int>(order.size()); ++r)
-        for (int c = fromCol; c < toCol; ++c)
-            at(c, first + r) = std::move(*next++);
 }
 
 void StringGrid::takeRows(int first, std::vector<CellText> cells, int width, TextBlocks texts) {

@@ -122,9 +122,6 @@ class StringGrid {
                static_cast<std::size_t>(col);
     }
     CellText& at(int col, int row) { return cells_[indexOf(col, row)]; }
-    // Cells of columns fromCol .. toCol-1 of those rows moved out in the new order and back.
-    void gatherCells(int first, const std::vector<int>& order, int fromCol, int toCol,
-                     ScratchSpace& space);
 
     int colCount_;
     int rowCount_;

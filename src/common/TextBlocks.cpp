@@ -60,12 +60,14 @@ void TextBlocks::take(TextBlocks&& other) {
     // The other's last block, where its room left is, stays the last one here, so that the
     // room goes on being used: a store moved whole fills on where it stood.
     if (blocks_.empty()) {
+        blocks_ = std::move(other.blocks_);
         free_ = other.free_;
         left_ = other.left_;
         next_ = other.next_;
+    } else {
+        for (auto& block : other.blocks_)
+            blocks_.push_back(std::move(block));
     }
-    for (auto& block : other.blocks_)
-        blocks_.push_back(std::move(block));
     other.clear();
 }
 
